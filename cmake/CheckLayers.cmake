@@ -1,0 +1,19 @@
+# cmake -DFOLDER=core -P CheckLayers.cmake: fails if src/core includes a higher folder.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/Folders.cmake)
+
+list(FIND ORVELIN_FOLDERS ${FOLDER} position)
+math(EXPR count "${position} + 1")
+list(SUBLIST ORVELIN_FOLDERS 0 ${count} allowed)
+list(JOIN allowed "|" allowed)
+list(JOIN ORVELIN_FOLDERS "|" any)
+
+cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH root)
+file(GLOB_RECURSE files ${root}/src/${FOLDER}/*.h ${root}/src/${FOLDER}/*.cpp)
+foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "^# *include *[\"<](${any}|\\.\\.)/")
+    list(FILTER includes EXCLUDE REGEX "\"(${allowed})/")
+    foreach(include IN LISTS includes)
+        message(SEND_ERROR "${file}: error: '${include}' goes against the order of folders")
+    endforeach()
+endforeach()
