@@ -1,0 +1,156 @@
+#include "platform/base/Configuration.h"
+
+#include "platform/base/Literals.h"
+#include "platform/base/WebAddress.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include <utility>
+
+namespace orvelin {
+namespace {
+
+/// What a setting must look like.
+struct Form
+{
+    const char *pattern;
+    const char *description;
+};
+
+constexpr Form kAnyText{".+", "a text"};
+constexpr Form kAddress{"\\S+", "an http or https address"};
+constexpr Form kServiceName{"[\\w./-]+", "a service name"};
+constexpr Form kNumber{"-?(0[xX][0-9a-fA-F]{1,8}|\\d{1,10})", "a 32-bit number"};
+constexpr Form kToken{"[\\w.~-]+", "letters and digits"};
+constexpr Form kSalt{"[0-9a-f]{29}", "29 lower-case hexadecimal digits"};
+constexpr Form kCookieKey{"[ -~]{31}", "31 printable characters, quoted if they hold ; , or ="};
+constexpr Form kPin{"[0-9]{6}", "6 digits"};
+constexpr Form kVersion{"\\w+ \\d+(,\\d+){3}", "of the form \"LNX 32,0,0,0\""};
+constexpr Form kBoolean{"true|false", "true or false"};
+constexpr Form kSecretStore{"auto|file", "auto or file"};
+
+/// Reads settings and remembers the first that is wrong. One without a fallback is required.
+class Reader final
+{
+public:
+    explicit Reader(const QString &path)
+        : m_path(path)
+        , m_settings(path, QSettings::IniFormat)
+    {
+        if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable())
+            m_error = path + ": cannot read the configuration file"_L1;
+    }
+
+    QString error() const { return m_error; }
+
+    QString text(const char *key, Form form, const std::optional<QString> &fallback = {})
+    {
+        // QSettings splits an unquoted value at its commas.
+        const QString value = m_settings.value(key).toStringList().join(u',');
+        if (value.isEmpty()) {
+            if (!fallback)
+                fail(key, u"is missing"_s);
+            return fallback.value_or(QString());
+        }
+        const QString pattern = QRegularExpression::anchoredPattern(QLatin1String(form.pattern));
+        if (!QRegularExpression(pattern).match(value).hasMatch())
+            refuse(key, form);
+        return value;
+    }
+
+    QUrl address(const char *key, const std::optional<QString> &fallback = {})
+    {
+        const QUrl address(text(key, kAddress, fallback), QUrl::StrictMode);
+        if (!isWebAddress(address))
+            refuse(key, kAddress);
+        return address;
+    }
+
+    qint64 number(const char *key)
+    {
+        const QString digits = text(key, kNumber);
+        const int base = digits.contains(u'x', Qt::CaseInsensitive) ? 16 : 10;
+        const qint64 number = digits.toLongLong(nullptr, base);
+        if (!std::in_range<qint32>(number) && !std::in_range<quint32>(number))
+            refuse(key, kNumber);
+        return number;
+    }
+
+    /// An optional file, named relative to the configuration.
+    QString file(const char *key)
+    {
+        const QString name = text(key, kAnyText, QString());
+        if (name.isEmpty())
+            return {};
+        const QFileInfo file(QFileInfo(m_path).absoluteDir(), name);
+        if (!file.isFile() || !file.isReadable())
+            fail(key, u"must name a readable file"_s);
+        return file.absoluteFilePath();
+    }
+
+    void checkSyntax()
+    {
+        if (m_error.isEmpty() && m_settings.status() != QSettings::NoError)
+            m_error = m_path + ": a line is neither [section], key=value nor a comment"_L1;
+    }
+
+private:
+    void refuse(const char *key, Form form)
+    {
+        fail(key, "must be "_L1 + QString::fromLatin1(form.description));
+    }
+
+    void fail(const char *key, const QString &reason)
+    {
+        if (m_error.isEmpty())
+            m_error = u"%1: %2 %3"_s.arg(m_path, QLatin1String(key), reason);
+    }
+
+    QString m_path;
+    QSettings m_settings;
+    QString m_error;
+};
+
+} // namespace
+
+std::optional<Configuration> Configuration::load(const QString &path, QString *error)
+{
+    Reader read(path);
+    Configuration result;
+    auto &[service, keys, runtime, links] = result;
+
+    service.gateway = read.address("service/gateway");
+    service.baseUrl = read.address("service/baseUrl");
+    service.userService = read.text("service/userService", kServiceName);
+    service.playerService = read.text("service/playerService", kServiceName);
+    service.userContactService = read.text("service/userContactService", kServiceName);
+    service.epgService = read.text("service/epgService", kServiceName);
+
+    keys.seedToken = quint32(read.number("keys/seedToken"));
+    keys.challengeAddend = read.number("keys/challengeAddend");
+    keys.hlsAccessToken = read.text("keys/hlsAccessToken", kToken, keys.hlsAccessToken);
+    keys.loginSalt = read.text("keys/loginSalt", kSalt);
+    keys.cookieKey = read.text("keys/cookieKey", kCookieKey);
+    keys.defaultPin = read.text("keys/defaultPin", kPin);
+
+    runtime.version = read.text("runtime/version", kVersion, runtime.version);
+    runtime.manufacturer = read.text("runtime/manufacturer", kAnyText, runtime.manufacturer);
+    runtime.camera = read.text("runtime/camera", kBoolean, u"false"_s) == u"true";
+    if (read.text("runtime/secretStore", kSecretStore, u"auto"_s) == u"file")
+        runtime.secretStore = SecretStore::File;
+    runtime.pageScript = read.file("runtime/pageScript");
+
+    const QString base = service.baseUrl.toString(QUrl::FullyEncoded);
+    links.bookmarkPage = read.address("links/bookmarkPage", base);
+    links.speedTestSite = read.address("links/speedTestSite", base);
+    links.paymentSite = read.address("links/paymentSite", base);
+
+    read.checkSyntax();
+    *error = read.error();
+    return error->isEmpty() ? std::optional(result) : std::nullopt;
+}
+
+} // namespace orvelin

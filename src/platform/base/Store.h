@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/base/Value.h"
+
+namespace orvelin {
+
+/// A persistent set of named entries. What cannot be read is empty.
+class Store
+{
+public:
+    virtual ~Store() = default;
+
+    virtual ValueRecord load() const = 0;
+    /// Replaces all entries at once. False if they could not be kept.
+    virtual bool save(const ValueRecord &entries) = 0;
+
+    /// Writes these entries and keeps the others.
+    bool merge(const ValueRecord &entries);
+};
+
+} // namespace orvelin

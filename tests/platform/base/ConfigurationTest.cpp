@@ -1,0 +1,96 @@
+#include "platform/base/Configuration.h"
+#include "platform/base/CommandLine.h"
+#include "support/base/Files.h"
+#include "support/base/Printers.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace orvelin::test {
+namespace {
+
+const QByteArray kValid = R"([service]
+gateway=https://tv.example/gateway
+baseUrl=https://tv.example/
+userService=UserService
+playerService=PlayerService
+userContactService=UserContactService
+epgService=EPGService
+[keys]
+seedToken=0x9ABCDEF0
+challengeAddend=010
+loginSalt=0123456789abcdef0123456789abc
+cookieKey="0123456789;abcdefghi,=ABCDEFGHI"
+defaultPin=001234
+[runtime]
+version=AND 11,2,0,1
+pageScript=
+)";
+
+struct Configurations : testing::Test
+{
+    std::optional<Configuration> load(const QByteArray &content)
+    {
+        // QSettings caches a file by its name and time stamp.
+        path = directory.filePath(QString::number(++count));
+        writeFile(path, content);
+        return Configuration::load(path, &error);
+    }
+
+    QTemporaryDir directory;
+    int count = 0;
+    QString path;
+    QString error;
+};
+
+TEST_F(Configurations, AreReadWithTheirDefaults)
+{
+    const auto configuration = load(kValid);
+    ASSERT_TRUE(configuration) << error;
+    EXPECT_EQ(configuration->keys.seedToken, 0x9ABCDEF0);
+    EXPECT_EQ(configuration->keys.challengeAddend, 10);
+    EXPECT_EQ(configuration->keys.defaultPin, "001234");
+    EXPECT_EQ(configuration->keys.hlsAccessToken, "o718DBF046137E815264");
+    EXPECT_EQ(configuration->runtime.version, "AND 11,2,0,1");
+    EXPECT_EQ(configuration->links.paymentSite, QUrl("https://tv.example/"));
+}
+
+TEST_F(Configurations, NameTheFileAndTheKeyThatIsWrong)
+{
+    const struct
+    {
+        const char *from, *to, *message;
+    } cases[] = {
+        {"gateway=", ";gateway=", "service/gateway is missing"},
+        {"baseUrl=https", "baseUrl=file", "service/baseUrl must be an http or https address"},
+        {"0x9ABCDEF0", "9999999999", "keys/seedToken must be a 32-bit number"},
+        {"001234", "12345", "keys/defaultPin must be 6 digits"},
+        {"pageScript=", "pageScript=none.js", "runtime/pageScript must name a readable file"},
+        {"pageScript=", "camera=maybe", "runtime/camera must be true or false"},
+    };
+    for (const auto &fault : cases) {
+        EXPECT_FALSE(load(QByteArray(kValid).replace(fault.from, fault.to)));
+        EXPECT_EQ(error, path + ": " + fault.message);
+    }
+}
+
+TEST(CommandLines, AreCheckedAndDefaultToTheUsersDirectories)
+{
+    QString error;
+    const auto parse = [&](const QString &line) {
+        return CommandLine::parse(line.split(u' '), "1", &error);
+    };
+
+    const auto given = parse("orvelin --screen 1280x720 --page https://tv.example/?a=%20");
+    ASSERT_TRUE(given) << error;
+    EXPECT_EQ(given->screen, QSize(1280, 720));
+    EXPECT_EQ(given->page, "https://tv.example/?a=%20");
+    EXPECT_EQ(given->configFile, qEnvironmentVariable("XDG_CONFIG_HOME") + "/orvelin/orvelin.conf");
+
+    for (const char *wrong : {"--screen 0x0", "--screen big", "--page file:///x", "--what", "x"})
+        EXPECT_FALSE(parse(QString("orvelin ") + wrong)) << wrong;
+}
+
+} // namespace
+} // namespace orvelin::test
