@@ -3,9 +3,91 @@
 <TS version="2.1" language="lt_LT">
 <context>
     <name></name>
+    <message id="alert.header.attention">
+        <source></source>
+        <translation>Dėmesio</translation>
+    </message>
     <message id="alert.header.error">
         <source></source>
         <translation>Klaida</translation>
+    </message>
+    <message id="alert.header.information">
+        <source></source>
+        <translation>Informacija</translation>
+    </message>
+    <message id="app.autoClosingIn">
+        <source></source>
+        <translation>užsidarys po</translation>
+    </message>
+    <message id="app.autoRestartSecs">
+        <source></source>
+        <translation>sek.</translation>
+    </message>
+    <message id="app.connectionError">
+        <source></source>
+        <translation>Ryšio klaida</translation>
+    </message>
+    <message id="app.connectionError.msg">
+        <source></source>
+        <translation>Nepavyksta susisiekti su paslauga. Patikrinkite interneto ryšį ir bandykite dar kartą.</translation>
+    </message>
+    <message id="app.dialogWillClose">
+        <source></source>
+        <translation>užsidarys po</translation>
+    </message>
+    <message id="app.ifYouHaveQuests">
+        <source></source>
+        <translation>
+
+Jei turite klausimų, kreipkitės į mūsų pagalbos tarnybą.</translation>
+    </message>
+    <message id="app.letUsKnow">
+        <source></source>
+        <translation>Jei tai kartojasi, praneškite mums adresu</translation>
+    </message>
+    <message id="app.tryAgainLater">
+        <source></source>
+        <translation>Bandykite vėliau.</translation>
+    </message>
+    <message id="cancelLabel">
+        <source></source>
+        <translation>Atšaukti</translation>
+    </message>
+    <message id="noLabel">
+        <source></source>
+        <translation>Ne</translation>
+    </message>
+    <message id="okLabel">
+        <source></source>
+        <translation>Gerai</translation>
+    </message>
+    <message id="pu.downloading">
+        <source></source>
+        <translation>Atsiunčiama nauja grotuvo versija…</translation>
+    </message>
+    <message id="pu.noAddress">
+        <source></source>
+        <translation>Paslauga nenurodė naujos versijos adreso.</translation>
+    </message>
+    <message id="pu.title">
+        <source></source>
+        <translation>Grotuvo atnaujinimas</translation>
+    </message>
+    <message id="pu.unavailable">
+        <source></source>
+        <translation>Šiame įrenginyje grotuvo atnaujinti negalima.</translation>
+    </message>
+    <message id="settings.no">
+        <source></source>
+        <translation>Ne</translation>
+    </message>
+    <message id="settings.yes">
+        <source></source>
+        <translation>Taip</translation>
+    </message>
+    <message id="yesLabel">
+        <source></source>
+        <translation>Taip</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/stores/RecordStore.h"
+#include "platform/base/FileStore.h"
+#include "platform/base/Literals.h"
+
+namespace orvelin {
+
+/// The store of the SettingsModel.
+class UserSettings final : public RecordStore
+{
+public:
+    static constexpr auto fileName = "asp32mfwo91ej24znaj4xs"_L1;
+
+    explicit UserSettings(const QString &dataDir)
+        : RecordStore(std::make_unique<FileStore>(dataDir, fileName))
+    {}
+};
+
+} // namespace orvelin
