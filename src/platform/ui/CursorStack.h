@@ -1,0 +1,39 @@
+#pragma once
+
+#include <Qt>
+
+#include <utility>
+#include <vector>
+
+namespace orvelin {
+
+/// Pointer shapes that override those of the widgets. The newest shows; any can be removed.
+class CursorStack final
+{
+public:
+    /// Never 0, so that 0 can stand for none.
+    using Id = int;
+
+    CursorStack() = default;
+    ~CursorStack();
+    Q_DISABLE_COPY_MOVE(CursorStack)
+
+    /// Qt::BlankCursor hides the pointer.
+    Id push(Qt::CursorShape shape);
+    /// An id that is not in the stack is ignored.
+    void remove(Id id);
+
+    /// There is one busy cursor, however often it is set.
+    void setBusyCursor();
+    void removeBusyCursor();
+
+private:
+    void apply();
+
+    std::vector<std::pair<Id, Qt::CursorShape>> m_cursors;
+    Id m_lastId = 0;
+    Id m_busyId = 0;
+    bool m_overriding = false;
+};
+
+} // namespace orvelin

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QImage>
+
+class QWidget;
+
+namespace orvelin {
+
+/// A colour matrix made from four adjustments. The default one changes nothing.
+struct ColorFilter
+{
+    /// -100 to 100, as are contrast and saturation.
+    int brightness = 0;
+    int contrast = 0;
+    /// Degrees.
+    int hue = 0;
+    int saturation = 0;
+
+    QImage applied(QImage image) const;
+    /// The result is cached, so this may be called at every paint.
+    QPixmap applied(const QPixmap &pixmap) const;
+
+    bool operator==(const ColorFilter &) const = default;
+};
+
+/// What marks the logo of a channel that cannot be watched.
+inline constexpr ColorFilter kGreyFilter{20, 20, -40, -100};
+
+/// A halo around what the widget draws. A widget has either a glow or an opacity: give the glow to
+/// a child of the one that fades.
+void setGlow(QWidget *widget, const QColor &color, qreal radius);
+
+} // namespace orvelin

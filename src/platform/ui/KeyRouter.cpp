@@ -1,0 +1,56 @@
+#include "platform/ui/KeyRouter.h"
+
+#include "platform/ui/FocusManager.h"
+#include "platform/ui/KeyListeners.h"
+#include "platform/ui/Keys.h"
+
+#include <QKeyEvent>
+
+namespace orvelin {
+
+void KeyRouter::route(QKeyEvent &native)
+{
+    const bool down = native.type() == QEvent::KeyPress;
+    if (!down && native.isAutoRepeat())
+        return;
+
+    const Key key = keyOf(native);
+    const QPointer<QWidget> target = m_focus.keyTarget();
+    if (key != Key::None) {
+        const KeyEvent event =
+            route({down ? KeyEvent::Down : KeyEvent::Up, key,
+                   native.modifiers().testFlag(Qt::ShiftModifier), native.isAutoRepeat()});
+        if (event.isDefaultPrevented() || key == Key::Tab)
+            return;
+    }
+
+    // A key that has moved the focus has done its work. A read-only text can still be copied.
+    if (!target || target != m_focus.current() || !target->isEnabled() || !target->isVisible())
+        return;
+    if (Keys::isTextEntry(target) || native.matches(QKeySequence::Copy)) {
+        // Not through the application, which would offer an unused key to the parents.
+        static_cast<QObject *>(target.data())->event(&native);
+    }
+}
+
+KeyEvent KeyRouter::route(KeyEvent event)
+{
+    QWidget *target = m_focus.keyTarget();
+    const int code = keyCode(event.key());
+    if (event.isDown()) {
+        if (!event.isAutoRepeat())
+            m_pressedOn.insert(code, target);
+        if (isArrow(event.key()) || event.key() == Key::Tab)
+            m_focus.setIndicatorShown(true);
+    } else if (m_pressedOn.contains(code)) {
+        event.m_pressedElsewhere = m_pressedOn.take(code) != target;
+    }
+
+    KeyListeners::bubble(target, event);
+
+    if (event.isDown() && event.key() == Key::Tab && !event.isDefaultPrevented())
+        m_focus.step(!event.shift());
+    return event;
+}
+
+} // namespace orvelin

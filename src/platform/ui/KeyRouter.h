@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/ui/KeyEvent.h"
+
+#include <QHash>
+
+namespace orvelin {
+
+class FocusManager;
+
+/// Takes a key to the control that holds the focus, and carries out its default afterwards.
+class KeyRouter final
+{
+public:
+    explicit KeyRouter(FocusManager &focus)
+        : m_focus(focus)
+    {}
+
+    void route(QKeyEvent &native);
+    KeyEvent route(KeyEvent event);
+
+private:
+    FocusManager &m_focus;
+    QHash<int, QPointer<QWidget>> m_pressedOn;
+};
+
+} // namespace orvelin

@@ -1,0 +1,233 @@
+#include "platform/ui/Button.h"
+#include "platform/ui/Focus.h"
+#include "platform/ui/FocusRing.h"
+#include "platform/ui/Keys.h"
+#include "support/base/Printers.h"
+#include "support/base/SignalLog.h"
+#include "support/ui/StageTest.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <gmock/gmock.h>
+
+using namespace orvelin;
+using namespace orvelin::test;
+using testing::ElementsAre;
+
+namespace {
+
+struct Dialog : QWidget
+{
+    Dialog()
+    {
+        auto *layout = new QVBoxLayout(this);
+        for (QWidget *control : std::initializer_list<QWidget *>{field, first, second})
+            layout->addWidget(control);
+    }
+
+    // Made in another order than they are laid out.
+    Button *second = new Button(u"Second"_s, this);
+    Button *first = new Button(u"First"_s, this);
+    QLineEdit *field = new QLineEdit(this);
+};
+
+class StageKeys : public StageTest
+{
+protected:
+    StageKeys() { Focus::set(dialog->first); }
+
+    void record(QWidget *widget, const char *name)
+    {
+        Keys::onDown(widget, &stage, [this, name](KeyEvent &) { heard.push_back(name); });
+    }
+
+    std::vector<std::string> heard;
+    Dialog *dialog = open(new Dialog);
+};
+
+TEST(KeyCodes, DependOnNeitherShiftNorLayout)
+{
+    const struct
+    {
+        int qtKey;
+        quint32 scanCode;
+        Qt::KeyboardModifiers modifiers;
+        int code;
+    } cases[] = {
+        {Qt::Key_Left, 113, {}, 37},
+        {Qt::Key_PageUp, 112, {}, 33},
+        {Qt::Key_Menu, 135, {}, 16777234},
+        {Qt::Key_Back, 166, {}, 16777238},
+        {Qt::Key_Enter, 104, Qt::KeypadModifier, 13},
+        {Qt::Key_7, 79, Qt::KeypadModifier, 55},
+        {Qt::Key_Asterisk, 63, Qt::KeypadModifier, 0},
+        {Qt::Key_Question, 0, Qt::ShiftModifier, 191},
+        {u'Ą', 10, {}, 49},
+        {u'Ь', 58, {}, 77},
+        {u'Ж', 47, {}, 186},
+    };
+    for (const auto &each : cases) {
+        const QKeyEvent event(QEvent::KeyPress, each.qtKey, each.modifiers, each.scanCode, 0, 0);
+        EXPECT_EQ(keyCode(keyOf(event)), each.code) << each.qtKey;
+    }
+}
+
+TEST_F(StageKeys, BubbleFromTheControlToTheStageUntilStopped)
+{
+    record(&stage, "stage");
+    record(dialog->first, "control");
+    Keys::onDown(dialog, dialog, [](KeyEvent &event) {
+        if (event.key() == Key::Menu)
+            event.stopPropagation();
+        if (event.key() == Key::Back)
+            event.stopImmediatePropagation();
+    });
+    record(dialog, "dialog");
+
+    press({Key::A, Key::Menu, Key::Back});
+    EXPECT_THAT(heard, ElementsAre("control", "dialog", "stage", "control", "dialog", "control"));
+}
+
+TEST_F(StageKeys, AHeldKeyGivesDownsAndOneUp)
+{
+    int ups = 0;
+    record(&stage, "down");
+    Keys::onUp(&stage, &stage, [&](KeyEvent &) { ++ups; });
+
+    keyDown(Key::Left);
+    QKeyEvent repeatedRelease(QEvent::KeyRelease, Qt::Key_Left, {}, {}, true);
+    QCoreApplication::sendEvent(stage.windowHandle(), &repeatedRelease);
+    keyDown(Key::Left, true);
+    keyUp(Key::Left);
+
+    EXPECT_EQ(heard.size(), 2U);
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(Focus::current(), dialog->first);
+}
+
+TEST_F(StageKeys, TypingIsADefaultThatStoppingLeavesAlone)
+{
+    Keys::onDown(dialog, dialog, [](KeyEvent &event) {
+        event.stopPropagation();
+        if (event.key() == Key::X)
+            event.preventDefault();
+    });
+    Focus::set(dialog->field);
+    type(u"axžb"_s);
+    press(Key::Backspace);
+    EXPECT_EQ(dialog->field->text(), u"až"_s);
+}
+
+TEST_F(StageKeys, AListenerMayDeleteItsOwnForm)
+{
+    record(&stage, "stage");
+    Keys::onDown(dialog, dialog, [this](KeyEvent &) { delete dialog; });
+    Focus::set(dialog->field);
+    type(u"a"_s);
+    EXPECT_THAT(heard, ElementsAre("stage"));
+    EXPECT_TRUE(stage.popUps().all().isEmpty());
+}
+
+TEST_F(StageKeys, SpaceClicksAButtonAndEnterDoesNot)
+{
+    SignalLog clicks(dialog->first, &Button::clicked);
+    press({Key::Enter, Key::Space});
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(StageKeys, TabFollowsTheLayoutWithinThePopUpAndSkipsWhatCannotBeUsed)
+{
+    open(new Dialog);
+    press(Key::Tab);
+    EXPECT_EQ(Focus::current(), dialog->second);
+    press(Key::Tab);
+    EXPECT_EQ(Focus::current(), dialog->field);
+
+    dialog->first->setEnabled(false);
+    EXPECT_EQ(Focus::after(dialog->field), dialog->second);
+    dialog->first->setEnabled(true);
+    Focus::setOrder(dialog, {dialog->second, dialog->first});
+    EXPECT_EQ(Focus::before(dialog->field), dialog->first);
+    EXPECT_EQ(Focus::after(dialog->field), dialog->second);
+}
+
+TEST_F(StageKeys, ReachAHiddenScreenThatHoldsTheFocusEvenInAnInactiveWindow)
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(waitFor([this] { return !stage.isActiveWindow(); }));
+
+    record(dialog->second, "second");
+    dialog->second->setFocus();
+    dialog->hide();
+    stage.sendKey(KeyEvent::Down, Key::Up);
+
+    open(new Dialog);
+    stage.activateWindow();
+    ASSERT_TRUE(waitFor([this] { return stage.isActiveWindow(); }));
+    press(Key::Up);
+    EXPECT_THAT(heard, ElementsAre("second", "second"));
+}
+
+TEST_F(StageKeys, TheRingFollowsTheFocusAndYieldsToTheMouse)
+{
+    const auto *ring = dialog->findChild<FocusRing *>();
+    ASSERT_TRUE(ring);
+    dialog->resize(400, 300);
+    settle();
+    EXPECT_EQ(ring->geometry(), dialog->first->geometry().adjusted(-2, -2, 2, 2));
+
+    click(dialog->second);
+    EXPECT_EQ(Focus::current(), dialog->second);
+    EXPECT_FALSE(ring->isVisible());
+    press(Key::Down);
+    EXPECT_TRUE(ring->isVisible());
+}
+
+TEST_F(StageKeys, AModalPopUpKeepsThePointerFromWhatLiesBeneathWhileItIsVisible)
+{
+    SignalLog clicks(dialog->first, &Button::clicked);
+    auto *above = open(new Dialog);
+    above->move(0, 0);
+    click(dialog->first);
+    EXPECT_EQ(clicks.count(), 0);
+
+    above->hide();
+    click(dialog->first);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(stage.popUps().topMost(), dialog);
+    EXPECT_THAT(stage.popUps().all(), ElementsAre(dialog, above));
+}
+
+TEST_F(StageKeys, TheFocusReturnsToTheOpenerPastAPopUpThatLeftEarlier)
+{
+    auto *one = open(new Dialog);
+    Focus::set(one->field);
+    auto *two = new Dialog;
+    Focus::set(two->first);
+    open(two);
+
+    stage.popUps().remove(one);
+    settle();
+    EXPECT_EQ(Focus::current(), two->first);
+    stage.popUps().remove(two);
+    stage.popUps().remove(two);
+    EXPECT_EQ(Focus::current(), dialog->first);
+}
+
+TEST_F(StageKeys, TheNewestCursorShowsAndAnyCanBeRemoved)
+{
+    const CursorStack::Id blank = stage.cursors().push(Qt::BlankCursor);
+    stage.cursors().setBusyCursor();
+    stage.cursors().setBusyCursor();
+    stage.cursors().remove(blank);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    stage.cursors().removeBusyCursor();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "platform/ui/Style.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Filters.h"
+#include "platform/ui/Html.h"
+#include "platform/ui/Icons.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Scale.h"
+#include "support/base/Printers.h"
+#include "support/ui/StageTest.h"
+
+#include <QHelpEvent>
+
+#include <gmock/gmock.h>
+
+using namespace orvelin;
+using namespace orvelin::test;
+
+namespace {
+
+class Styles : public StageTest
+{
+protected:
+    static void install(QStringView base, QStringView over = {})
+    {
+        StyleSheet sheet;
+        sheet.define(base);
+        sheet.overlay(over);
+        Style::install(sheet);
+    }
+};
+
+TEST_F(Styles, OwnValuesWinOverNameOverClassOverGlobal)
+{
+    install(u"global { a: 1; b: 1; c: 1; d: 1; e: 9 } QAbstractButton { b: 2; c: 2; d: 2 }"
+            u".x, .y { c: 3; d: 3; f: @e }");
+    Button button({}, "y");
+    Style::set(&button, "d", 4);
+
+    const Style style = Style::of(&button);
+    QList<qreal> values;
+    for (const char *property : {"a", "b", "c", "d", "f", "missing"})
+        values.append(style.number(property, -1));
+    EXPECT_THAT(values, testing::ElementsAre(1, 2, 3, 4, 9, -1));
+}
+
+TEST_F(Styles, ASheetLaidOverChangesOnlyTheDeclarationsThatItNamesAndThatExist)
+{
+    install(u".a { kept: 1; size: 2; hidden: 3 } .b { size: 2 }", uR"(
+        .b { name: ".a"; size: 11; /* hidden: 4; */ fills: #84c8f6, #0000ff; alphas: 1.0, 0.5;
+             quality: "best"; tint: #B1D9FF; picture: Embed("x.png") }
+        /* rule { name: .b; size: 5 } */
+        rule { name: .new; size: 7 }
+        .b { size: 8 })");
+
+    const Style a = Style::named("a");
+    EXPECT_EQ(a.number("kept"), 1);
+    EXPECT_EQ(a.value("size"), QVariant(11.0));
+    EXPECT_EQ(a.number("hidden"), 3);
+    EXPECT_EQ(a.colors("fills"), (QList<QColor>{0x84C8F6, 0x0000FF}));
+    EXPECT_EQ(a.value("alphas"), QVariant(QVariantList{1.0, 0.5}));
+    EXPECT_EQ(a.text("quality"), u"best"_s);
+    EXPECT_EQ(a.color("tint"), QColor(0xB1D9FF));
+    EXPECT_FALSE(a.has("picture"));
+    EXPECT_EQ(Style::named("b").number("size"), 2);
+    EXPECT_FALSE(Style::named("new").has("size"));
+}
+
+TEST_F(Styles, AnyWidgetGetsItsBoxAndHandsItsTextLookDown)
+{
+    install(u"global { color: #FFFFFF; fontSize: 10 }"
+            u".box { backgroundColor: #102030; color: #00FF00; fontSize: 21 }");
+    auto *box = new QWidget;
+    auto *label = new Label(u"."_s, box);
+    Style::setName(box, "box");
+    box->resize(200, 100);
+    open(box);
+
+    EXPECT_EQ(stage.grab().toImage().pixelColor(480, 270), QColor(0x102030));
+    EXPECT_EQ(label->font().pixelSize(), 21);
+    EXPECT_EQ(label->palette().windowText().color(), QColor(0x00FF00));
+
+    Style::setName(box, "");
+    EXPECT_EQ(label->font().pixelSize(), 10);
+    EXPECT_EQ(label->palette().windowText().color(), QColor(0xFFFFFF));
+}
+
+TEST_F(Styles, AToolTipIsPlainTextInsideTheStageAndCanBeSwitchedOff)
+{
+    auto *button = open(new Button);
+    button->move(940, 520);
+    button->setToolTip(u"<b>tip</b>"_s);
+    const auto tip = [&] {
+        QHelpEvent request(QEvent::ToolTip, {5, 5}, {});
+        QCoreApplication::sendEvent(button, &request);
+        settle();
+        return stage.findChild<Label *>();
+    };
+
+    const Label *shown = tip();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(stage.rect().contains(shown->geometry()));
+    stage.toolTips().setEnabled(false);
+    EXPECT_FALSE(tip());
+}
+
+TEST(Html, KeepsFormattingAndNothingThatLoads)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"<B>a</B><br/>1 < 2"_s, u"<b>a</b><br>1 &lt; 2"_s},
+        {u"<font color='#f00' size=14>a"_s, uR"(<font color="#f00" style="font-size:14px">a)"_s},
+        {u"a<img src='/etc/passwd'>b<link href=x.css>"_s, u"ab"_s},
+        {u"<<img>img src=x>"_s, u"&lt;img src=x>"_s},
+        {u"<td background=x.png style='background-image:url(x)'>"_s, u"<td>"_s},
+        {u"<style>@import 'x';</style><a href='file:///x'>a</a>"_s, u"<a>a</a>"_s},
+        {u"<a href='https://a.example/?b=1'>"_s, uR"(<a href="https://a.example/?b=1">)"_s},
+    };
+    for (const auto &[html, expected] : cases)
+        EXPECT_EQ(Html::sanitized(html), expected);
+}
+
+TEST(Filters, GreyKeepsTransparencyAndLeavesNoColour)
+{
+    QImage image(1, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(200, 30, 60, 128));
+    EXPECT_EQ(ColorFilter().applied(image), image);
+
+    const QColor grey = kGreyFilter.applied(image).pixelColor(0, 0);
+    EXPECT_EQ(grey.saturation(), 0);
+    EXPECT_EQ(grey.alpha(), 128);
+}
+
+TEST(Icons, ANameBecomesOneGlyphInTheMiddle)
+{
+    const QImage stop = Icons::glyph("stop", Qt::red).pixmap(48).toImage();
+    EXPECT_EQ(stop.pixelColor(24, 24), QColor(Qt::red));
+    EXPECT_EQ(stop.pixelColor(6, 24).alpha(), 0);
+}
+
+TEST(Scale, AllowsForADesktopThatAlreadyScales)
+{
+    const auto rule = [](QSize screen) { return screen.height() / 540.0; };
+    EXPECT_EQ(Scale::apply({{3840, 2160}, 2}, rule).stageSize(), QSize(960, 540));
+    EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), "2");
+    EXPECT_EQ(Scale::apply({{3840, 2160}, 2}, rule, QSize(1920, 1080)).factor, 2);
+    EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), "1");
+    qunsetenv("QT_SCALE_FACTOR");
+}
+
+} // namespace

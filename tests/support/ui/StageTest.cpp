@@ -1,0 +1,127 @@
+#include "support/ui/StageTest.h"
+
+#include "skins/InitCSS.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QTest>
+
+namespace orvelin::test {
+namespace {
+
+/// The router's own table, read backwards.
+int qtKeyOf(Key key)
+{
+    const auto gives = [key](int qtKey) {
+        return keyOf(QKeyEvent(QEvent::KeyPress, qtKey, Qt::NoModifier)) == key;
+    };
+    if (isDigit(key))
+        return keyCode(key);
+    for (const auto &[first, last] : {std::pair<int, int>{Qt::Key_Space, Qt::Key_Space},
+                                      {Qt::Key_Apostrophe, Qt::Key_Apostrophe},
+                                      {Qt::Key_Comma, Qt::Key_Slash},
+                                      {Qt::Key_Semicolon, Qt::Key_AsciiTilde},
+                                      {Qt::Key_Escape, Qt::Key_ChannelDown}}) {
+        for (int qtKey = first; qtKey <= last; ++qtKey) {
+            if (gives(qtKey))
+                return qtKey;
+        }
+    }
+    ADD_FAILURE() << "No keyboard sends the code " << keyCode(key);
+    return Qt::Key_unknown;
+}
+
+void sendKey(QEvent::Type type, int qtKey, const QString &text, bool autoRepeat = false)
+{
+    QKeyEvent event(type, qtKey, Qt::NoModifier, text, autoRepeat);
+    QCoreApplication::sendEvent(Stage::current()->windowHandle(), &event);
+}
+
+void sendKey(QEvent::Type type, Key key, bool autoRepeat)
+{
+    const int qtKey = qtKeyOf(key);
+    sendKey(type, qtKey, qtKey <= Qt::Key_AsciiTilde ? QString(QChar(qtKey).toLower()) : QString(),
+            autoRepeat);
+}
+
+QPoint onStage(const QWidget *widget, std::optional<QPoint> point)
+{
+    return widget->mapTo(Stage::current(), point.value_or(widget->rect().center()));
+}
+
+} // namespace
+
+void keyDown(Key key, bool autoRepeat)
+{
+    sendKey(QEvent::KeyPress, key, autoRepeat);
+}
+
+void keyUp(Key key)
+{
+    sendKey(QEvent::KeyRelease, key, false);
+}
+
+void press(Key key, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        keyDown(key);
+        keyUp(key);
+        settle();
+    }
+}
+
+void press(std::initializer_list<Key> keys)
+{
+    for (const Key key : keys)
+        press(key);
+}
+
+void type(const QString &text)
+{
+    for (const QChar character : text) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            sendKey(type, character.toUpper().unicode(), character);
+    }
+    settle();
+}
+
+void click(QWidget *widget, std::optional<QPoint> point)
+{
+    hover(widget, point);
+    QTest::mouseClick(Stage::current()->windowHandle(), Qt::LeftButton, {}, onStage(widget, point));
+    settle();
+}
+
+void doubleClick(QWidget *widget, std::optional<QPoint> point)
+{
+    hover(widget, point);
+    QTest::mouseDClick(Stage::current()->windowHandle(), Qt::LeftButton, {},
+                       onStage(widget, point));
+    settle();
+}
+
+void hover(QWidget *widget, std::optional<QPoint> point)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QTest::mouseMove(Stage::current()->windowHandle(), onStage(widget, point));
+}
+
+void screenshot(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("ORVELIN_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    settle();
+    EXPECT_TRUE(Stage::current()->grab().save(QDir(folder).filePath(name + ".png"_L1)));
+}
+
+StageTest::StageTest()
+{
+    InitCSS::applyDarkCSS();
+    stage.resize(960, 540);
+    stage.show();
+    stage.activateWindow();
+    EXPECT_TRUE(waitFor([this] { return stage.isActiveWindow(); }));
+}
+
+} // namespace orvelin::test

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/ui/Key.h"
+#include "platform/ui/Stage.h"
+#include "support/base/ManualClock.h"
+#include "support/base/Wait.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <optional>
+
+namespace orvelin::test {
+
+/// These go through Qt's own input events, as a keyboard and a mouse would, to the current stage.
+void keyDown(Key key, bool autoRepeat = false);
+void keyUp(Key key);
+void press(Key key, int times = 1);
+void press(std::initializer_list<Key> keys);
+void type(const QString &text);
+
+/// At the widget's centre unless a point is given. Whatever lies on top there gets the event, so a
+/// click beneath a modal pop-up does nothing.
+void click(QWidget *widget, std::optional<QPoint> point = std::nullopt);
+void doubleClick(QWidget *widget, std::optional<QPoint> point = std::nullopt);
+void hover(QWidget *widget, std::optional<QPoint> point = std::nullopt);
+
+/// Saves the stage as NAME.png in the folder that ORVELIN_SCREENSHOTS names; without it does
+/// nothing. QT_SCALE_FACTOR=2 gives the picture of a 1920 x 1080 television.
+void screenshot(const QString &name);
+
+/// A shown, active stage of 960 x 540 units in the dark theme, on a clock that stands still.
+class StageTest : public testing::Test
+{
+protected:
+    StageTest();
+
+    /// Adds a pop-up and centres it.
+    template <typename PopUp>
+    PopUp *open(PopUp *popUp, Modality modality = Modality::Modal)
+    {
+        stage.popUps().add(popUp, modality);
+        stage.popUps().center(popUp);
+        settle();
+        return popUp;
+    }
+
+    ManualClock clock;
+    Stage stage;
+};
+
+} // namespace orvelin::test
