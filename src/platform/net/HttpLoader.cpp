@@ -1,0 +1,78 @@
+#include "platform/net/HttpLoader.h"
+
+#include "platform/base/Literals.h"
+
+#include <QStringDecoder>
+
+namespace orvelin {
+
+HttpLoader::HttpLoader(QObject *parent)
+    : HttpLoader(std::shared_ptr<QNetworkAccessManager>(), parent)
+{}
+
+HttpLoader::HttpLoader(std::shared_ptr<QNetworkAccessManager> network, QObject *parent)
+    : QObject(parent)
+    , m_stream(std::move(network))
+{
+    connect(&m_stream, &HttpStream::dataReceived, this, &HttpLoader::append);
+    connect(&m_stream, &HttpStream::completed, this, &HttpLoader::finish);
+    connect(&m_stream, &HttpStream::failed, this, &HttpLoader::fail);
+
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &Timer::timeout, this, [this] {
+        fail({NetError::Kind::Timeout, u"No answer in time"_s});
+    });
+}
+
+void HttpLoader::load(const QUrl &url)
+{
+    m_data.clear();
+    m_timer.start(m_timeout);
+    m_stream.load(url);
+}
+
+void HttpLoader::post(const QUrl &url, const QByteArray &contentType, const QByteArray &body)
+{
+    m_data.clear();
+    m_timer.start(m_timeout);
+    m_stream.post(url, contentType, body);
+}
+
+void HttpLoader::close()
+{
+    m_timer.stop();
+    m_stream.close();
+    m_data.clear();
+}
+
+QString HttpLoader::text() const
+{
+    QStringDecoder decoder(QStringDecoder::encodingForData(m_data).value_or(QStringDecoder::Utf8));
+    return decoder(m_data);
+}
+
+void HttpLoader::append(const QByteArray &bytes)
+{
+    if (bytes.size() > m_sizeLimit - m_data.size())
+        fail({NetError::Kind::BadAnswer, u"The answer is too large"_s});
+    else
+        m_data += bytes;
+}
+
+void HttpLoader::finish(bool truncated)
+{
+    if (truncated) {
+        fail({NetError::Kind::Io, u"The answer was cut short"_s});
+        return;
+    }
+    m_timer.stop();
+    emit completed();
+}
+
+void HttpLoader::fail(const NetError &error)
+{
+    close();
+    emit failed(error);
+}
+
+} // namespace orvelin
