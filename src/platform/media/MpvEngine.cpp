@@ -1,0 +1,396 @@
+#include "platform/media/MpvEngine.h"
+
+#include "platform/base/Literals.h"
+#include "platform/base/WebAddress.h"
+#include "platform/media/ByteFeed.h"
+#include "platform/media/OpenGlVideoWidget.h"
+#include "platform/media/SoftwareVideoWidget.h"
+
+#include <QDebug>
+#include <QUrl>
+
+#include <mpv/client.h>
+#include <mpv/stream_cb.h>
+
+#include <algorithm>
+#include <clocale>
+#include <mutex>
+
+namespace orvelin {
+
+namespace {
+
+constexpr char kFeedScheme[] = "orvelin-feed";
+/// Long enough for the next stream to arrive, so that a jump shows no black flash.
+constexpr auto kPictureHoldTime = 1500ms;
+/// The decoder has swallowed up to this much of what was gathered by the time it stalls.
+constexpr double kDecoderReserveSeconds = 0.5;
+constexpr double kMinBufferSeconds = 0.1;
+
+struct Option
+{
+    const char *name;
+    const char *value;
+};
+
+constexpr Option kOptions[] = {
+    {"config", "no"},
+    {"load-scripts", "no"},
+    {"ytdl", "no"},
+    {"osc", "no"},
+    {"load-stats-overlay", "no"},
+    {"load-osd-console", "no"},
+    {"load-auto-profiles", "no"},
+    {"osd-level", "0"},
+    {"sid", "no"},
+    {"autoload-files", "no"},
+    {"idle", "yes"},
+    {"vo", "libmpv"},
+    {"keepaspect", "no"},
+    // Frames are rendered on the event thread, which must not wait for their due time.
+    {"video-timing-offset", "0"},
+    // Each further thread delays the first frame and holds back one more when the feed runs dry.
+    {"vd-lavc-threads", "2"},
+    {"sws-allow-zimg", "no"},
+    {"sws-scaler", "bilinear"},
+    {"sws-fast", "yes"},
+    {"audio-client-name", "Orvelin"},
+    // The last one keeps time on a machine without a sound device.
+    {"ao", "pulse,pipewire,alsa,null"},
+    {"demuxer", "lavf"},
+    {"cache", "yes"},
+    {"cache-secs", "30"},
+    {"demuxer-max-bytes", "24MiB"},
+    {"demuxer-max-back-bytes", "0"},
+    {"demuxer-seekable-cache", "no"},
+    {"network-timeout", "10"},
+    {"tls-verify", "yes"},
+};
+
+// Without these limits the demuxer wants five seconds of media before the first frame.
+constexpr char kFeedOptions[] = "demuxer-lavf-format=flv,rebase-start-time=no,"
+                                "demuxer-lavf-analyzeduration=0.1,demuxer-lavf-o=[fpsprobesize=0]";
+constexpr char kHlsOptions[] = "demuxer-lavf-format=hls,rebase-start-time=yes,"
+                               "demuxer-lavf-analyzeduration=0.5,"
+                               "demuxer-lavf-o=[live_start_index=0]";
+
+const mpv_node *findInMap(const mpv_node &map, QByteArrayView key)
+{
+    if (map.format != MPV_FORMAT_NODE_MAP)
+        return nullptr;
+    for (int i = 0; i < map.u.list->num; ++i) {
+        if (key == QByteArrayView(map.u.list->keys[i]))
+            return &map.u.list->values[i];
+    }
+    return nullptr;
+}
+
+std::optional<qint64> integerInMap(const mpv_node &map, QByteArrayView key)
+{
+    const mpv_node *node = findInMap(map, key);
+    if (!node || node->format != MPV_FORMAT_INT64)
+        return std::nullopt;
+    return node->u.int64;
+}
+
+} // namespace
+
+/// Hands the newest feed to libmpv, which asks for it by address on a thread of its own.
+class MpvEngine::FeedProtocol final
+{
+public:
+    /// Cancels the previous feed, so that nothing keeps waiting for it.
+    QByteArray offer(std::shared_ptr<ByteFeed> feed)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_feed)
+            m_feed->cancel();
+        m_feed = std::move(feed);
+        m_address = QByteArray(kFeedScheme) + "://" + QByteArray::number(++m_count);
+        return m_address;
+    }
+
+    static int open(void *self, char *address, mpv_stream_cb_info *info)
+    {
+        auto &protocol = *static_cast<FeedProtocol *>(self);
+        const std::lock_guard lock(protocol.m_mutex);
+        if (!protocol.m_feed || protocol.m_address != address)
+            return MPV_ERROR_LOADING_FAILED;
+
+        using Cookie = std::shared_ptr<ByteFeed>;
+        info->cookie = new Cookie(protocol.m_feed);
+        info->read_fn = [](void *cookie, char *buffer, uint64_t size) -> int64_t {
+            return (*static_cast<Cookie *>(cookie))->read({buffer, size});
+        };
+        info->cancel_fn = [](void *cookie) { (*static_cast<Cookie *>(cookie))->cancel(); };
+        info->close_fn = [](void *cookie) { delete static_cast<Cookie *>(cookie); };
+        return 0;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::shared_ptr<ByteFeed> m_feed;
+    QByteArray m_address;
+    quint64 m_count = 0;
+};
+
+MpvEngine::MpvEngine(const MpvOptions &options, QObject *parent)
+    : MediaEngine(parent)
+    , m_accelerated(options.surface == MpvOptions::Surface::Automatic
+                        ? OpenGlVideoWidget::hasGraphicsCard()
+                        : options.surface == MpvOptions::Surface::OpenGl)
+{
+    // The application object has taken the user's locale, under which libmpv refuses to start.
+    std::setlocale(LC_NUMERIC, "C");
+
+    if (mpv_handle *handle = mpv_create()) {
+        auto protocol = std::make_shared<FeedProtocol>();
+        m_protocol = protocol.get();
+        m_mpv = MpvHandle(handle, [protocol](mpv_handle *mpv) { mpv_terminate_destroy(mpv); });
+        for (const Option &option : kOptions)
+            mpv_set_option_string(handle, option.name, option.value);
+        if (options.silent)
+            mpv_set_option_string(handle, "ao", "null");
+    }
+    if (m_mpv && mpv_initialize(m_mpv.get()) >= 0) {
+        mpv_stream_cb_add_ro(m_mpv.get(), kFeedScheme, m_protocol, &FeedProtocol::open);
+        mpv_observe_property(m_mpv.get(), 0, "time-pos", MPV_FORMAT_DOUBLE);
+        mpv_observe_property(m_mpv.get(), 0, "paused-for-cache", MPV_FORMAT_FLAG);
+        mpv_observe_property(m_mpv.get(), 0, "video-out-params", MPV_FORMAT_NODE);
+        const auto postDrain = [](void *self) {
+            QMetaObject::invokeMethod(static_cast<MpvEngine *>(self), &MpvEngine::drainEvents,
+                                      Qt::QueuedConnection);
+        };
+        mpv_set_wakeup_callback(m_mpv.get(), postDrain, this);
+    } else {
+        qWarning() << "Cannot start libmpv";
+        m_mpv.reset();
+        m_protocol = nullptr;
+    }
+    createSurface();
+    setHardwareDecoding(true);
+}
+
+MpvEngine::~MpvEngine()
+{
+    close();
+    if (m_mpv)
+        mpv_set_wakeup_callback(m_mpv.get(), nullptr, nullptr);
+    delete m_widget;
+}
+
+void MpvEngine::createSurface()
+{
+    const auto adopt = [this](auto *widget) {
+        m_widget = widget;
+        m_surface = &widget->surface();
+    };
+    if (m_accelerated)
+        adopt(new OpenGlVideoWidget(m_mpv));
+    else
+        adopt(new SoftwareVideoWidget(m_mpv));
+
+    connect(m_surface, &VideoSurface::attached, this, &MpvEngine::requestStream);
+    connect(m_surface, &VideoSurface::frameShown, this, &MediaEngine::frameShown);
+    m_blankTimer.setSingleShot(true);
+    connect(&m_blankTimer, &Timer::timeout, m_surface, &VideoSurface::clear);
+}
+
+void MpvEngine::openFeed(std::shared_ptr<ByteFeed> feed)
+{
+    close();
+    open(m_protocol ? m_protocol->offer(std::move(feed)) : QByteArray(), kFeedOptions);
+}
+
+void MpvEngine::openAddress(const QUrl &address)
+{
+    close();
+    // libmpv would as readily open local files and devices.
+    open(isWebAddress(address) ? address.toEncoded() : QByteArray(), kHlsOptions);
+}
+
+void MpvEngine::open(const QByteArray &address, const QByteArray &options)
+{
+    m_stream = Stream();
+    m_stream->serial = ++m_lastSerial;
+    m_stream->address = address;
+    m_stream->options = options;
+    if (!m_mpv || address.isEmpty()) {
+        failLater(u"The stream cannot be opened"_s);
+        return;
+    }
+    setPaused(true);
+    requestStream();
+}
+
+void MpvEngine::requestStream()
+{
+    if (!m_stream || m_stream->requested || m_stream->address.isEmpty() || !m_surface
+        || !m_surface->isAttached()) {
+        return;
+    }
+    m_stream->requested = true;
+    const char *command[] = {"loadfile", m_stream->address.constData(), "replace",
+                             m_stream->options.constData(), nullptr};
+    if (const int error = mpv_command_async(m_mpv.get(), m_stream->serial, command); error < 0)
+        failLater(QString::fromUtf8(mpv_error_string(error)));
+}
+
+void MpvEngine::failLater(const QString &reason)
+{
+    const auto fail = [this, reason, serial = m_stream->serial] {
+        if (m_stream && m_stream->serial == serial) {
+            close();
+            emit failed(reason);
+        }
+    };
+    QMetaObject::invokeMethod(this, fail, Qt::QueuedConnection);
+}
+
+void MpvEngine::close()
+{
+    if (!m_stream)
+        return;
+    if (m_stream->started)
+        m_blankTimer.start(kPictureHoldTime);
+    m_stream.reset();
+    if (m_surface)
+        m_surface->setFrozen(true);
+    if (m_mpv) {
+        const char *command[] = {"stop", nullptr};
+        mpv_command_async(m_mpv.get(), 0, command);
+        m_protocol->offer(nullptr);
+    }
+}
+
+void MpvEngine::setPaused(bool paused)
+{
+    setMpvProperty("pause", paused ? "yes" : "no");
+}
+
+void MpvEngine::setVolume(double volume)
+{
+    setMpvProperty("volume", QByteArray::number(std::clamp(volume, 0.0, 1.0) * 100, 'f', 1));
+}
+
+void MpvEngine::setBufferTime(double seconds)
+{
+    const double wait = std::max(seconds - kDecoderReserveSeconds, kMinBufferSeconds);
+    setMpvProperty("cache-pause-wait", QByteArray::number(wait, 'f', 2));
+}
+
+void MpvEngine::setHardwareDecoding(bool enabled)
+{
+    setMpvProperty("hwdec", enabled && m_accelerated ? "auto-safe" : "no");
+}
+
+void MpvEngine::setMpvProperty(const char *name, const QByteArray &value)
+{
+    const char *text = value.constData();
+    if (m_mpv)
+        mpv_set_property_async(m_mpv.get(), 0, name, MPV_FORMAT_STRING, &text);
+}
+
+void MpvEngine::drainEvents()
+{
+    const QPointer self(this);
+    while (self) {
+        const mpv_event *event = mpv_wait_event(m_mpv.get(), 0);
+        if (event->event_id == MPV_EVENT_NONE)
+            return;
+        if (m_stream)
+            handleEvent(*event);
+    }
+}
+
+void MpvEngine::handleEvent(const mpv_event &event)
+{
+    if (event.event_id == MPV_EVENT_COMMAND_REPLY) {
+        handleLoadReply(event);
+    } else if (event.event_id == MPV_EVENT_START_FILE) {
+        const auto *start = static_cast<const mpv_event_start_file *>(event.data);
+        m_stream->current = m_stream->entryId == start->playlist_entry_id;
+    }
+    if (!m_stream->current)
+        return;
+
+    switch (event.event_id) {
+    case MPV_EVENT_FILE_LOADED:
+        emit opened();
+        break;
+    case MPV_EVENT_PLAYBACK_RESTART:
+        m_stream->started = true;
+        m_blankTimer.stop();
+        if (m_surface)
+            m_surface->setFrozen(false);
+        updateFlowing();
+        break;
+    case MPV_EVENT_PROPERTY_CHANGE:
+        handleProperty(*static_cast<const mpv_event_property *>(event.data));
+        break;
+    case MPV_EVENT_END_FILE:
+        handleEnd(*static_cast<const mpv_event_end_file *>(event.data));
+        break;
+    default:
+        break;
+    }
+}
+
+void MpvEngine::handleLoadReply(const mpv_event &event)
+{
+    if (event.reply_userdata != m_stream->serial)
+        return;
+    if (event.error < 0) {
+        failLater(QString::fromUtf8(mpv_error_string(event.error)));
+        return;
+    }
+    const auto *reply = static_cast<const mpv_event_command *>(event.data);
+    m_stream->entryId = integerInMap(reply->result, "playlist_entry_id");
+}
+
+void MpvEngine::handleProperty(const mpv_event_property &property)
+{
+    // Each of the observed properties has a format of its own.
+    switch (property.format) {
+    case MPV_FORMAT_DOUBLE:
+        if (m_stream->started)
+            emit positionChanged(*static_cast<const double *>(property.data));
+        break;
+    case MPV_FORMAT_FLAG:
+        m_stream->starved = *static_cast<const int *>(property.data) != 0;
+        updateFlowing();
+        break;
+    case MPV_FORMAT_NODE: {
+        const auto &parameters = *static_cast<const mpv_node *>(property.data);
+        const QSize size(int(integerInMap(parameters, "dw").value_or(0)),
+                         int(integerInMap(parameters, "dh").value_or(0)));
+        if (!size.isEmpty() && std::exchange(m_videoSize, size) != size)
+            emit videoSizeChanged(size);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void MpvEngine::handleEnd(const mpv_event_end_file &end)
+{
+    const bool played = m_stream->started && end.reason == MPV_END_FILE_REASON_EOF;
+    const int error = end.error < 0 ? end.error : MPV_ERROR_NOTHING_TO_PLAY;
+    close();
+    if (played)
+        emit ended();
+    else
+        emit failed(QString::fromUtf8(mpv_error_string(error)));
+}
+
+void MpvEngine::updateFlowing()
+{
+    if (!m_stream)
+        return;
+    const bool flowing = m_stream->started && !m_stream->starved;
+    if (std::exchange(m_stream->flowing, flowing) != flowing)
+        emit flowingChanged(flowing);
+}
+
+} // namespace orvelin

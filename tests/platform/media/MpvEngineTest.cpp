@@ -1,0 +1,182 @@
+#include "platform/media/MpvEngine.h"
+
+#include "platform/media/MediaContainer.h"
+#include "platform/media/MediaElement.h"
+#include "platform/media/MediaPlayer.h"
+#include "platform/media/VideoStream.h"
+#include "support/base/SignalLog.h"
+#include "support/base/Wait.h"
+#include "support/media/Flv.h"
+
+#include <QOpenGLContext>
+#include <QRandomGenerator>
+
+#include <gmock/gmock.h>
+
+namespace orvelin {
+namespace {
+
+namespace flv = test::flv;
+using State = MediaPlayerState;
+using Surface = MpvOptions::Surface;
+
+/// A window with video, whose right half lies under a half-transparent black pop-up.
+struct Television
+{
+    explicit Television(const MpvOptions &options = {Surface::Software, true})
+        : engine(options)
+    {
+        window.resize(320, 180);
+        container->setGeometry(window.rect());
+        auto *popUp = new QWidget(&window);
+        popUp->setGeometry(160, 0, 160, 180);
+        popUp->setPalette(QColor(0, 0, 0, 128));
+        popUp->setAutoFillBackground(true);
+        window.show();
+    }
+
+    VideoStream &load()
+    {
+        player.setMedia(flv::fedElement());
+        return *player.media()->netStream();
+    }
+
+    bool reaches(State state)
+    {
+        return test::waitFor([&] { return player.state() == state; });
+    }
+
+    bool shows(int second)
+    {
+        return test::waitFor([&] {
+            const QImage picture = window.grab().toImage();
+            const QColor open = picture.pixelColor(80, 90);
+            const QColor covered = picture.pixelColor(240, 90);
+            return flv::stepsSecond(open) == second && qAbs(covered.red() - open.red() / 2) <= 2
+                   && qAbs(covered.green() - open.green() / 2) <= 2;
+        });
+    }
+
+    QWidget window;
+    MpvEngine engine;
+    MediaContainer *container = new MediaContainer(engine, &window);
+    MediaPlayer player{engine};
+    const QList<QByteArray> clip = flv::stepsClip();
+};
+
+class MpvSurface : public testing::TestWithParam<Surface>
+{};
+
+TEST_P(MpvSurface, PlaysPausesStarvesResumesAndClosesUnderATranslucentPopUp)
+{
+    if (GetParam() == Surface::OpenGl && !QOpenGLContext().create())
+        GTEST_SKIP() << "This platform has no OpenGL; try ORVELIN_TEST_PLATFORM=xcb";
+    Television tv({GetParam(), true});
+    VideoStream &stream = tv.load();
+
+    for (int second = 0; second < 3; ++second) {
+        stream.appendBytes(tv.clip[second]);
+        EXPECT_GT(stream.bufferLength(), 0.9);
+        ASSERT_TRUE(test::waitFor([&] { return stream.time() > second + 0.1; })) << second;
+        ASSERT_TRUE(tv.shows(second)) << second;
+        ASSERT_TRUE(tv.reaches(State::Buffering));
+        EXPECT_EQ(stream.bufferLength(), 0);
+    }
+
+    stream.appendBytes(tv.clip[3] + tv.clip[4] + tv.clip[5] + tv.clip[6]);
+    ASSERT_TRUE(tv.reaches(State::Playing));
+    tv.player.pause();
+    const double pausedAt = stream.time();
+    test::runFor(1200ms);
+    EXPECT_EQ(stream.time(), pausedAt);
+    EXPECT_LE(flv::stepsSecond(tv.window.grab().toImage().pixelColor(80, 90)), int(pausedAt + 0.5));
+
+    tv.player.play();
+    EXPECT_EQ(tv.player.state(), State::Playing);
+    ASSERT_TRUE(tv.reaches(State::Buffering));
+    EXPECT_TRUE(tv.shows(6));
+
+    tv.player.setMedia(nullptr);
+    EXPECT_TRUE(
+        test::waitFor([&] { return tv.window.grab().toImage().pixel(80, 90) == 0xFF000000; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, MpvSurface, testing::Values(Surface::Software, Surface::OpenGl));
+
+TEST(MpvEngine, FindsItsOwnWayToKeepTimeAndEndsReady)
+{
+    Television tv({Surface::Automatic, false});
+    tv.player.setMuted(true);
+    VideoStream &stream = tv.load();
+    stream.appendBytes(tv.clip[0] + tv.clip[1]);
+    stream.finish();
+    ASSERT_TRUE(tv.reaches(State::Ready));
+    EXPECT_NEAR(stream.time(), 2, 0.5);
+}
+
+TEST(MpvEngine, KeepsTheClockOfStreamsThatStartLate)
+{
+    Television tv;
+    VideoStream &stream = tv.load();
+    QByteArray head = flv::header();
+    FlvScanner scanner;
+    for (qsizetype end = 1; end <= tv.clip[0].size(); ++end) {
+        const auto tags = scanner.scan(tv.clip[0].mid(end - 1, 1)).tags;
+        if (!tags.empty() && tags[0].isCodecHeader)
+            head = tv.clip[0].left(end + 4);
+    }
+    stream.appendBytes(head + tv.clip[7] + tv.clip[8] + tv.clip[9]);
+    ASSERT_TRUE(test::waitFor([&] { return stream.time() > 0; }));
+    EXPECT_GE(stream.time(), 7);
+    EXPECT_TRUE(tv.shows(9));
+}
+
+TEST(MpvEngine, OnlyTheLastOfManyQuickLoadsIsHeardFrom)
+{
+    Television tv;
+    for (int load = 0; load < 12; ++load) {
+        tv.load().appendBytes(tv.clip[0].left(load * 700));
+        test::runFor(load * 5ms);
+    }
+    const test::SignalLog states(&tv.player, &MediaPlayer::stateChanged);
+    tv.load().appendBytes(tv.clip[0] + tv.clip[1]);
+    EXPECT_TRUE(tv.shows(1));
+    EXPECT_THAT(states.entries(), testing::Not(testing::Contains(State::PlaybackError)));
+}
+
+TEST(MpvEngine, SurvivesDamagedStreams)
+{
+    Television tv;
+    QRandomGenerator random(7);
+    QByteArray noise(4000, 0);
+    std::generate(noise.begin(), noise.end(), [&] { return char(random()); });
+
+    const QByteArray cases[] = {
+        flv::header(),
+        flv::header() + flv::tag(FlvTag::Type::Video, 0ms, "\x17\x01" + noise),
+        tv.clip[0].left(tv.clip[0].size() / 2),
+        tv.clip[0].chopped(20) + noise,
+    };
+    for (const QByteArray &bytes : cases) {
+        VideoStream &stream = tv.load();
+        stream.appendBytes(bytes);
+        stream.finish();
+        EXPECT_TRUE(test::waitFor([&] { return !tv.player.canPlay(); })) << bytes.size();
+        EXPECT_THAT(tv.player.state(), testing::AnyOf(State::PlaybackError, State::Ready));
+    }
+
+    tv.load().appendBytes(tv.clip[0]);
+    EXPECT_TRUE(tv.reaches(State::Playing));
+}
+
+TEST(MpvEngine, OpensNoLocalFile)
+{
+    MpvEngine engine({Surface::Software, true});
+    const test::SignalLog failures(&engine, &MediaEngine::failed);
+    engine.openAddress(QUrl(u"file:///dev/zero"_s));
+    test::settle();
+    EXPECT_EQ(failures.count(), 1);
+}
+
+} // namespace
+} // namespace orvelin

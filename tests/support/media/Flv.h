@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/media/FlvScanner.h"
+#include "platform/media/MediaElement.h"
+
+#include <QList>
+
+class QColor;
+
+/// FLV bytes for tests.
+namespace orvelin::test::flv {
+
+QByteArray header();
+QByteArray tag(FlvTag::Type type, std::chrono::milliseconds timestamp, const QByteArray &body);
+/// A script tag with a record of one text.
+QByteArray script(std::chrono::milliseconds timestamp, const QByteArray &name,
+                  const QByteArray &key, const QByteArray &text);
+/// Video tags from `second` up to the next one. They hold nothing that could be decoded.
+QByteArray blankSecond(int second);
+
+/// Cuts a file into whole tags, one piece a second; the first piece begins with the header.
+QList<QByteArray> splitBySecond(const QByteArray &file);
+
+/// Twelve seconds of real H.264 and AAC, whose colour tells the second.
+QList<QByteArray> stepsClip();
+/// The second of stepsClip() that has this colour, or -1.
+int stepsSecond(const QColor &color);
+
+/// An element that is ready at once and plays what the test appends to its stream.
+std::unique_ptr<MediaElement> fedElement();
+
+} // namespace orvelin::test::flv
