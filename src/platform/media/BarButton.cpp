@@ -29,7 +29,8 @@ void BarButton::paintEvent(QPaintEvent *)
     if (highlighted) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(m_look.faded(isDown() ? 56 : 28));
-        painter.drawRoundedRect(rect().adjusted(1, 2, -1, -2), m_look.share(0.15), m_look.share(0.15));
+        painter.drawRoundedRect(rect().adjusted(1, 2, -1, -2), m_look.share(0.15),
+                                m_look.share(0.15));
     }
 
     painter.setPen(QPen(isEnabled() ? m_look.foreground : m_look.faded(100), m_look.unit / 30.0));

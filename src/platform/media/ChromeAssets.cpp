@@ -112,13 +112,14 @@ QIcon ChromeAssets::picture(const QString &name) const
 {
     const bool large = name.endsWith(AssetIDs::LARGE);
     const QString base = large ? name.chopped(AssetIDs::LARGE.size()) : name;
-    const auto *asset = std::ranges::find_if(kAssets, [&](const Asset &a) { return a.name == base; });
+    const auto *asset =
+        std::ranges::find_if(kAssets, [&](const Asset &a) { return a.name == base; });
     if (asset == std::end(kAssets))
         return {};
     if (m_skinGlyphs.contains(base))
         return QIcon(new PictureEngine({m_skinGlyphs.value(base), {}, false, large}));
-    return QIcon(new PictureEngine({QLatin1String(asset->glyph), QLatin1String(asset->inscription),
-                                    asset->mirrored, large}));
+    return QIcon(new PictureEngine(
+        {QLatin1String(asset->glyph), QLatin1String(asset->inscription), asset->mirrored, large}));
 }
 
 } // namespace orvelin

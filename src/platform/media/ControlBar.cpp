@@ -41,16 +41,22 @@ struct ButtonSpec
 const ButtonSpec kButtons[] = {
     {Control::PlayPause, Left, EveryBar, 0, QT_TRID_NOOP("chrome.playPause")},
     {Control::Rewind, Left, FullBar, 9, QT_TRID_NOOP("chrome.rewind"), AssetIDs::REWIND_4_OVER},
-    {Control::JumpBack1m, Left, FullBar, 6, QT_TRID_NOOP("chrome.jumpBack1m"), AssetIDs::JUMP_B_1M_OVER},
-    {Control::JumpBack10s, Left, FullBar, 3, QT_TRID_NOOP("chrome.jumpBack10s"), AssetIDs::JUMP_B_10S_OVER},
-    {Control::JumpForward30s, Left, FullBar, 3, QT_TRID_NOOP("chrome.jumpForward30s"), AssetIDs::JUMP_A_30S_OVER},
-    {Control::JumpForward3m, Left, FullBar, 6, QT_TRID_NOOP("chrome.jumpForward3m"), AssetIDs::JUMP_A_3M_OVER},
-    {Control::FForward, Left, FullBar, 9, QT_TRID_NOOP("chrome.fastForward"), AssetIDs::FORWARD_4_OVER},
+    {Control::JumpBack1m, Left, FullBar, 6, QT_TRID_NOOP("chrome.jumpBack1m"),
+     AssetIDs::JUMP_B_1M_OVER},
+    {Control::JumpBack10s, Left, FullBar, 3, QT_TRID_NOOP("chrome.jumpBack10s"),
+     AssetIDs::JUMP_B_10S_OVER},
+    {Control::JumpForward30s, Left, FullBar, 3, QT_TRID_NOOP("chrome.jumpForward30s"),
+     AssetIDs::JUMP_A_30S_OVER},
+    {Control::JumpForward3m, Left, FullBar, 6, QT_TRID_NOOP("chrome.jumpForward3m"),
+     AssetIDs::JUMP_A_3M_OVER},
+    {Control::FForward, Left, FullBar, 9, QT_TRID_NOOP("chrome.fastForward"),
+     AssetIDs::FORWARD_4_OVER},
     {Control::Mute, Right, FullBar, 4, QT_TRID_NOOP("chrome.mute")},
     {Control::ScaleMode, Right, FullBar, 5, QT_TRID_NOOP("chrome.aspect")},
     {Control::AudioLang, Right, FullBar, 5, QT_TRID_NOOP("chrome.audioLanguage")},
     {Control::SdMode, Right, FullBar, 5, QT_TRID_NOOP("chrome.quality")},
-    {Control::InfoControl, Right, EveryBar, 2, QT_TRID_NOOP("chrome.information"), AssetIDs::INFO_BUTTON_OVER},
+    {Control::InfoControl, Right, EveryBar, 2, QT_TRID_NOOP("chrome.information"),
+     AssetIDs::INFO_BUTTON_OVER},
     {Control::Bookmark, Right, FullBar, 7, QT_TRID_NOOP("chrome.bookmark"), "bookmark_border"_L1},
     {Control::PostToFb, Right, FullBar, 8, QT_TRID_NOOP("chrome.share"), "share"_L1},
     {Control::HelpScreen, Right, FullBar, 8, QT_TRID_NOOP("chrome.help"), "help_outline"_L1},
@@ -157,7 +163,8 @@ void ControlBar::showScaleMode(int index)
     if (!indicator)
         return;
     const bool isRatio = index == 1 || index == 2;
-    indicator->setIcon(isRatio ? QIcon() : Icons::glyph(index == 3 ? "zoom_in" : "settings_overscan"));
+    indicator->setIcon(isRatio ? QIcon()
+                               : Icons::glyph(index == 3 ? "zoom_in" : "settings_overscan"));
     indicator->setText(index == 1 ? u"4:3"_s : u"16:9"_s);
     // One width for all four, so that the button stays under a pointer that steps through them.
     indicator->setMinimumWidth(std::max(indicator->minimumWidth(), indicator->sizeHint().width()));
@@ -195,7 +202,8 @@ void ControlBar::followPlayState()
 {
     const bool offersPlay = m_player.state() == MediaPlayerState::Paused;
     button(Control::PlayPause)
-        ->setIcon(m_assets.picture(offersPlay ? AssetIDs::PLAY_BUTTON_OVER : AssetIDs::PAUSE_BUTTON_OVER));
+        ->setIcon(m_assets.picture(offersPlay ? AssetIDs::PLAY_BUTTON_OVER
+                                              : AssetIDs::PAUSE_BUTTON_OVER));
     followVolume();
 }
 

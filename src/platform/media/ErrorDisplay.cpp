@@ -47,7 +47,8 @@ void ErrorDisplay::paintEvent(QPaintEvent *)
     constexpr int kFlags = Qt::AlignHCenter | Qt::TextWordWrap;
     const int textWidth = std::min(width() - 2 * kGap, kMaxTextWidth);
     QRect text((width() - textWidth) / 2, 0, textWidth, height());
-    const int top = (height() - kSignSize - kGap - painter.boundingRect(text, kFlags, m_message).height()) / 2;
+    const int top =
+        (height() - kSignSize - kGap - painter.boundingRect(text, kFlags, m_message).height()) / 2;
     text.setTop(top + kSignSize + kGap);
 
     Icons::paint(painter, QRectF(0, top, width(), kSignSize), "error_outline", m_tint);

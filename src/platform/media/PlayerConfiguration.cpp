@@ -31,7 +31,7 @@ constexpr std::pair<const char *, ScaleMode> kScaleModes[] = {
 };
 constexpr std::pair<const char *, bool> kFlags[] = {{"true", true}, {"false", false}};
 
-template<typename T, std::size_t N>
+template <typename T, std::size_t N>
 void choose(T &field, const QString &name, const std::pair<const char *, T> (&choices)[N])
 {
     for (const auto &choice : choices) {
@@ -73,7 +73,8 @@ PlayerConfiguration PlayerConfiguration::fromParameters(const ValueRecord &param
 
     // It comes from an address that anyone can write, and names what the page will call.
     static const QRegularExpression plainName(u"\\A[A-Za-z_][A-Za-z0-9_]*\\z"_s);
-    if (const QString name = argument("javascriptCallbackFunction"); plainName.match(name).hasMatch())
+    if (const QString name = argument("javascriptCallbackFunction");
+        plainName.match(name).hasMatch())
         c.javascriptCallbackFunction = name;
     return c;
 }

@@ -33,16 +33,16 @@ void ScrubHint::showAt(QPoint foot, const QString &text)
 void ScrubHint::setPreview(const QImage &image, qreal aspectRatio)
 {
     m_preview = image;
-    m_previewSize = image.isNull() ? QSize(0, 0)
-                                   : QSize(qRound(kPreviewHeight * aspectRatio), kPreviewHeight);
+    m_previewSize =
+        image.isNull() ? QSize(0, 0) : QSize(qRound(kPreviewHeight * aspectRatio), kPreviewHeight);
     place();
 }
 
 void ScrubHint::place()
 {
     const QFontMetrics metrics(m_look.font(font(), true));
-    const int contentWidth = std::max(metrics.horizontalAdvance(m_text) + 4 * kPadding,
-                                      m_previewSize.width());
+    const int contentWidth =
+        std::max(metrics.horizontalAdvance(m_text) + 4 * kPadding, m_previewSize.width());
     resize(contentWidth + 2 * kPadding, m_previewSize.height() + metrics.height() + 3 * kPadding);
     const int maxX = std::max(parentWidget()->width() - width(), 0);
     move(std::clamp(m_foot.x() - width() / 2, 0, maxX), m_foot.y() - height());

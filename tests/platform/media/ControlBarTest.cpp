@@ -141,7 +141,8 @@ TEST_F(ControlBarTest, NoKindLetsItsControlsOverlapAtAnyWidth)
 
     test::hover(&top.scrubBar());
     ASSERT_NE(stage.findChild<ScrubHint *>(), nullptr);
-    EXPECT_THAT(stage.findChild<ScrubHint *>()->text().toStdString(), testing::MatchesRegex("(29|30):.."));
+    EXPECT_THAT(stage.findChild<ScrubHint *>()->text().toStdString(),
+                testing::MatchesRegex("(29|30):.."));
     test::screenshot(u"control-bars"_s);
 }
 
