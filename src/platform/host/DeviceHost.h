@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/host/Host.h"
+
+namespace orvelin {
+
+/// A device: no page and no script bridge, but a native extension.
+class DeviceHost final : public Host
+{
+public:
+    DeviceHost(Setup setup, Desktop &desktop);
+
+    /// The desktop's one extension answers to every id.
+    std::unique_ptr<ExtensionContext> openExtension(const QString &id,
+                                                    const QString &contextType) override;
+};
+
+} // namespace orvelin

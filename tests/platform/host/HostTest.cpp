@@ -1,0 +1,145 @@
+#include "platform/host/ExtensionContext.h"
+#include "platform/host/ScriptBridge.h"
+#include "support/base/Files.h"
+#include "support/base/ManualClock.h"
+#include "support/base/Printers.h"
+#include "support/base/SignalLog.h"
+#include "support/base/Wait.h"
+#include "support/host/FakeDesktop.h"
+#include "support/host/TestHost.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace orvelin::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct Hosts : testing::Test
+{
+    Hosts() { configuration.service.baseUrl = QUrl("https://tv.example/"); }
+
+    ScriptBridge &openPage(const QByteArray &script = {})
+    {
+        configuration.runtime.pageScript = directory.filePath("page.js");
+        writeFile(configuration.runtime.pageScript, script);
+        host = makeHost(desktop, directory.path(), configuration, "https://tv.example/?a=%20");
+        return *host->scriptBridge();
+    }
+
+    /// The statuses of downloading a package that is answered with `response`.
+    QStringList download(const QByteArray &response)
+    {
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
+            QTcpSocket *socket = server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, response] {
+                socket->write(response);
+                socket->disconnectFromHost();
+            });
+        });
+
+        host = makeHost(desktop, directory.path(), configuration);
+        const auto context = host->openExtension({}, {});
+        QStringList statuses;
+        QObject::connect(context.get(), &ExtensionContext::status, &server,
+                         [&](const QString &level, const QString &code) {
+                             statuses.append(level + ' ' + code);
+                         });
+        context->call("createApkUpdater",
+                      {QString("http://127.0.0.1:%1/x.sh").arg(server.serverPort())});
+        context->call("downloadApk", {});
+        EXPECT_TRUE(waitFor([&] { return !statuses.filter("UPS").isEmpty(); }));
+        return statuses;
+    }
+
+    ManualClock clock;
+    QTemporaryDir directory;
+    FakeDesktop desktop;
+    Configuration configuration;
+    std::unique_ptr<Host> host;
+};
+
+TEST_F(Hosts, APageCallsAndIsCalledWithAnyData)
+{
+    ScriptBridge &page = openPage("function echo(a, b) { return orvelin.twice(a, {b: b}); }"
+                                  "function fail() { throw 'no'; }");
+    const QString hostile = "\"]);throw 1;// %1 \u2028";
+    auto owner = std::make_unique<QObject>();
+    page.addCallback("twice", owner.get(), [](const ValueList &given) {
+        return ValueList{given[0].toInt() * 2, given[1]["b"]};
+    });
+
+    EXPECT_EQ(page.call("echo", {21, hostile}), Value(ValueList{42, hostile}));
+    EXPECT_EQ(page.call("window.location.href.toString"), Value("https://tv.example/?a=%20"));
+    EXPECT_THAT(page.call("function(){ return navigator.userAgent; }")->toString().toStdString(),
+                testing::StartsWith("Mozilla/"));
+    EXPECT_EQ(page.call("not.defined"), Value());
+    EXPECT_EQ(page.call("fail"), std::nullopt);
+
+    owner.reset();
+    EXPECT_EQ(page.call("echo", {1, 2}), Value());
+}
+
+TEST_F(Hosts, AnEndlessPageScriptIsInterrupted)
+{
+    EXPECT_EQ(openPage("function one() { return 1; } for (;;) {}").call("one"), Value(1));
+}
+
+TEST_F(Hosts, CookiesLastUntilTheyExpire)
+{
+    const auto cookies = [&] { return openPage().call("function(){ return document.cookie; }"); };
+    EXPECT_TRUE(openPage().run(R"(
+        function set(pair, days) {
+            var expiry = new Date();
+            expiry.setTime(expiry.getTime() + days * 86400000);
+            document.cookie = pair + '; expires=' + expiry.toUTCString() + '; path=/';
+        }
+        set('kept=a+/b==', 2); set('empty=', 2); set('gone=1', 2); set('gone=', -1);
+        document.cookie = 'session=1';)"));
+
+    EXPECT_EQ(cookies(), Value("empty=; kept=a+/b=="));
+    clock.advance(49h);
+    EXPECT_EQ(cookies(), Value(""));
+}
+
+TEST_F(Hosts, OpenOnlyWebAddressesAndRestartForTheRestartPage)
+{
+    ScriptBridge &page = openPage();
+    EXPECT_FALSE(host->openAddress("file:///etc/passwd", "_blank"));
+    page.call("window.open", {"javascript:alert(1)"});
+    page.call("window.open", {"soon/", "other"});
+    EXPECT_THAT(desktop.opened, ElementsAre(QUrl("https://tv.example/soon/")));
+
+    EXPECT_TRUE(host->openAddress("restart.html", "_self"));
+    EXPECT_EQ(desktop.restarts, 1);
+    EXPECT_EQ(host->openExtension({}, {}), nullptr);
+}
+
+TEST_F(Hosts, APackageIsKeptPrivatelyAndOnlyWhenWhole)
+{
+    const QString package = directory.filePath("update.package");
+    EXPECT_EQ(download("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nshort").last(), "UPS 13");
+    EXPECT_THAT(download("HTTP/1.1 404 No\r\nContent-Length: 0\r\n\r\n"), ElementsAre("UPS 13"));
+    EXPECT_FALSE(QFile::exists(package));
+
+    EXPECT_THAT(download("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nwhole"),
+                ElementsAre("UPL 5", "UPB 5", "UPS 11"));
+    EXPECT_EQ(readFile(package), "whole");
+    EXPECT_FALSE(QFileInfo(package).isExecutable());
+}
+
+TEST_F(Hosts, SecretsGoToTheFileWhereNoKeychainAnswers)
+{
+    openPage();
+    EXPECT_TRUE(host->secretStore("login").save({{"token", "t"}}));
+    EXPECT_EQ(host->store("login").load().value("token"), "t");
+}
+
+} // namespace
+} // namespace orvelin::test

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/host/Desktop.h"
+
+#include <QList>
+
+namespace orvelin::test {
+
+/// Notes what would have ended the test's process or reached its session.
+struct FakeDesktop final : Desktop
+{
+    void quit() override { ++quits; }
+    void restart() override { ++restarts; }
+    void openInBrowser(const QUrl &address) override { opened.append(address); }
+    void setKeepScreenOn(bool on) override { screenKeptOn = on; }
+
+    int quits = 0;
+    int restarts = 0;
+    QList<QUrl> opened;
+    bool screenKeptOn = false;
+};
+
+} // namespace orvelin::test
