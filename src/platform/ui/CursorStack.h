@@ -23,6 +23,8 @@ public:
     /// An id that is not in the stack is ignored.
     void remove(Id id);
 
+    bool isEmpty() const { return m_cursors.empty(); }
+
     /// There is one busy cursor, however often it is set.
     void setBusyCursor();
     void removeBusyCursor();

@@ -1,0 +1,10 @@
+#include "stream/QivStreamNetStream.h"
+
+namespace orvelin {
+
+int QivStreamNetStream::bufferedSeconds() const
+{
+    return getSourceSeqsLeft ? int(bufferLength()) + getSourceSeqsLeft() : 0;
+}
+
+} // namespace orvelin

@@ -1,0 +1,18 @@
+#include "stream/wire/HTTPStream.h"
+
+namespace orvelin {
+
+HTTPStream::HTTPStream()
+{
+    connect(&m_loader, &HttpStream::opened, this, &HTTPStream::onOpen);
+    connect(&m_loader, &HttpStream::dataReceived, this, &BaseStream::progress);
+    connect(&m_loader, &HttpStream::completed, this, &HTTPStream::onComplete);
+    connect(&m_loader, &HttpStream::failed, this, &HTTPStream::onFailure);
+}
+
+void HTTPStream::start(const StreamRequest &request, std::chrono::milliseconds)
+{
+    m_loader.load(QUrl(request.text));
+}
+
+} // namespace orvelin
