@@ -1,0 +1,136 @@
+#include "devserver/Answers.h"
+#include "devserver/Service.h"
+#include "platform/base/Literals.h"
+#include "platform/base/Timer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+using namespace orvelin;
+using namespace orvelin::devserver;
+
+namespace {
+
+/// Gives the subscriber's lists something to show.
+void addSampleData(Service &service)
+{
+    const auto bookmark = [&](int from, int channelId, int daysAgo, std::chrono::seconds position,
+                              const Value &recipient) {
+        const int day = dayNumber(service.state.today().addDays(-daysAgo));
+        service.gateway.answer(u"saveBookmark"_s, {from,
+                                                   channelId,
+                                                   day,
+                                                   position.count(),
+                                                   0,
+                                                   "",
+                                                   int(recipient.isNull()),
+                                                   recipient,
+                                                   {},
+                                                   {},
+                                                   {}});
+    };
+    bookmark(kSubscriber, kHdChannel, 5, 21h + 12min, {});
+    bookmark(kAdministrator, kTwoLanguageChannel, 3, 18h + 40min,
+             service.state.account(kSubscriber)->email);
+    bookmark(kSubscriber, kPlainChannel, 1, 20h + 5min, {});
+    service.gateway.answer(u"createProfile"_s, {kSubscriber, "Children", "8,20,9,21,30,10"});
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QSaveFile file(path);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
+           && file.write(content) == content.size() && file.commit();
+}
+
+void printAccounts(const ServiceState &state, QTextStream &out)
+{
+    constexpr std::pair<int, const char *> kRoles[] = {
+        {kSubscriber, "subscriber"}, {kAdministrator, "administrator"}, {kExpired, "expired"},
+        {kDisabled, "disabled"},     {kUnconfirmed, "unconfirmed"},
+    };
+    for (const auto &[id, role] : kRoles) {
+        const Account &account = state.accounts.at(id);
+        out << u"  %1 %2 password %3 PIN %4\n"_s.arg(role, -14)
+                   .arg(account.email, -25)
+                   .arg(account.password, -14)
+                   .arg(account.pin);
+    }
+}
+
+/// Prints each request's kind only, since arguments hold passwords and addresses hold sessions.
+void trace(Service &service, QTextStream &out)
+{
+    QObject::connect(&service.gateway, &Gateway::called, [&out](const Call &call) {
+        out << call.service << '.' << call.operation << Qt::endl;
+    });
+    for (StreamServer *server : service.streamServers()) {
+        QObject::connect(
+            server, &StreamServer::requestReceived, [&out, server](const StreamRequest &request) {
+                out << server->address() << ' ' << request.text.section(u'!', 0, 0).left(12)
+                    << " sequence " << request.sequence;
+                if (!request.wellFormed)
+                    out << " malformed";
+                else if (request.refusal)
+                    out << " refused with " << request.refusal;
+                out << Qt::endl;
+            });
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"Stands in for the Orvelin service on this computer."_s);
+    const QCommandLineOption config(
+        u"config"_s, u"Write the viewer's settings to <file>, once ready."_s, u"file"_s);
+    const QCommandLineOption port(u"port"_s,
+                                  u"Listen on <port> and the next three, not on any free ones."_s,
+                                  u"port"_s, u"0"_s);
+    const QCommandLineOption verbose(u"verbose"_s, u"Print a line for each request."_s);
+    parser.addHelpOption();
+    parser.addOptions({config, port, verbose});
+    parser.process(application);
+
+    QTextStream out(stdout);
+    QTextStream errors(stderr);
+    bool isPort = false;
+    const quint16 firstPort = parser.value(port).toUShort(&isPort);
+    if (!isPort || !parser.isSet(config)) {
+        errors << parser.helpText();
+        return 2;
+    }
+
+    Service service;
+    if (!service.listen(firstPort)) {
+        errors << "Cannot listen on the loopback interface from port " << firstPort << " on\n";
+        return 1;
+    }
+    addSampleData(service);
+    if (!writeFile(parser.value(config), service.configurationFile())) {
+        errors << "Cannot write " << parser.value(config) << '\n';
+        return 1;
+    }
+
+    out << "Development service at " << service.gateway.url().toString() << '\n';
+    printAccounts(service.state, out);
+    out.flush();
+    if (parser.isSet(verbose))
+        trace(service, out);
+
+    // Only tests read the record of requests.
+    Timer forget(Timer::Repeating, 1min, [&service] {
+        service.gateway.clearRequests();
+        for (StreamServer *server : service.streamServers())
+            server->clearRequests();
+    });
+    forget.start();
+    return QCoreApplication::exec();
+}
