@@ -13,8 +13,12 @@ public:
     static constexpr auto fileName = "asp32mfwo91ej24znaj4xs"_L1;
 
     explicit UserSettings(const QString &dataDir)
-        : RecordStore(std::make_unique<FileStore>(dataDir, fileName))
+        : RecordStore(m_file)
+        , m_file(dataDir, fileName)
     {}
+
+private:
+    FileStore m_file;
 };
 
 } // namespace orvelin

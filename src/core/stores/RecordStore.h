@@ -3,8 +3,6 @@
 #include "core/stores/Fields.h"
 #include "platform/base/Store.h"
 
-#include <memory>
-
 namespace orvelin {
 
 /// Keeps a record in a store, field by field. It holds no copy, and a save is written at once. A
@@ -12,22 +10,23 @@ namespace orvelin {
 class RecordStore
 {
 public:
-    explicit RecordStore(std::unique_ptr<Store> store)
-        : m_store(std::move(store))
+    explicit RecordStore(Store &store)
+        : m_store(store)
     {}
+    Q_DISABLE_COPY_MOVE(RecordStore)
 
     /// Entries that are no field of the record stay in the store.
     template <typename Record>
     void saveConfiguration(const Record &record)
     {
-        m_store->merge(entriesOf(record));
+        m_store.merge(entriesOf(record));
     }
 
     /// Fields that were never saved keep their values.
     template <typename Record>
     void loadConfiguration(Record &record) const
     {
-        restoreFields(record, m_store->load());
+        restoreFields(record, m_store.load());
     }
 
     /// A new record with whatever has been saved.
@@ -39,11 +38,11 @@ public:
         return record;
     }
 
-    void clearConfiguration() { m_store->save({}); }
-    bool canWrite() { return m_store->merge({}); }
+    void clearConfiguration() { m_store.save({}); }
+    bool canWrite() { return m_store.merge({}); }
 
 private:
-    std::unique_ptr<Store> m_store;
+    Store &m_store;
 };
 
 } // namespace orvelin
