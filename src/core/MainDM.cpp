@@ -57,7 +57,9 @@ void MainDM::endCall()
         deleteLater();
 }
 
-void MainDM::getLoginInfo2(const QString &email, const QString &password, const QString &loginToken, const QString &userCookie, const QString &deviceCaps, const QString &lastSessionID)
+void MainDM::getLoginInfo2(const QString &email, const QString &password, const QString &loginToken,
+                           const QString &userCookie, const QString &deviceCaps,
+                           const QString &lastSessionID)
 {
     call(OPN_getLoginInfo2, {email, password, loginToken, userCookie, deviceCaps, lastSessionID});
 }
@@ -77,7 +79,8 @@ void MainDM::isEmailValid(const QString &email)
     call(OPN_isEmailValid, {email});
 }
 
-void MainDM::createUser(const QString &email, const QString &password, const QString &agentCode, int agent, int language)
+void MainDM::createUser(const QString &email, const QString &password, const QString &agentCode,
+                        int agent, int language)
 {
     call(OPN_createUser, {email, password, agentCode, agent, language});
 }
@@ -109,22 +112,29 @@ void MainDM::checkForQivRecurrentPayment(int userID)
     call(OPN_checkForQivRecurrentPayment, {userID});
 }
 
-void MainDM::cancelQivRecurrentPayment(int userID, const QString &subscriptionID, const QString &password, int language, int gatewayID)
+void MainDM::cancelQivRecurrentPayment(int userID, const QString &subscriptionID,
+                                       const QString &password, int language, int gatewayID)
 {
     call(OPN_cancelQivRecurrentPayment, {userID, subscriptionID, password, language, gatewayID});
 }
 
-void MainDM::updateFbPostInfo(const QString &fbUserID, const QString &firstName, const QString &lastName, const QString &gender, const QString &locale, const QString &name, int timeZone, const QString &link, int flag, int resultCode, int userID)
+void MainDM::updateFbPostInfo(const QString &fbUserID, const QString &firstName,
+                              const QString &lastName, const QString &gender, const QString &locale,
+                              const QString &name, int timeZone, const QString &link, int flag,
+                              int resultCode, int userID)
 {
-    call(OPN_updateFbPostInfo, {fbUserID, firstName, lastName, gender, locale, name, timeZone, link, flag, resultCode, userID});
+    call(OPN_updateFbPostInfo, {fbUserID, firstName, lastName, gender, locale, name, timeZone, link,
+                                flag, resultCode, userID});
 }
 
-void MainDM::getCoupon(int userID, const QString &couponText, int orderCount, int orderType, int language)
+void MainDM::getCoupon(int userID, const QString &couponText, int orderCount, int orderType,
+                       int language)
 {
     call(OPN_getCoupon, {userID, couponText, orderCount, orderType, language});
 }
 
-void MainDM::applyCoupon(int userID, int couponID, const QString &expiry, int relatedOrderType, const QString &couponText, int language)
+void MainDM::applyCoupon(int userID, int couponID, const QString &expiry, int relatedOrderType,
+                         const QString &couponText, int language)
 {
     call(OPN_applyCoupon, {userID, couponID, expiry, relatedOrderType, couponText, language});
 }
@@ -154,12 +164,16 @@ void MainDM::getAppSettings(int agent, const QString &version, int playerType, i
     call(OPN_getAppSettings, {agent, version, playerType, forcedLanguage});
 }
 
-void MainDM::getPlayerSettings(const QString &bypassKey, const QString &userCookie, const QString &sessionID, int agent, const QString &version, int playerType, int forcedLanguage)
+void MainDM::getPlayerSettings(const QString &bypassKey, const QString &userCookie,
+                               const QString &sessionID, int agent, const QString &version,
+                               int playerType, int forcedLanguage)
 {
-    call(OPN_getPlayerSettings, {bypassKey, userCookie, sessionID, agent, version, playerType, forcedLanguage});
+    call(OPN_getPlayerSettings,
+         {bypassKey, userCookie, sessionID, agent, version, playerType, forcedLanguage});
 }
 
-void MainDM::getChannelInfo(int userID, const QString &deviceCaps, const QString &version, int agent)
+void MainDM::getChannelInfo(int userID, const QString &deviceCaps, const QString &version,
+                            int agent)
 {
     call(OPN_getChannelInfo, {userID, deviceCaps, version, agent});
 }
@@ -174,7 +188,8 @@ void MainDM::createProfile(int userID, const QString &name, const QString &chann
     call(OPN_createProfile, {userID, name, channelsOrder});
 }
 
-void MainDM::changeProfile(int profileID, int userID, const QString &name, const QString &channelsOrder)
+void MainDM::changeProfile(int profileID, int userID, const QString &name,
+                           const QString &channelsOrder)
 {
     call(OPN_changeProfile, {profileID, userID, name, channelsOrder});
 }
@@ -199,9 +214,15 @@ void MainDM::getBookmarkByGUID(const QString &guid)
     call(OPN_getBookmarkByGUID, {guid});
 }
 
-void MainDM::saveBookmark(int userID, int channelID, int day, int streamTime, int encoderTaskID, const QString &title, int saveForSelf, const std::optional<QString> &otherUserEmail, const std::optional<QString> &sendToEmail, const QString &emailSubject, const std::optional<QString> &link)
+void MainDM::saveBookmark(int userID, int channelID, int day, int streamTime, int encoderTaskID,
+                          const QString &title, int saveForSelf,
+                          const std::optional<QString> &otherUserEmail,
+                          const std::optional<QString> &sendToEmail, const QString &emailSubject,
+                          const std::optional<QString> &link)
 {
-    call(OPN_saveBookmark, {userID, channelID, day, streamTime, encoderTaskID, title, saveForSelf, textOrNull(otherUserEmail), textOrNull(sendToEmail), emailSubject, textOrNull(link)});
+    call(OPN_saveBookmark,
+         {userID, channelID, day, streamTime, encoderTaskID, title, saveForSelf,
+          textOrNull(otherUserEmail), textOrNull(sendToEmail), emailSubject, textOrNull(link)});
 }
 
 void MainDM::delBookmark(int bookmarkID)

@@ -32,8 +32,10 @@ public:
     static constexpr Operation OPN_payOrvelin{"payOrvelin"_L1, User, Read};
     static constexpr Operation OPN_changePassword{"changePassword"_L1, User, Read};
     static constexpr Operation OPN_changePin{"changePin"_L1, User, Read};
-    static constexpr Operation OPN_checkForQivRecurrentPayment{"checkForQivRecurrentPayment"_L1, User, Read};
-    static constexpr Operation OPN_cancelQivRecurrentPayment{"cancelQivRecurrentPayment"_L1, User, Read};
+    static constexpr Operation OPN_checkForQivRecurrentPayment{"checkForQivRecurrentPayment"_L1,
+                                                               User, Read};
+    static constexpr Operation OPN_cancelQivRecurrentPayment{"cancelQivRecurrentPayment"_L1, User,
+                                                             Read};
     static constexpr Operation OPN_updateFbPostInfo{"updateFbPostInfo"_L1, User, Write};
     static constexpr Operation OPN_getCoupon{"getCoupon"_L1, User, Read};
     static constexpr Operation OPN_applyCoupon{"applyCoupon"_L1, User, Read};
@@ -86,35 +88,51 @@ public:
     /// have ended, and signals their ends as before.
     void release();
 
-    void getLoginInfo2(const QString &email, const QString &password, const QString &loginToken, const QString &userCookie, const QString &deviceCaps, const QString &lastSessionID);
+    void getLoginInfo2(const QString &email, const QString &password, const QString &loginToken,
+                       const QString &userCookie, const QString &deviceCaps,
+                       const QString &lastSessionID);
     void remindPassword(const QString &email, int agent, int language);
     void updateLoginInfo(const QString &email, const QString &loginToken);
     void isEmailValid(const QString &email);
-    void createUser(const QString &email, const QString &password, const QString &agentCode, int agent, int language);
+    void createUser(const QString &email, const QString &password, const QString &agentCode,
+                    int agent, int language);
     void payOrvelin(const Payment &payment);
     void changePassword(int userID, const QString &oldPassword, const QString &newPassword);
     void changePin(int userID, const QString &oldPin, const QString &newPin);
     void checkForQivRecurrentPayment(int userID);
-    void cancelQivRecurrentPayment(int userID, const QString &subscriptionID, const QString &password, int language, int gatewayID);
-    void updateFbPostInfo(const QString &fbUserID, const QString &firstName, const QString &lastName, const QString &gender, const QString &locale, const QString &name, int timeZone, const QString &link, int flag, int resultCode, int userID);
-    void getCoupon(int userID, const QString &couponText, int orderCount, int orderType, int language);
-    void applyCoupon(int userID, int couponID, const QString &expiry, int relatedOrderType, const QString &couponText, int language);
+    void cancelQivRecurrentPayment(int userID, const QString &subscriptionID,
+                                   const QString &password, int language, int gatewayID);
+    void updateFbPostInfo(const QString &fbUserID, const QString &firstName,
+                          const QString &lastName, const QString &gender, const QString &locale,
+                          const QString &name, int timeZone, const QString &link, int flag,
+                          int resultCode, int userID);
+    void getCoupon(int userID, const QString &couponText, int orderCount, int orderType,
+                   int language);
+    void applyCoupon(int userID, int couponID, const QString &expiry, int relatedOrderType,
+                     const QString &couponText, int language);
     void submitUserAnswer(int userID, const QString &answer);
     void getAvailableSubs(int userID, int language, int agent);
     void getPrices(int userID, int language, int currencyZone);
     void getLastSubInfo(int userID);
 
     void getAppSettings(int agent, const QString &version, int playerType, int forcedLanguage);
-    void getPlayerSettings(const QString &bypassKey, const QString &userCookie, const QString &sessionID, int agent, const QString &version, int playerType, int forcedLanguage);
+    void getPlayerSettings(const QString &bypassKey, const QString &userCookie,
+                           const QString &sessionID, int agent, const QString &version,
+                           int playerType, int forcedLanguage);
     void getChannelInfo(int userID, const QString &deviceCaps, const QString &version, int agent);
     void getProfiles(int userID, const QString &deviceCaps, const QString &version, int agent);
     void createProfile(int userID, const QString &name, const QString &channelsOrder);
-    void changeProfile(int profileID, int userID, const QString &name, const QString &channelsOrder);
+    void changeProfile(int profileID, int userID, const QString &name,
+                       const QString &channelsOrder);
     void delProfile(int profileID, int userID);
     void terminateSession(const QString &sessionID);
     void getBookmarks(int userID);
     void getBookmarkByGUID(const QString &guid);
-    void saveBookmark(int userID, int channelID, int day, int streamTime, int encoderTaskID, const QString &title, int saveForSelf, const std::optional<QString> &otherUserEmail, const std::optional<QString> &sendToEmail, const QString &emailSubject, const std::optional<QString> &link);
+    void saveBookmark(int userID, int channelID, int day, int streamTime, int encoderTaskID,
+                      const QString &title, int saveForSelf,
+                      const std::optional<QString> &otherUserEmail,
+                      const std::optional<QString> &sendToEmail, const QString &emailSubject,
+                      const std::optional<QString> &link);
     void delBookmark(int bookmarkID);
     void getBookmarkEmails(int userID);
     void delBookmarkEmail(int emailID);

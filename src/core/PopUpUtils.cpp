@@ -50,7 +50,8 @@ std::optional<QPoint> centeredPosition(const QWidget *widget)
     if (!stage || !widget->parentWidget() || !stage->isAncestorOf(widget))
         return std::nullopt;
     const QSize margins = stage->size() - widget->size();
-    return widget->parentWidget()->mapFrom(stage, QPoint(margins.width() / 2, margins.height() / 2));
+    return widget->parentWidget()->mapFrom(stage,
+                                           QPoint(margins.width() / 2, margins.height() / 2));
 }
 
 } // namespace orvelin::PopUpUtils

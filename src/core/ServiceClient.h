@@ -31,7 +31,8 @@ public:
 
     /// Hands each answer of one read, possibly null, to a function or a member of `receiver`.
     template <typename Receiver, typename Handler>
-    QMetaObject::Connection onLoaded(const Operation &operation, Receiver *receiver, Handler handler)
+    QMetaObject::Connection onLoaded(const Operation &operation, Receiver *receiver,
+                                     Handler handler)
     {
         return connect(this, &ServiceClient::dataLoaded, receiver,
                        [=](const DataLoadedEvent &event) {
@@ -42,7 +43,8 @@ public:
 
     /// The same for the answer of an accepted write.
     template <typename Receiver, typename Handler>
-    QMetaObject::Connection onPosted(const Operation &operation, Receiver *receiver, Handler handler)
+    QMetaObject::Connection onPosted(const Operation &operation, Receiver *receiver,
+                                     Handler handler)
     {
         return connect(this, &ServiceClient::dataPosted, receiver,
                        [=](const DataPostedEvent &event) {

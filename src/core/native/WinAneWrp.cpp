@@ -14,7 +14,8 @@ bool WinAneWrp::hookStatusEvent(StatusHook hook)
 
 std::optional<int> WinAneWrp::setInitialSize(const QString &title, const QRect &place)
 {
-    return askNumber(u"setInitialSize", {title, place.x(), place.y(), place.width(), place.height()});
+    return askNumber(u"setInitialSize",
+                     {title, place.x(), place.y(), place.width(), place.height()});
 }
 
 std::optional<ValueList> WinAneWrp::getCurrentSize()

@@ -84,7 +84,8 @@ void Spinner::makeTicks()
 
 void Spinner::step()
 {
-    const auto fade = m_settings.fadeSpeed == 1ms ? m_settings.speed * 6 / 10 : m_settings.fadeSpeed;
+    const auto fade =
+        m_settings.fadeSpeed == 1ms ? m_settings.speed * 6 / 10 : m_settings.fadeSpeed;
     m_ticks[++m_stepCount % m_ticks.size()].fade(fade);
     update();
 }

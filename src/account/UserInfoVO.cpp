@@ -1,0 +1,72 @@
+#include "account/UserInfoVO.h"
+
+#include "platform/base/Random.h"
+
+namespace orvelin {
+
+UserInfoVO::UserInfoVO(const QString &defaultPin)
+    : m_defaultPin(defaultPin)
+    , m_sessionUID(Random::uniqueId())
+    , m_pinCode(defaultPin)
+{}
+
+void UserInfoVO::clear()
+{
+    UserInfoVO cleared(m_defaultPin);
+    cleared.demoExpired = demoExpired;
+    *this = cleared;
+}
+
+void UserInfoVO::setValues(const Value &answer)
+{
+    userID = answer[u"USER_ID"_s].toInt();
+    itemQty = answer[u"ITEM_QTY"_s].toInt();
+    eMail = answer[u"E_MAIL"_s].toString();
+    demoExpired = false;
+    subExpDate = answer[u"SUB_EXP_DATE"_s].toString();
+    m_sessionUID = answer[u"SESSION_ID"_s].toString();
+    m_isIpMultisession = answer[u"IS_IP_MULTISESSION"_s].looselyEquals(1);
+    opp_ShowMsgNdx = answer[u"OPP_SHOW_MSG_NDX"_s].toInt();
+    opp_ProcessingID = answer[u"OPP_PROCESSING_ID"_s].toInt();
+    opp_PinCode = answer[u"OPP_PIN_CODE"_s].toString();
+    opp_Message = answer[u"OPP_MESSAGE"_s].toString();
+    ccy_zone_id = answer[u"CCY_ZONE_ID"_s].toInt();
+
+    if (answer[u"IS_ADMIN"_s].looselyEquals(1))
+        setAsAdmin();
+    else if (answer[u"HAS_SUBSCRIPTION"_s].looselyEquals(1))
+        setAsSubscribed();
+    else
+        setAsRegistered();
+
+    m_isTestVisible = answer[u"IS_TEST_VISIBLE"_s].toBool();
+    setPlayerMessage(answer[u"PLAYER_MESSAGE"_s].toString());
+    setPinCode(answer[u"UCODE"_s].toString());
+}
+
+void UserInfoVO::setAsDemo()
+{
+    userID = -1;
+    m_userMode = USER_MODE_DEMO;
+    m_isIpMultisession = false;
+}
+
+void UserInfoVO::setAsAdmin()
+{
+    setAsSubscribed();
+    m_isAdmin = true;
+}
+
+void UserInfoVO::setPlayerMessage(const QString &message)
+{
+    if (!message.isEmpty())
+        m_playerMessage = message;
+}
+
+void UserInfoVO::setPinCode(const QString &pin)
+{
+    if (!pin.isEmpty())
+        m_pinCode = pin;
+}
+
+} // namespace orvelin
