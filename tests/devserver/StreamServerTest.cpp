@@ -143,6 +143,16 @@ TEST_F(StreamServerTest, TheOlderFormHasTheShorterHeader)
     EXPECT_EQ(payloadsOf(fetch({.worker = ""})).value(0).indexOf("FLV\x01"), 12);
 }
 
+TEST_F(StreamServerTest, FastPlayKeepsTheSequencesConsecutive)
+{
+    modes = u"4387.%1"_s.arg(7 << 12);
+    const QByteArray records = Peer(server, "sp.3F" + body({})).waitForEnd();
+    EXPECT_THAT(indexesOf(records), ElementsAre(kHeader, 5000, 5001));
+    EXPECT_TRUE(get(url("/c3F_" + body({}))) == records);
+    EXPECT_TRUE(server.requests().last().fastPlayForm);
+    EXPECT_EQ(server.requests().last().playback.value_or(Playback()).secondOf(5001), 5008);
+}
+
 TEST_F(StreamServerTest, PacesLiveByTheClock)
 {
     recording.day = service.state.today();
