@@ -23,7 +23,10 @@ constexpr double kShareOfBitRate = 0.6;
 
 QString progressiveAddress(const QivStreamResource &resource)
 {
-    PROGRESSIVE
+    return u"http://%1/h4_!0.f4v?p1=%2%3(%4_%5&p2=%6&p3=0&p4=%7)"_s.arg(
+        resource.mainServer_, programFileField(resource.programFile, resource.userID),
+        resource.tokenFuncN(), QString::number(resource.userID), resource.miscPars,
+        QString::number(resource.startSec), resource.sessionID);
 }
 
 /// From the first frame until `kSeconds` have been played, less those seconds.
@@ -31,7 +34,8 @@ double secondsStalled(bool progressive)
 {
     TestService service;
     const devserver::Recording recording{StreamRig::kChannel, service.state.today().addDays(-1)};
-    const qsizetype bytes = devserver::flvStream({recording, StreamRig::kStartSec}, kSeconds).size();
+    const qsizetype bytes =
+        devserver::flvStream({recording, StreamRig::kStartSec}, kSeconds).size();
     for (devserver::StreamServer *server : service.streamServers())
         server->throttle(int(kShareOfBitRate * double(bytes) / kSeconds));
 

@@ -5,8 +5,8 @@
 
 using namespace orvelin;
 
-// The first byte chooses the variant and the size of the pieces. Whatever the rest is, reading it in
-// pieces must give what reading it whole gives.
+// The first byte chooses the variant and the size of the pieces. Whatever the rest is, reading it
+// in pieces must give what reading it whole gives.
 extern "C" int LLVMFuzzerTestOneInput(const char *data, size_t size)
 {
     if (size == 0)

@@ -1,5 +1,5 @@
-#include "stream/sources/QivSeqCollection.h"
 #include "stream/wire/RecordReader.h"
+#include "stream/sources/QivSeqCollection.h"
 #include "support/base/Printers.h"
 
 #include <QtEndian>

@@ -25,7 +25,8 @@ TEST(Tokens, MixTheServersTimeWithTheSession)
 TEST(Tokens, AreNumberedByOneCounterThatSkipsZero)
 {
     const auto next = [] { return TokenGen(1).generateToken("x", 0).left(3); };
-    for (int i = 0; i < 4095 && next() != "FFF"; ++i) {}
+    for (int i = 0; i < 4095 && next() != "FFF"; ++i) {
+    }
     EXPECT_EQ(next(), "001");
 }
 

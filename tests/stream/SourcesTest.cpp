@@ -94,9 +94,9 @@ TEST_P(Deliveries, FeedExactlyTheServedBytes)
     EXPECT_TRUE(rig.events.isEmpty());
     EXPECT_TRUE(rig.cursors.isEmpty());
 
-    const RequestKind kinds[] = {RequestKind::RawSocket,
-                                 slot == kSingle ? RequestKind::HttpStream : RequestKind::HttpSocket,
-                                 RequestKind::HttpStream};
+    const RequestKind kinds[] = {
+        RequestKind::RawSocket, slot == kSingle ? RequestKind::HttpStream : RequestKind::HttpSocket,
+        RequestKind::HttpStream};
     EXPECT_EQ(mainServer.requests().first().kind, kinds[int(transport) - 1]);
 }
 
@@ -148,12 +148,15 @@ TEST_P(EverySource, LosesNothingWhenTheServerDiesAndTheNextStaysSilent)
     EXPECT_FALSE(service.supplServer.batches().isEmpty());
 }
 
-TEST_P(EverySource, UsesOnlyTheFirstHeaderOfALivePlayback)
+TEST_P(EverySource, FeedsOneHeaderThatFitsTheDataOfARetriedLiveStart)
 {
     mainServer.closeAfter(0, 1);
     altServer.delayAnswers(2s);
     rig.useLive();
     play();
+    // Only the newer header names its first sequence, for the retry to ask for.
+    if (GetParam() == kSingle)
+        firstLiveSecond = batch(altServer).playback.value().firstSequence;
     EXPECT_TRUE(feedsInOrder(20));
 }
 
@@ -232,7 +235,8 @@ TEST_F(Sources, MessageDrivenWorkersInterleaveFromTheHeader)
     ASSERT_TRUE(feedsInOrder(30));
     std::vector<std::tuple<int, int, int, bool>> asked;
     for (const auto &request : mainServer.batches().first(4))
-        asked.emplace_back(*request.worker, request.sequence - kStart, request.count, request.strict);
+        asked.emplace_back(*request.worker, request.sequence - kStart, request.count,
+                           request.strict);
     std::sort(asked.begin() + 1, asked.begin() + 3);
     EXPECT_THAT(asked, ElementsAre(std::tuple(30, 0, 8, false), std::tuple(31, 1, 8, true),
                                    std::tuple(32, 2, 8, true), std::tuple(30, 24, 8, true)));

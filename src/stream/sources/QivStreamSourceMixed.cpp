@@ -66,7 +66,7 @@ void QivStreamSourceMixed::init()
     m_protoReportTimer.stop();
     m_sequences.clear();
     m_started = false;
-    m_hasHeader = false;
+    m_pendingHeader.reset();
     m_statusEOS = false;
     m_ioErrCount = 0;
     m_secErrCount = 0;
@@ -197,13 +197,16 @@ void QivStreamSourceMixed::takeHeader(const Sequence &header)
 {
     m_position.takeHeader(header);
     m_position.strict = true;
-    // A retry that had no data yet is answered with the header again.
-    if (!std::exchange(m_hasHeader, true))
-        m_sequences.push_back(header);
+    // A retry that had no data yet gets a new header, and if it is live a later start, which this
+    // form cannot ask to keep. So the one header to be played is the last before the first data.
+    if (!m_position.hasPassedData)
+        m_pendingHeader = header;
 }
 
 void QivStreamSourceMixed::takeData(const Sequence &data)
 {
+    if (const auto header = std::exchange(m_pendingHeader, std::nullopt))
+        m_sequences.push_back(*header);
     if (m_position.takeData(data, 1))
         m_sequences.push_back(data);
     m_ioErrCount = 0;

@@ -83,6 +83,7 @@ private:
     ServerAddress m_server;
     StreamConnection m_connection;
     StreamPosition m_position;
+    std::optional<Sequence> m_pendingHeader;
     std::deque<Sequence> m_sequences;
     int m_sequenceCountPerRequest = 15;
 
@@ -93,7 +94,6 @@ private:
     Transport m_transportFound = Transport::RawSocket;
 
     bool m_started = false;
-    bool m_hasHeader = false;
     bool m_statusEOS = false;
     int m_ioErrCount = 0;
     int m_secErrCount = 0;

@@ -37,10 +37,7 @@ int Sequence::timeOffset() const
 
 int Sequence::firstSequence() const
 {
-    if (isNewerHeader())
-        return intAt(12);
-    // The older layout has a place for it that a server need not fill.
-    return intAt(4) > 0 ? intAt(4) : -1;
+    return isNewerHeader() ? intAt(12) : -1;
 }
 
 int Sequence::intAt(qsizetype offset) const
