@@ -1,0 +1,24 @@
+#pragma once
+
+namespace orvelin {
+
+class ControlChannels;
+class GuideController;
+class LumaroMediaPlayback;
+class PlayerSettingsVO;
+class UserInfoVO;
+struct CoreContext;
+
+/// Whom a guide works with. The guide copies this record; all that it names stays in place for as
+/// long as the event loop runs, and is not used from a destructor.
+struct GuideContext
+{
+    const CoreContext &core;
+    GuideController &controller;
+    PlayerSettingsVO &playerSettings;
+    const UserInfoVO &userInfo;
+    ControlChannels &channels;
+    LumaroMediaPlayback &player;
+};
+
+} // namespace orvelin
