@@ -31,6 +31,11 @@ QPainterPath roundedRect(const QRectF &rect, qreal radius)
     return roundedRect(rect, {radius, radius, radius, radius});
 }
 
+QRectF inset(const QRectF &rect, qreal margin)
+{
+    return rect.adjusted(margin, margin, -margin, -margin);
+}
+
 QLinearGradient verticalGradient(const QRectF &rect, const QColor &top, const QColor &bottom)
 {
     QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());

@@ -16,6 +16,9 @@ struct CornerRadii
 QPainterPath roundedRect(const QRectF &rect, const CornerRadii &radii);
 QPainterPath roundedRect(const QRectF &rect, qreal radius);
 
+/// Smaller by `margin` on every side.
+QRectF inset(const QRectF &rect, qreal margin);
+
 QLinearGradient verticalGradient(const QRectF &rect, const QColor &top, const QColor &bottom);
 
 QColor withAlpha(QColor color, qreal alpha);

@@ -13,7 +13,7 @@ namespace orvelin::Focus {
 
 QWidget *current();
 
-/// Any enabled widget can be given the focus, whatever its policy. Prefer this to
+/// Any widget can be given the focus, even a disabled one and whatever its policy. Prefer this to
 /// QWidget::setFocus(), which has no effect on a widget that is not shown yet.
 void set(QWidget *widget);
 

@@ -65,10 +65,8 @@ void FocusManager::setCurrent(QWidget *widget)
 {
     while (widget && widget->focusProxy())
         widget = widget->focusProxy();
-    if (widget && !widget->isEnabled())
-        return;
 
-    if (widget)
+    if (widget && widget->isEnabled())
         widget->setFocus(Qt::OtherFocusReason);
     else if (QWidget *holder = m_stage.focusWidget())
         holder->clearFocus();
@@ -122,6 +120,7 @@ void FocusManager::setIndicatorShown(bool shown)
     if (m_current)
         m_current->update();
     placeRing();
+    emit shownOnChanged();
 }
 
 void FocusManager::observe(QWidget *widget, const QEvent &event)
@@ -141,7 +140,6 @@ void FocusManager::observe(QWidget *widget, const QEvent &event)
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::HideToParent:
-    case QEvent::EnabledChange:
         if (widget->isAncestorOf(m_current))
             placeRing();
         break;
@@ -172,6 +170,7 @@ void FocusManager::change(QWidget *widget)
     if (widget)
         widget->update();
     placeRing();
+    emit shownOnChanged();
     emit currentChanged(widget);
 }
 
@@ -187,7 +186,7 @@ QWidget *FocusManager::scopeOf(QWidget *widget) const
 void FocusManager::placeRing()
 {
     QWidget *target = shownOn();
-    if (!m_stage.isAncestorOf(target) || !target->isVisible() || !target->isEnabled()
+    if (!m_stage.isAncestorOf(target) || !target->isVisible()
         || !Style::of(target).skin("focusSkin")) {
         if (m_ring)
             m_ring->surround(nullptr);

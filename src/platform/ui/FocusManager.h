@@ -41,6 +41,7 @@ public:
 
 signals:
     void currentChanged(QWidget *current);
+    void shownOnChanged();
 
 private:
     void adoptQtFocus();

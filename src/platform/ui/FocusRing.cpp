@@ -6,8 +6,7 @@
 
 namespace orvelin {
 
-FocusRing::FocusRing(QWidget *host)
-    : QWidget(host)
+FocusRing::FocusRing(QWidget *host) : QWidget(host)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -19,9 +18,11 @@ void FocusRing::surround(QWidget *target)
         hide();
         return;
     }
-    const int thickness = qCeil(Style::of(target).number("focusThickness"));
+    const Style style = Style::of(target);
+    const int down = qCeil(style.number("focusThickness"));
+    const int across = down + qCeil(style.number("focusPadding"));
     setGeometry(QRect(target->mapTo(parentWidget(), QPoint()), target->size())
-                    .adjusted(-thickness, -thickness, thickness, thickness));
+                    .adjusted(-across, -down, across, down));
     raise();
     show();
     update();
@@ -29,13 +30,25 @@ void FocusRing::surround(QWidget *target)
 
 void FocusRing::paintEvent(QPaintEvent *)
 {
-    if (!m_target)
-        return;
     const Style style = Style::of(m_target);
-    if (const Skin *skin = style.skin("focusSkin")) {
-        QPainter painter(this);
-        skin->paint(painter, rect(), style, SkinState::of(m_target));
+    const Skin *skin = style.skin("focusSkin");
+    if (!m_target || !skin)
+        return;
+
+    QPainter painter(this);
+    const SkinState state = SkinState::of(m_target);
+    if (const qreal padding = style.number("focusPadding"); padding > 0 && state.focused) {
+        const qreal thickness = style.number("focusThickness");
+        const QRectF plate = QRectF(rect()).adjusted(thickness, thickness, -thickness, -thickness);
+        // The ends reach a little into the control, so that no seam shows at a fractional scale.
+        const qreal end = padding + 0.75;
+        for (const qreal left : {plate.left(), plate.right() - end}) {
+            painter.setClipRect(QRectF(left, plate.top(), end, plate.height()));
+            style.paintBox(painter, plate, style.color("focusFillColor"));
+        }
+        painter.setClipping(false);
     }
+    skin->paint(painter, rect(), style, state);
 }
 
 } // namespace orvelin

@@ -181,13 +181,8 @@ void PopUpStack::drop(const QObject *popUp, bool holdsFocus)
         entry.scrim->hide();
         entry.scrim->deleteLater();
     }
-    if (holdsFocus) {
-        // A form that has disabled its opener meanwhile still gets the keys.
-        QWidget *heir = entry.formerFocus;
-        while (heir && !heir->isEnabled())
-            heir = heir->parentWidget();
-        m_stage.focus().setCurrent(heir);
-    }
+    if (holdsFocus)
+        m_stage.focus().setCurrent(entry.formerFocus);
 }
 
 void PopUpStack::restack()

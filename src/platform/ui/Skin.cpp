@@ -10,7 +10,7 @@ SkinState SkinState::of(const QWidget *widget)
 {
     const auto *button = qobject_cast<const QAbstractButton *>(widget);
     SkinState state{.selected = button && button->isChecked(),
-                    .focused = widget->isEnabled() && Focus::isShownOn(widget)};
+                    .focused = Focus::isShownOn(widget)};
     if (!widget->isEnabled())
         state.phase = Disabled;
     else if (button && button->isDown())
