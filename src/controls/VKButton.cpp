@@ -1,0 +1,23 @@
+#include "controls/VKButton.h"
+
+#include <QPainter>
+
+namespace orvelin {
+
+VKButton::VKButton(QWidget *parent) : Button({}, "vkButton", parent)
+{
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+}
+
+void VKButton::paintContent(QPainter &painter, const QRect &rect)
+{
+    if (m_truncateLabel || text().isEmpty()) {
+        Button::paintContent(painter, rect);
+        return;
+    }
+    constexpr int kFlags = int(Qt::AlignCenter) | int(Qt::TextWordWrap);
+    painter.setFont(fontFitting(rect.size(), kFlags));
+    painter.drawText(rect, kFlags, text());
+}
+
+} // namespace orvelin
