@@ -4,7 +4,8 @@
 
 namespace orvelin {
 
-BlinkingLabel::BlinkingLabel(const QString &text, QWidget *parent) : Label(text, parent)
+BlinkingLabel::BlinkingLabel(const QString &text, QWidget *parent)
+    : Label(text, parent)
 {
     setWordWrap(true);
 }

@@ -2,7 +2,8 @@
 
 namespace orvelin {
 
-CheckBox::CheckBox(const QString &label, QWidget *parent) : ToggleControl(label, parent)
+CheckBox::CheckBox(const QString &label, QWidget *parent)
+    : ToggleControl(label, parent)
 {
     connect(this, &CheckBox::clicked, this, &CheckBox::change);
 }

@@ -14,7 +14,9 @@ constexpr int kGap = 4;
 
 } // namespace
 
-DropDownList::DropDownList(Stage &stage, const QWidget *box) : QListWidget(&stage), m_box(box)
+DropDownList::DropDownList(Stage &stage, const QWidget *box)
+    : QListWidget(&stage)
+    , m_box(box)
 {
     setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::NoFocus);
@@ -42,7 +44,8 @@ void DropDownList::drop(int rowCount)
     const int above = anchor.top() - kGap;
     const int wanted = qMin(count(), rowCount);
     const bool opensDown = wanted * kRowHeight + 2 * kMargin <= below || below >= above;
-    const int rows = qMax(1, qMin(wanted, ((opensDown ? below : above) - 2 * kMargin) / kRowHeight));
+    const int rows =
+        qMax(1, qMin(wanted, ((opensDown ? below : above) - 2 * kMargin) / kRowHeight));
     const int height = rows * kRowHeight + 2 * kMargin;
 
     int widest = 0;
@@ -52,7 +55,8 @@ void DropDownList::drop(int rowCount)
     const int width = qMin(qMax(anchor.width(), widest + 2 * kMargin + scrollBar), stage.width());
 
     setGeometry(qBound(0, anchor.x(), stage.width() - width),
-                opensDown ? anchor.bottom() + 1 + kGap : anchor.top() - kGap - height, width, height);
+                opensDown ? anchor.bottom() + 1 + kGap : anchor.top() - kGap - height, width,
+                height);
     raise();
     show();
     scrollToItem(currentItem(), PositionAtCenter);

@@ -34,7 +34,9 @@ FocusMap::To::To(Step step)
     })
 {}
 
-FocusMap::To::To(QWidget *widget) : m_resolve([widget](QWidget *) { return widget; }) {}
+FocusMap::To::To(QWidget *widget)
+    : m_resolve([widget](QWidget *) { return widget; })
+{}
 
 FocusMap::To::To(std::initializer_list<QWidget *> candidates)
     : m_resolve([widgets = QList(candidates)](QWidget *) {

@@ -18,8 +18,8 @@ class KeyEvent;
 ///         {.from = btnClose, .left = btnSave, .up = [this] { return group.selection(); }},
 ///     };
 ///
-/// What the table does not say, Up and Down go to the previous and the next stop, and Left and Right
-/// nowhere. The widgets must outlive the map.
+/// What the table does not say, Up and Down go to the previous and the next stop, and Left and
+/// Right nowhere. The widgets must outlive the map.
 class FocusMap final
 {
 public:
@@ -35,7 +35,8 @@ public:
         To(std::initializer_list<QWidget *> candidates);
         /// Decided at the key press; null for nowhere.
         template <std::invocable Choice>
-        To(Choice choice) : m_resolve([choice](QWidget *) -> QWidget * { return choice(); })
+        To(Choice choice)
+            : m_resolve([choice](QWidget *) -> QWidget * { return choice(); })
         {}
 
         QWidget *resolve(QWidget *from) const { return m_resolve(from); }
@@ -57,12 +58,14 @@ public:
     };
 
     FocusMap() = default;
-    FocusMap(std::initializer_list<Row> rows) : m_rows(rows) {}
+    FocusMap(std::initializer_list<Row> rows)
+        : m_rows(rows)
+    {}
 
     void add(const Row &row) { m_rows.append(row); }
 
-    /// Moves the focus for a key-down and says whether it did; stopping the key is up to the caller.
-    /// A combo box keeps its keys while its list is open.
+    /// Moves the focus for a key-down and says whether it did; stopping the key is up to the
+    /// caller. A combo box keeps its keys while its list is open.
     bool apply(const KeyEvent &event) const;
 
 private:

@@ -18,7 +18,9 @@ constexpr int kButtonWidth = 120;
 
 } // namespace
 
-Form::Form(QWidget *parent) : JexTitleWindow(parent), m_grid(new QGridLayout(body()))
+Form::Form(QWidget *parent)
+    : JexTitleWindow(parent)
+    , m_grid(new QGridLayout(body()))
 {
     m_grid->setContentsMargins(kMargins);
     m_grid->setSpacing(kGap);
@@ -33,7 +35,8 @@ Form::Form(QWidget *parent) : JexTitleWindow(parent), m_grid(new QGridLayout(bod
             onKeyUp(event);
     });
     if (Stage *stage = Stage::current())
-        m_focusWatch = connect(&stage->focus(), &FocusManager::currentChanged, this, &Form::followFocus);
+        m_focusWatch =
+            connect(&stage->focus(), &FocusManager::currentChanged, this, &Form::followFocus);
 }
 
 // The focus moves while QWidget's destructor runs, when this part of the form is gone.
@@ -121,7 +124,8 @@ void Form::followFocus(QWidget *holder)
             m_lastFocus = holder;
         return;
     }
-    if (QWidget *control = m_lastFocus && m_lastFocus->isVisibleTo(this) ? m_lastFocus.data() : Focus::after(this))
+    if (QWidget *control =
+            m_lastFocus && m_lastFocus->isVisibleTo(this) ? m_lastFocus.data() : Focus::after(this))
         Focus::set(control);
 }
 

@@ -48,7 +48,8 @@ protected:
     /// For the keyboards of all fields.
     void setKeyboardFontSize(int size);
 
-    /// Follows the focus map and stops the key; typing goes on. Not called while the form is hidden.
+    /// Follows the focus map and stops the key; typing goes on. Not called while the form is
+    /// hidden.
     virtual void onKeyDown(KeyEvent &event);
     /// Stops the key; Back, Escape, Search and Menu raise closeRequested().
     virtual void onKeyUp(KeyEvent &event);

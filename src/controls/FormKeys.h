@@ -11,8 +11,8 @@ namespace orvelin::FormKeys {
 
 enum class OtherKeyUps { Stop, Pass };
 
-/// The release of Enter clicks each of these buttons, unless that Enter went down elsewhere, and goes
-/// no further.
+/// The release of Enter clicks each of these buttons, unless that Enter went down elsewhere, and
+/// goes no further.
 void clickOnEnter(std::initializer_list<QAbstractButton *> buttons,
                   OtherKeyUps others = OtherKeyUps::Stop);
 

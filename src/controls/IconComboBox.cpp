@@ -9,7 +9,8 @@ constexpr int kPictureLeft = 5;
 
 } // namespace
 
-IconComboBox::IconComboBox(QWidget *parent) : JexCombobox(parent)
+IconComboBox::IconComboBox(QWidget *parent)
+    : JexCombobox(parent)
 {
     setIconSize({22, 16});
 }
@@ -21,7 +22,8 @@ QIcon IconComboBox::selectedIcon() const
 
 int IconComboBox::textLeft() const
 {
-    return JexCombobox::textLeft() + (selectedIcon().isNull() ? 0 : kPictureLeft + iconSize().width());
+    return JexCombobox::textLeft()
+           + (selectedIcon().isNull() ? 0 : kPictureLeft + iconSize().width());
 }
 
 void IconComboBox::paintContent(QPainter &painter, const QRect &rect)

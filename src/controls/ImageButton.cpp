@@ -16,7 +16,8 @@ constexpr int kLabelLeft = 37;
 
 } // namespace
 
-ImageButton::ImageButton(QWidget *parent) : Button(parent)
+ImageButton::ImageButton(QWidget *parent)
+    : Button(parent)
 {
     setIconSize({kPictureSide, kPictureSide});
 }

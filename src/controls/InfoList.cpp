@@ -27,7 +27,9 @@ int ceilingOf(int dividend, int divisor)
 
 } // namespace
 
-InfoList::InfoList(QWidget *parent) : QListView(parent), m_emptyMessage(qtTrId("combo.grid.noData"))
+InfoList::InfoList(QWidget *parent)
+    : QListView(parent)
+    , m_emptyMessage(qtTrId("combo.grid.noData"))
 {
     setAutoScroll(false);
     setEditTriggers(NoEditTriggers);
@@ -84,7 +86,8 @@ int InfoList::selectedIndex() const
 void InfoList::setSelectedIndex(int index)
 {
     if (index >= 0 && index < count())
-        selectionModel()->setCurrentIndex(model()->index(index, 0), QItemSelectionModel::ClearAndSelect);
+        selectionModel()->setCurrentIndex(model()->index(index, 0),
+                                          QItemSelectionModel::ClearAndSelect);
     else if (selectionModel())
         selectionModel()->clear();
 }
@@ -105,14 +108,16 @@ void InfoList::scrollToSelectedItem(int listHeight)
 {
     if (m_listBusy) {
         hide();
-        Timer::singleShot(kBusyRetryDelay, this, [this, listHeight] { scrollToSelectedItem(listHeight); });
+        Timer::singleShot(kBusyRetryDelay, this,
+                          [this, listHeight] { scrollToSelectedItem(listHeight); });
         return;
     }
 
     if (!isEmpty()) {
         const int height = rowHeight();
         const int middleRow = ceilingOf(ceilingOf(listHeight, height), 2);
-        const bool allFit = plrSettings && plrSettings->mobileMode_ == 1 && height * count() <= listHeight;
+        const bool allFit =
+            plrSettings && plrSettings->mobileMode_ == 1 && height * count() <= listHeight;
         m_wantedPosition = allFit ? 0 : qMax(0, height * (selectedIndex() - middleRow + 1));
         setVerticalScrollPosition(*m_wantedPosition);
     }
@@ -200,8 +205,8 @@ void InfoList::navigate(KeyEvent &event)
     const int page = qMax(1, viewport()->height() / rowHeight()) * columns;
     const int sideways = columns > 1 ? 1 : 0;
     const std::pair<Key, int> steps[] = {
-        {Key::Up, -columns},   {Key::Down, columns},  {Key::Left, -sideways}, {Key::Right, sideways},
-        {Key::PageUp, -page},  {Key::PageDown, page}, {Key::Home, -count()},  {Key::End, count()},
+        {Key::Up, -columns},  {Key::Down, columns},  {Key::Left, -sideways}, {Key::Right, sideways},
+        {Key::PageUp, -page}, {Key::PageDown, page}, {Key::Home, -count()},  {Key::End, count()},
     };
     for (const auto &[key, step] : steps) {
         if (key != event.key() || step == 0)

@@ -55,8 +55,8 @@ public:
     int verticalScrollPosition() const;
     void setVerticalScrollPosition(int position);
 
-    /// Brings the selected row to the middle of `listHeight` and shows the list; the one whose object
-    /// name is "grdEPG" 90 ms later. While the list is busy it hides itself and tries again.
+    /// Brings the selected row to the middle of `listHeight` and shows the list; the one whose
+    /// object name is "grdEPG" 90 ms later. While the list is busy it hides itself and tries again.
     void scrollToSelectedItem(int listHeight);
     void setListBusy(bool busy) { m_listBusy = busy; }
 

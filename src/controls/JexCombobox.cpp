@@ -16,7 +16,8 @@ constexpr int kArrowWidth = 20;
 
 } // namespace
 
-JexCombobox::JexCombobox(QWidget *parent) : Button(parent)
+JexCombobox::JexCombobox(QWidget *parent)
+    : Button(parent)
 {
     connect(this, &Button::clicked, this, [this] { isOpen() ? closeList() : openList(); });
 }

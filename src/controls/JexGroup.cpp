@@ -5,7 +5,8 @@
 
 namespace orvelin {
 
-JexGroup::JexGroup(QWidget *parent) : QWidget(parent)
+JexGroup::JexGroup(QWidget *parent)
+    : QWidget(parent)
 {
     if (const Stage *stage = Stage::current())
         connect(stage, &Stage::resized, this, &JexGroup::positionScreenToCenter);

@@ -17,7 +17,8 @@ constexpr qreal kUsualHeight = 24;
 
 } // namespace
 
-JexRadioButton::JexRadioButton(const QString &label, QWidget *parent) : ToggleControl(label, parent)
+JexRadioButton::JexRadioButton(const QString &label, QWidget *parent)
+    : ToggleControl(label, parent)
 {}
 
 QSize JexRadioButton::sizeHint() const

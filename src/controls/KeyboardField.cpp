@@ -45,11 +45,12 @@ void KeyboardField::openKeyboard()
                                                              m_executeLabel, m_executeAction);
         break;
     case Letters:
-        KeyboardFrame::open<VirtualKeyboardLetters>()->initKeyboard(m_fontSize, input, caption, masked);
+        KeyboardFrame::open<VirtualKeyboardLetters>()->initKeyboard(m_fontSize, input, caption,
+                                                                    masked);
         break;
     case Numbers:
-        KeyboardFrame::open<VirtualKeyboardNumbers>()->initKeyboard(m_fontSize, input, caption, masked,
-                                                                    input->maxChars());
+        KeyboardFrame::open<VirtualKeyboardNumbers>()->initKeyboard(m_fontSize, input, caption,
+                                                                    masked, input->maxChars());
         break;
     }
 }

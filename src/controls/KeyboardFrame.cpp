@@ -56,7 +56,8 @@ KeyboardFrame::KeyboardFrame(const KeyboardLayout &layout)
         auto *button = new VKButton(this);
         if (cap.role != KeyboardLayout::Character) {
             Style::set(button, "backgroundColor",
-                       Style::of(button).value(cap.role == KeyboardLayout::Execute ? "executeColor" : "commandColor"));
+                       Style::of(button).value(
+                           cap.role == KeyboardLayout::Execute ? "executeColor" : "commandColor"));
         }
         grid->addWidget(button, cap.row, cap.column, 1, cap.span);
         grid->setRowStretch(cap.row, 1);
@@ -108,7 +109,8 @@ void KeyboardFrame::bind(Binding binding)
     m_binding = std::move(binding);
 
     const int fontSize = m_binding.fontSize;
-    Style::set(this, "fontSize", fontSize > 0 ? qMin(fontSize, kLargestFontSize) : kDefaultFontSize);
+    Style::set(this, "fontSize",
+               fontSize > 0 ? qMin(fontSize, kLargestFontSize) : kDefaultFontSize);
     const QString &caption = m_binding.caption;
     textName->setText(caption.endsWith(u':') ? caption : caption + u':');
 
@@ -150,7 +152,8 @@ void KeyboardFrame::onKeyDown(KeyEvent &event)
         else if (pressed == Key::Up || pressed == Key::Down)
             Focus::set(m_keys[m_layout.neighbour(index, pressed == Key::Up ? -1 : 1)]);
         else
-            Focus::set(m_keys[(index + (pressed == Key::Left ? m_keys.size() - 1 : 1)) % m_keys.size()]);
+            Focus::set(
+                m_keys[(index + (pressed == Key::Left ? m_keys.size() - 1 : 1)) % m_keys.size()]);
     } else if (pressed == Key::Enter && index >= 0) {
         // An Enter that opened the keyboard and is still held must not type.
         m_enterPressedHere = m_enterPressedHere || !event.isAutoRepeat();
@@ -183,7 +186,10 @@ void KeyboardFrame::use(const KeyboardLayout::Cap &cap)
             break;
         if (m_binding.masking == Masking::Delayed)
             m_maskTimer.start();
-        edit(text + (cap.role == KeyboardLayout::Space ? u' ' : m_uppercase ? cap.upper : cap.lower),
+        edit(text
+                 + (cap.role == KeyboardLayout::Space ? u' '
+                    : m_uppercase                     ? cap.upper
+                                                      : cap.lower),
              m_revealed + 1);
         break;
     case KeyboardLayout::Delete:
@@ -245,7 +251,8 @@ void KeyboardFrame::showText()
     const QString text = control() ? control()->editedText() : QString();
     const qsizetype masked =
         m_binding.masking == Masking::None ? 0 : qMax(text.size() - m_revealed, 0);
-    textEdit->setText(QString(GlobalConsts::PASSWORD_SYMBOL).repeated(masked) + text.sliced(masked));
+    textEdit->setText(QString(GlobalConsts::PASSWORD_SYMBOL).repeated(masked)
+                      + text.sliced(masked));
 }
 
 } // namespace orvelin

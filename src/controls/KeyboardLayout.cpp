@@ -39,29 +39,37 @@ KeyboardLayout withKeys(KeyboardLayout layout, std::initializer_list<CharacterRo
 
 const KeyboardLayout &KeyboardLayout::full()
 {
-    static const KeyboardLayout layout = withKeys(
-        {.first = u'a', .shiftLower = u"a » A"_s, .shiftUpper = u"A » a"_s, .size = {420, 290}, .multiLineHeight = 334},
-        {
-            {u"1234567890", u"!@#$%^&*()"},
-            {u"abcdefghij", u"ABCDEFGHIJ"},
-            {u"klmnopqrst", u"KLMNOPQRST"},
-            {u"uvwxyz-@._", u"UVWXYZ-@._"},
-            {u".,`=[]\\;'/", u"><~+{}|:\"?"},
-        },
-        {{Shift, 2}, {Delete, 2}, {Space, 2}, {Execute, 3}, {Close, 1}});
+    static const KeyboardLayout layout =
+        withKeys({.first = u'a',
+                  .shiftLower = u"a » A"_s,
+                  .shiftUpper = u"A » a"_s,
+                  .size = {420, 290},
+                  .multiLineHeight = 334},
+                 {
+                     {u"1234567890", u"!@#$%^&*()"},
+                     {u"abcdefghij", u"ABCDEFGHIJ"},
+                     {u"klmnopqrst", u"KLMNOPQRST"},
+                     {u"uvwxyz-@._", u"UVWXYZ-@._"},
+                     {u".,`=[]\\;'/", u"><~+{}|:\"?"},
+                 },
+                 {{Shift, 2}, {Delete, 2}, {Space, 2}, {Execute, 3}, {Close, 1}});
     return layout;
 }
 
 const KeyboardLayout &KeyboardLayout::letters()
 {
-    static const KeyboardLayout layout = withKeys(
-        {.first = u'a', .shiftLower = u"ABC"_s, .shiftUpper = u"abc"_s, .size = {380, 222}, .multiLineHeight = 256},
-        {
-            {u"abcdefghi", u"ABCDEFGHI"},
-            {u"jklmnopqr", u"JKLMNOPQR"},
-            {u"stuvwxyz", u"STUVWXYZ"},
-        },
-        {{Shift, 2}, {Delete, 2}, {Space, 3}, {Close, 2}});
+    static const KeyboardLayout layout =
+        withKeys({.first = u'a',
+                  .shiftLower = u"ABC"_s,
+                  .shiftUpper = u"abc"_s,
+                  .size = {380, 222},
+                  .multiLineHeight = 256},
+                 {
+                     {u"abcdefghi", u"ABCDEFGHI"},
+                     {u"jklmnopqr", u"JKLMNOPQR"},
+                     {u"stuvwxyz", u"STUVWXYZ"},
+                 },
+                 {{Shift, 2}, {Delete, 2}, {Space, 3}, {Close, 2}});
     return layout;
 }
 

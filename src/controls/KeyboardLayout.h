@@ -39,8 +39,8 @@ struct KeyboardLayout
     static const KeyboardLayout &letters();
     static const KeyboardLayout &numbers();
 
-    /// The index of the key one row up (-1) or down (1) from the first column of this one, or of the
-    /// last key of a row that is too short. It wraps at the top and the bottom.
+    /// The index of the key one row up (-1) or down (1) from the first column of this one, or of
+    /// the last key of a row that is too short. It wraps at the top and the bottom.
     qsizetype neighbour(qsizetype index, int direction) const;
 };
 

@@ -15,7 +15,8 @@ constexpr int kCaretWidth = 2;
 
 } // namespace
 
-KeyboardMirror::KeyboardMirror(QWidget *parent) : QWidget(parent)
+KeyboardMirror::KeyboardMirror(QWidget *parent)
+    : QWidget(parent)
 {
     setMultiLine(false);
 }
@@ -36,7 +37,8 @@ void KeyboardMirror::paintEvent(QPaintEvent *)
 {
     const QRect room = rect().marginsRemoved(kPadding);
     QTextOption option;
-    option.setWrapMode(m_multiLine ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setWrapMode(m_multiLine ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                   : QTextOption::NoWrap);
     QTextLayout layout(QString(m_text).replace(u'\n', QChar::LineSeparator), font());
     layout.setTextOption(option);
 

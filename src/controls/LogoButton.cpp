@@ -13,7 +13,9 @@ constexpr qreal kInactiveOpacity = 0.4;
 
 } // namespace
 
-LogoButton::LogoButton(QWidget *parent) : PictureButton({}, parent) {}
+LogoButton::LogoButton(QWidget *parent)
+    : PictureButton({}, parent)
+{}
 
 void LogoButton::setChannel(const ChannelButton &channel)
 {

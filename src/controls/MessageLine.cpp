@@ -11,7 +11,10 @@ constexpr auto kFadeTime = 1s;
 
 } // namespace
 
-MessageLine::MessageLine(QWidget *parent) : Label({}, "errorMessage", parent), m_readingTime(Timer::SingleShot, kReadingTime, [this] { Effects::fadeOut(this, {}, kFadeTime); })
+MessageLine::MessageLine(QWidget *parent)
+    : Label({}, "errorMessage", parent)
+    , m_readingTime(Timer::SingleShot, kReadingTime,
+                    [this] { Effects::fadeOut(this, {}, kFadeTime); })
 {
     setAlignment(Qt::AlignCenter);
     setWordWrap(true);

@@ -27,7 +27,8 @@ QRectF glyphRect(const QRectF &button)
 } // namespace
 
 PictureButton::PictureButton(const Spec &spec, QWidget *parent)
-    : Button(parent), m_preventDefaultTabAction(!spec.focusable)
+    : Button(parent)
+    , m_preventDefaultTabAction(!spec.focusable)
 {
     const Picture::Tone tones[] = {Picture::Enabled, spec.over,     spec.down,    spec.disabled,
                                    spec.selected,    spec.selected, spec.selected};

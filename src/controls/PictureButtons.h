@@ -10,7 +10,9 @@ template <const PictureButton::Spec &spec>
 class PictureButtonOf final : public PictureButton
 {
 public:
-    explicit PictureButtonOf(QWidget *parent = nullptr) : PictureButton(spec, parent) {}
+    explicit PictureButtonOf(QWidget *parent = nullptr)
+        : PictureButton(spec, parent)
+    {}
 };
 
 namespace PictureSpecs {

@@ -17,7 +17,8 @@ bool isHiddenOnPurpose(const QWidget *widget)
 
 } // namespace
 
-RadioButtonGroup::RadioButtonGroup(QObject *parent) : QObject(parent)
+RadioButtonGroup::RadioButtonGroup(QObject *parent)
+    : QObject(parent)
 {
     connect(&m_group, &QButtonGroup::buttonToggled, this, &RadioButtonGroup::markFocusStop);
     connect(&m_group, &QButtonGroup::buttonPressed, this, [this] { m_beforeClick = selection(); });

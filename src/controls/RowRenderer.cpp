@@ -27,7 +27,8 @@ int iconRoom(const QModelIndex &index)
 } // namespace
 
 RowRenderer::RowRenderer(QSize rowSize, QObject *parent)
-    : QAbstractItemDelegate(parent), m_rowSize(rowSize)
+    : QAbstractItemDelegate(parent)
+    , m_rowSize(rowSize)
 {}
 
 QColor RowRenderer::paintHighlight(QPainter &painter, const QRect &rect, RowState state)
@@ -58,9 +59,8 @@ void RowRenderer::paint(QPainter *painter, const QStyleOptionViewItem &option,
                         const QModelIndex &index) const
 {
     const auto *list = qobject_cast<const InfoList *>(option.widget);
-    const PainterScope scope(*painter, option.state.testFlag(QStyle::State_Enabled)
-                                           ? 1
-                                           : InfoList::kDisabledOpacity);
+    const PainterScope scope(
+        *painter, option.state.testFlag(QStyle::State_Enabled) ? 1 : InfoList::kDisabledOpacity);
     painter->setFont(option.font);
     paintRow(*painter, option.rect, index,
              {.hovered = option.state.testFlag(QStyle::State_MouseOver),
@@ -77,7 +77,8 @@ void RowRenderer::paintRow(QPainter &painter, const QRect &rect, const QModelInd
                            RowState state) const
 {
     painter.setPen(paintHighlight(painter, rect, state));
-    iconOf(index).paint(&painter, {rect.x() + kPadding, rect.y() + 2, kIconWidth, rect.height() - 4});
+    iconOf(index).paint(&painter,
+                        {rect.x() + kPadding, rect.y() + 2, kIconWidth, rect.height() - 4});
     const QRect room = rect.adjusted(kPadding + iconRoom(index), 0, -kPadding, 0);
     painter.drawText(
         room, Qt::AlignVCenter | Qt::TextSingleLine,

@@ -18,7 +18,8 @@ constexpr int kLabelFontSize = 11;
 
 } // namespace
 
-Slider::Slider(QWidget *parent) : QSlider(Qt::Horizontal, parent)
+Slider::Slider(QWidget *parent)
+    : QSlider(Qt::Horizontal, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);

@@ -8,7 +8,8 @@
 namespace orvelin {
 
 SpinnerButton::SpinnerButton(Direction direction, QSize size, QWidget *parent)
-    : Button({}, "controlMenuItem", parent), m_direction(direction)
+    : Button({}, "controlMenuItem", parent)
+    , m_direction(direction)
 {
     setFixedSize(size);
     setFocusPolicy(Qt::NoFocus);

@@ -4,7 +4,8 @@
 
 namespace orvelin {
 
-TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent)
+TextArea::TextArea(QWidget *parent)
+    : QPlainTextEdit(parent)
 {
     setAcceptDrops(false);
     document()->setDocumentMargin(6);

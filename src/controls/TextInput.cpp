@@ -5,7 +5,8 @@
 
 namespace orvelin {
 
-TextInput::TextInput(QWidget *parent) : QLineEdit(parent)
+TextInput::TextInput(QWidget *parent)
+    : QLineEdit(parent)
 {
     setAcceptDrops(false);
     FieldEditing::followFocus(this);

@@ -13,7 +13,8 @@ constexpr int kLabelGap = 6;
 
 } // namespace
 
-ToggleControl::ToggleControl(const QString &label, QWidget *parent) : Button(label, parent)
+ToggleControl::ToggleControl(const QString &label, QWidget *parent)
+    : Button(label, parent)
 {
     setCheckable(true);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -22,7 +23,8 @@ ToggleControl::ToggleControl(const QString &label, QWidget *parent) : Button(lab
 QSize ToggleControl::sizeHint() const
 {
     ensurePolished();
-    const int label = text().isEmpty() ? 0 : kLabelGap + fontMetrics().horizontalAdvance(text()) + 2;
+    const int label =
+        text().isEmpty() ? 0 : kLabelGap + fontMetrics().horizontalAdvance(text()) + 2;
     return {qCeil(pictureRect().right()) + label, kHeight};
 }
 

@@ -148,7 +148,8 @@ void TwoLabelButton::step(int direction)
 
 void TwoLabelButton::placeSpinner()
 {
-    const int label = m_leftLabelWidth > 0 ? m_leftLabelWidth : fontMetrics().horizontalAdvance(text());
+    const int label =
+        m_leftLabelWidth > 0 ? m_leftLabelWidth : fontMetrics().horizontalAdvance(text());
     btnSpinLeft->move(qMin(kPadding + label + 2 * kGap, width() * 3 / 5),
                       (height() - kArrowSize.height()) / 2);
     btnSpinRight->move(valueRect().right() + 1 + kGap, btnSpinLeft->y());

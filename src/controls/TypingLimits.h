@@ -5,7 +5,8 @@
 namespace orvelin {
 
 /// What may be typed or pasted into a field. Text that is already there, because the program or an
-/// on-screen keyboard put it there, may break the limits; an edit is refused only if it adds to that.
+/// on-screen keyboard put it there, may break the limits; an edit is refused only if it adds to
+/// that.
 struct TypingLimits
 {
     /// 0 for no limit.

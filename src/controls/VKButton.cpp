@@ -4,7 +4,8 @@
 
 namespace orvelin {
 
-VKButton::VKButton(QWidget *parent) : Button({}, "vkButton", parent)
+VKButton::VKButton(QWidget *parent)
+    : Button({}, "vkButton", parent)
 {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }

@@ -1,9 +1,10 @@
 #include "controls/VirtualKeyboard.h"
 
-
 namespace orvelin {
 
-VirtualKeyboard::VirtualKeyboard() : KeyboardFrame(KeyboardLayout::full()) {}
+VirtualKeyboard::VirtualKeyboard()
+    : KeyboardFrame(KeyboardLayout::full())
+{}
 
 void VirtualKeyboard::initKeyboard(int fontSize, QWidget *control, const QString &caption,
                                    bool password, Callback afterKey, const QString &executeLabel,
@@ -12,13 +13,15 @@ void VirtualKeyboard::initKeyboard(int fontSize, QWidget *control, const QString
     if (Stage *stage = Stage::current()) {
         stage->toolTips().setEnabled(false);
         connect(&stage->popUps(), &PopUpStack::removed, this, [stage] {
-            stage->toolTips().setEnabled(std::ranges::none_of(stage->popUps().all(), [](QWidget *popUp) {
-                return qobject_cast<VirtualKeyboard *>(popUp) != nullptr;
-            }));
+            stage->toolTips().setEnabled(
+                std::ranges::none_of(stage->popUps().all(), [](QWidget *popUp) {
+                    return qobject_cast<VirtualKeyboard *>(popUp) != nullptr;
+                }));
         });
     }
 
-    key(KeyboardLayout::Execute)->setText(executeLabel.isEmpty() ? qtTrId("vk.close") : executeLabel);
+    key(KeyboardLayout::Execute)
+        ->setText(executeLabel.isEmpty() ? qtTrId("vk.close") : executeLabel);
     bind({.fontSize = fontSize,
           .control = control,
           .caption = caption,

@@ -13,8 +13,8 @@ public:
     VirtualKeyboard();
 
     /// `control` is a TextInput, a TextArea or a JexCombobox; once it is gone, neither callback is
-    /// called. A font size of 0 or less keeps the default. The Execute key runs its action, once, and
-    /// then closes the keyboard.
+    /// called. A font size of 0 or less keeps the default. The Execute key runs its action, once,
+    /// and then closes the keyboard.
     void initKeyboard(int fontSize, QWidget *control, const QString &caption, bool password = false,
                       Callback afterKey = {}, const QString &executeLabel = {},
                       Callback executeAction = {});

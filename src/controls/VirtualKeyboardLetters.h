@@ -10,7 +10,9 @@ class VirtualKeyboardLetters final : public KeyboardFrame
     Q_OBJECT
 
 public:
-    VirtualKeyboardLetters() : KeyboardFrame(KeyboardLayout::letters()) {}
+    VirtualKeyboardLetters()
+        : KeyboardFrame(KeyboardLayout::letters())
+    {}
 
     /// As VirtualKeyboard::initKeyboard, without an Execute key.
     void initKeyboard(int fontSize, QWidget *control, const QString &caption, bool password = false,

@@ -10,9 +10,12 @@ class VirtualKeyboardNumbers final : public KeyboardFrame
     Q_OBJECT
 
 public:
-    VirtualKeyboardNumbers() : KeyboardFrame(KeyboardLayout::numbers()) {}
+    VirtualKeyboardNumbers()
+        : KeyboardFrame(KeyboardLayout::numbers())
+    {}
 
-    /// With `hidden` no digit is ever shown. A digit beyond `maxChars` is refused; 0 means no limit.
+    /// With `hidden` no digit is ever shown. A digit beyond `maxChars` is refused; 0 means no
+    /// limit.
     void initKeyboard(int fontSize, QWidget *control, const QString &caption, bool hidden = false,
                       int maxChars = 0)
     {

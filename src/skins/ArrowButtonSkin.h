@@ -11,7 +11,8 @@ class ArrowButtonSkin final : public Skin
 {
 public:
     ArrowButtonSkin(qreal disabledOpacity, qreal iconScale)
-        : m_disabledOpacity(disabledOpacity), m_iconScale(iconScale)
+        : m_disabledOpacity(disabledOpacity)
+        , m_iconScale(iconScale)
     {}
 
     void paint(QPainter &painter, const QRectF &rect, const Style &style,

@@ -52,8 +52,8 @@ void ScrollThumbSkin::paint(QPainter &painter, const QRectF &rect, const Style &
     const PainterScope scope(painter);
     painter.fillPath(shape, verticalGradient(rect, colors.first, colors.second));
     painter.fillPath(shape, withAlpha(accent, colors.tintAlpha));
-    painter.fillPath(shape, verticalGradient(rect, withAlpha(accent, colors.sheenAlpha),
-                                             withAlpha(accent, 0)));
+    painter.fillPath(
+        shape, verticalGradient(rect, withAlpha(accent, colors.sheenAlpha), withAlpha(accent, 0)));
 }
 
 void GlyphSkin::paint(QPainter &painter, const QRectF &rect, const Style &style, SkinState) const

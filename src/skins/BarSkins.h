@@ -31,7 +31,8 @@ class GlyphSkin final : public Skin
 {
 public:
     GlyphSkin(const char *glyph, const char *colorProperty)
-        : m_glyph(glyph), m_colorProperty(colorProperty)
+        : m_glyph(glyph)
+        , m_colorProperty(colorProperty)
     {}
 
     void paint(QPainter &painter, const QRectF &rect, const Style &style,
@@ -46,7 +47,10 @@ private:
 class ProgressBarSkin final : public Skin
 {
 public:
-    ProgressBarSkin(QRgb start, QRgb end) : m_start(start), m_end(end) {}
+    ProgressBarSkin(QRgb start, QRgb end)
+        : m_start(start)
+        , m_end(end)
+    {}
 
     void paint(QPainter &painter, const QRectF &rect, const Style &style,
                SkinState state) const override;

@@ -8,7 +8,9 @@ namespace orvelin {
 class NamedBoxSkin final : public Skin
 {
 public:
-    explicit NamedBoxSkin(const char *styleName) : m_styleName(styleName) {}
+    explicit NamedBoxSkin(const char *styleName)
+        : m_styleName(styleName)
+    {}
 
     void paint(QPainter &painter, const QRectF &rect, const Style &style,
                SkinState state) const override;

@@ -9,15 +9,18 @@
 
 namespace orvelin {
 
-/// The background and frame of a text field. Reads "borderVisible", "borderColor" and "borderAlpha";
-/// while it holds the focus, "focusFieldColor" and "focusBorderColor" take over where they are set.
+/// The background and frame of a text field. Reads "borderVisible", "borderColor" and
+/// "borderAlpha"; while it holds the focus, "focusFieldColor" and "focusBorderColor" take over
+/// where they are set.
 class FieldSkin final : public Skin
 {
 public:
     /// Follows "cornerRadius", "contentBackgroundColor" and "contentBackgroundAlpha".
     FieldSkin() = default;
     /// Keeps this background and its own corners, whatever the style.
-    explicit FieldSkin(QRgb background) : m_background(background) {}
+    explicit FieldSkin(QRgb background)
+        : m_background(background)
+    {}
 
     static constexpr qreal kDisabledOpacity = 0.5;
 

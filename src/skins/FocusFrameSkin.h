@@ -10,7 +10,9 @@ namespace orvelin {
 class FocusFrameSkin final : public Skin
 {
 public:
-    explicit FocusFrameSkin(std::optional<qreal> side = std::nullopt) : m_side(side) {}
+    explicit FocusFrameSkin(std::optional<qreal> side = std::nullopt)
+        : m_side(side)
+    {}
 
     void paint(QPainter &painter, const QRectF &rect, const Style &style,
                SkinState state) const override;

@@ -40,8 +40,9 @@ const QStyleOptionSlider *horizontalSlider(QStyle::ComplexControl control,
                                            const QStyleOption *option)
 {
     const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option);
-    return control == QStyle::CC_Slider && slider && slider->orientation == Qt::Horizontal ? slider
-                                                                                           : nullptr;
+    return control == QStyle::CC_Slider && slider && slider->orientation == Qt::Horizontal
+               ? slider
+               : nullptr;
 }
 
 const QStyleOptionSlider *scrollBar(QStyle::ComplexControl control, const QStyleOption *option)
@@ -81,7 +82,8 @@ void LookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
     case PE_IndicatorHeaderArrow:
         if (const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(option)) {
             const bool up = header->sortIndicator == QStyleOptionHeader::SortDown;
-            Icons::paint(*painter, alignedRect(option->direction, Qt::AlignCenter, {18, 18}, option->rect),
+            Icons::paint(*painter,
+                         alignedRect(option->direction, Qt::AlignCenter, {18, 18}, option->rect),
                          up ? "arrow_drop_up" : "arrow_drop_down", Palette::current().muted);
         }
         break;

@@ -131,7 +131,8 @@ MenuItemSkin::Look MenuItemSkin::look(SkinState state) const
     return look;
 }
 
-void MenuItemSkin::paint(QPainter &painter, const QRectF &rect, const Style &, SkinState state) const
+void MenuItemSkin::paint(QPainter &painter, const QRectF &rect, const Style &,
+                         SkinState state) const
 {
     const Colouring &colouring = kColourings[m_theme];
     const Look now = look(state);

@@ -26,7 +26,9 @@ public:
         bool downStrokes = false;
     };
 
-    explicit MenuItemSkin(Theme theme) : m_theme(theme) {}
+    explicit MenuItemSkin(Theme theme)
+        : m_theme(theme)
+    {}
 
     /// The dark skin for "darkTheme", the light one for any other name.
     static const MenuItemSkin &forTheme(const QString &cssName);

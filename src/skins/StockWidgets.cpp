@@ -70,10 +70,10 @@ QRect scrollBarPart(const QStyleOptionSlider &option, QStyle::SubControl part,
     const qint64 whole = qint64(option.maximum) - option.minimum + option.pageStep;
     const int share = whole > 0 ? int(track * qint64(option.pageStep) / whole) : track;
     const int thumb = qMin(qMax(share, kShortestThumb), track);
-    const int start = arrow
-                      + QStyle::sliderPositionFromValue(option.minimum, option.maximum,
-                                                        option.sliderPosition, track - thumb,
-                                                        option.upsideDown);
+    const int start =
+        arrow
+        + QStyle::sliderPositionFromValue(option.minimum, option.maximum, option.sliderPosition,
+                                          track - thumb, option.upsideDown);
 
     const auto span = [&](int from, int to) {
         return vertical ? QRect(0, from, size.width(), to - from)
@@ -108,8 +108,8 @@ void paintScrollBar(QPainter &painter, const QStyleOptionSlider &option, const Q
     const Style style = Style::of(widget);
     const bool inactive = option.minimum == option.maximum;
     const bool faded = inactive || phaseOf(option) == SkinState::Disabled;
-    const PainterScope scope(painter,
-                             style.number("alpha", 1) * (faded ? ScrollTrackSkin::kFadedOpacity : 1));
+    const PainterScope scope(painter, style.number("alpha", 1)
+                                          * (faded ? ScrollTrackSkin::kFadedOpacity : 1));
 
     for (const auto &[part, name] : kParts) {
         const SkinState::Phase phase = phaseOf(option, option.activeSubControls.testFlag(part));
@@ -122,9 +122,9 @@ void paintScrollBar(QPainter &painter, const QStyleOptionSlider &option, const Q
 
 QRect sliderHandle(const QStyleOptionSlider &option)
 {
-    const int x = QStyle::sliderPositionFromValue(
-        option.minimum, option.maximum, option.sliderPosition,
-        option.rect.width() - kSliderHandleSize, option.upsideDown);
+    const int x =
+        QStyle::sliderPositionFromValue(option.minimum, option.maximum, option.sliderPosition,
+                                        option.rect.width() - kSliderHandleSize, option.upsideDown);
     // With tick marks the room beneath is theirs.
     const int y = option.tickPosition == QSlider::NoTicks
                       ? (option.rect.height() - kSliderHandleSize) / 2

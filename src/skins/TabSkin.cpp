@@ -41,7 +41,8 @@ QColor TabSkin::labelColor(SkinState state) const
     return m_colouring.blackLabel ? QColor(Qt::black) : Palette::current().text;
 }
 
-void TabSkin::paint(QPainter &painter, const QRectF &rect, const Style &style, SkinState state) const
+void TabSkin::paint(QPainter &painter, const QRectF &rect, const Style &style,
+                    SkinState state) const
 {
     const Palette palette = Palette::current();
     const qreal radius = style.number("cornerRadius");

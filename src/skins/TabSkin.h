@@ -22,7 +22,9 @@ public:
         bool blackLabel;
     };
 
-    explicit TabSkin(const Colouring &colouring) : m_colouring(colouring) {}
+    explicit TabSkin(const Colouring &colouring)
+        : m_colouring(colouring)
+    {}
 
     static constexpr qreal kDisabledOpacity = 0.5;
 

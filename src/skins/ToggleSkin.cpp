@@ -34,8 +34,8 @@ void ToggleSkin::paint(QPainter &painter, const QRectF &rect, const Style &, Ski
     const QColor color = state.focused ? palette.focusText : state.selected ? ink.on : ink.off;
 
     const PainterScope scope(painter, disabled && !m_hasDisabledPictures ? kDisabledOpacity : 1);
-    Icons::paint(painter, inset(rect, -kGlyphMargin),
-                 state.selected ? m_onGlyph : m_offGlyph, color);
+    Icons::paint(painter, inset(rect, -kGlyphMargin), state.selected ? m_onGlyph : m_offGlyph,
+                 color);
 }
 
 } // namespace orvelin

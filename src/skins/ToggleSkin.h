@@ -9,7 +9,9 @@ class ToggleSkin final : public Skin
 {
 public:
     ToggleSkin(const char *offGlyph, const char *onGlyph, bool hasDisabledPictures = false)
-        : m_offGlyph(offGlyph), m_onGlyph(onGlyph), m_hasDisabledPictures(hasDisabledPictures)
+        : m_offGlyph(offGlyph)
+        , m_onGlyph(onGlyph)
+        , m_hasDisabledPictures(hasDisabledPictures)
     {}
 
     static constexpr qreal kDisabledOpacity = 0.5;

@@ -6,7 +6,8 @@
 
 namespace orvelin {
 
-FocusRing::FocusRing(QWidget *host) : QWidget(host)
+FocusRing::FocusRing(QWidget *host)
+    : QWidget(host)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

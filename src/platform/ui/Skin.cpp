@@ -9,8 +9,7 @@ namespace orvelin {
 SkinState SkinState::of(const QWidget *widget)
 {
     const auto *button = qobject_cast<const QAbstractButton *>(widget);
-    SkinState state{.selected = button && button->isChecked(),
-                    .focused = Focus::isShownOn(widget)};
+    SkinState state{.selected = button && button->isChecked(), .focused = Focus::isShownOn(widget)};
     if (!widget->isEnabled())
         state.phase = Disabled;
     else if (button && button->isDown())
