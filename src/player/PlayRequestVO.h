@@ -18,6 +18,8 @@ struct PlayRequestVO
     int requestedSecond() const;
     /// The same, or the number that asks the servers for the live position.
     int startSecond() const;
+    /// The second of the recording at which the stream's clock reads zero.
+    double clockZero() const { return plItem.baseStartPos + trackBarItemStartTimeOffset_; }
 
     PlayingItemVO plItem;
     int itemStartPos;

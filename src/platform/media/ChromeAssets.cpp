@@ -32,6 +32,7 @@ constexpr Asset kAssets[] = {
     {AssetIDs::INFO_BUTTON_OVER, "info_outline"},
     {AssetIDs::FORWARD_4_OVER, "fast_forward"},
     {AssetIDs::REWIND_4_OVER, "fast_rewind"},
+    {AssetIDs::PLAYER_CONTROLS, "video_label"},
 };
 
 class PictureEngine final : public QIconEngine

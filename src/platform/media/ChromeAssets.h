@@ -17,6 +17,7 @@ inline constexpr QLatin1String PAUSE_BUTTON_OVER{"pauseButtonOver"};
 inline constexpr QLatin1String INFO_BUTTON_OVER{"infoButtonOver"};
 inline constexpr QLatin1String FORWARD_4_OVER{"forward4Over"};
 inline constexpr QLatin1String REWIND_4_OVER{"rewind4Over"};
+inline constexpr QLatin1String PLAYER_CONTROLS{"iconPlayerControls"};
 inline constexpr QLatin1String LARGE{"_2"};
 } // namespace AssetIDs
 

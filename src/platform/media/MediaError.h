@@ -9,7 +9,7 @@ namespace orvelin {
 struct MediaError
 {
     /// The hosting page is told these numbers.
-    enum Code { LoadFailed = 7, PluginLoadFailed = 21, Unknown = 999 };
+    enum Code { LoadFailed = 7, Unknown = 999 };
 
     Code errorID = Unknown;
     QString message;

@@ -25,7 +25,6 @@ struct PlayerConfiguration
     QColor tintColor;
     QColor backgroundColor = Qt::black;
     QString skin;
-    QString poster;
     QString endOfVideoOverlay;
     QString javascriptCallbackFunction;
     ScaleMode scaleMode = ScaleMode::Stretch;

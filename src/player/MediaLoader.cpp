@@ -1,0 +1,242 @@
+#include "player/MediaLoader.h"
+
+#include "platform/media/ScrubBar.h"
+#include "player/FastForwardHelper.h"
+#include "player/PlaybackContext.h"
+#include "player/PlayerView.h"
+#include "player/StreamAccess.h"
+
+#include <utility>
+
+namespace orvelin {
+
+namespace {
+
+constexpr auto kLoadDelay = 30ms;
+constexpr auto kReloadGuardTime = 500ms;
+constexpr qint64 kMinFreeKilobytes = 5 * 1024;
+constexpr auto kMemoryWatchGrace = 300s;
+/// A held key crosses any programme in this many repetitions.
+constexpr double kWindingSteps = 300;
+
+} // namespace
+
+MediaLoader::MediaLoader(PlaybackContext &context, PlayerView &view, StreamAccess &streams)
+    : m_context(context)
+    , m_view(view)
+    , m_streams(streams)
+    , m_resumeQuestion(context)
+    , m_loadTimer(Timer::SingleShot, kLoadDelay, [this] { loadMedia(); })
+    , m_reloadGuard(Timer::SingleShot, kReloadGuardTime, [this] { onReloadGuardEnd(); })
+{
+    connect(&m_resumeQuestion, &ResumeQuestion::answered, this, &MediaLoader::loadMedia);
+}
+
+void MediaLoader::setParameters(std::unique_ptr<PlayerParsVO> pars)
+{
+    if (const auto &old = m_context.pars) {
+        if (old->userID_ != pars->userID_ || old->userMode != pars->userMode)
+            m_context.actTracker.reset();
+        old->Clear();
+    }
+    m_context.pars.reset(pars.release());
+
+    PlayerParsVO *current = m_context.pars.get();
+    current->setCmdExecCln(m_commandSocket,
+                           m_context.core.host.configuration().keys.challengeAddend);
+    connect(current, &PlayerParsVO::commResponse, this, &MediaLoader::commResponse);
+    connect(current, &PlayerParsVO::checkResourceEvent, this, &MediaLoader::onResourcesChecked);
+    connect(current, &PlayerParsVO::resourcesSwapped, this, [this] {
+        moveStart(0, BeforeStart::StartProgramme);
+        onCustomLoadMedia();
+    });
+
+    if (!m_context.actTracker) {
+        m_context.actTracker =
+            makeLater<ActionTracker>(current->userID_, m_context.session.sessionUID(),
+                                     [this] { return m_streams.getServerInUse(); });
+    }
+    m_context.guide.setShowStreamDelay(true);
+}
+
+void MediaLoader::moveStart(double delta, BeforeStart rule)
+{
+    MediaPlayer &player = m_context.player;
+    player.updateCurrentTime();
+    const double position = m_context.status.currentStreamTime;
+    const bool hasPosition = player.media() ? player.streamTime() > 0 : position > 0;
+    if (!m_context.request || !hasPosition)
+        return;
+
+    PlayRequestVO &request = *m_context.request;
+    const double reached = position - request.plItem.baseStartPos;
+    if (reached >= 0 && reached + delta >= 0)
+        request.itemStartTimeOffset = reached + delta;
+    else if (rule == BeforeStart::StartProgramme)
+        request.itemStartTimeOffset = 0;
+}
+
+void MediaLoader::onCustomLoadMedia()
+{
+    if (!m_context.usesOwnProtocol()) {
+        if (m_reloadGuard.isActive()) {
+            m_reloadPassedOver = true;
+            emit seekSettled();
+            return;
+        }
+        m_reloadGuard.start();
+    }
+    stopPlayback(false);
+    loadMediaWithResourceCheck();
+}
+
+void MediaLoader::onReloadGuardEnd()
+{
+    // A server that fails faster than the guard ends would otherwise be the last one tried.
+    const MediaPlayerState state = m_context.player.state();
+    const bool stranded = state == MediaPlayerState::PlaybackError
+                          || (state == MediaPlayerState::Uninitialized && !m_awaitingCheck
+                              && !m_loadTimer.isActive());
+    if (std::exchange(m_reloadPassedOver, false) && stranded)
+        onCustomLoadMedia();
+}
+
+void MediaLoader::loadMediaWithResourceCheck()
+{
+    m_context.status.bufferingTimerCount_ = 0;
+    m_context.status.bufferingTimerStreamTime = 0;
+    if (!m_context.pars)
+        return;
+    m_awaitingCheck = true;
+    m_context.pars->checkResources();
+}
+
+void MediaLoader::onResourcesChecked()
+{
+    if (std::exchange(m_awaitingCheck, false))
+        loadSoon();
+}
+
+void MediaLoader::loadMedia()
+{
+    if (!m_context.request || !m_context.pars)
+        return;
+
+    PlaybackStatus &status = m_context.status;
+    const PlayerSettingsVO &settings = m_context.settings();
+    status.playerState = MediaPlayerState::Uninitialized;
+    status.playerPaused = false;
+    m_context.request->setLangNdx(m_context.audioLanguageNdx);
+    m_streams.resource().serverTimeDelta = settings.timeDiff();
+    m_context.player.setLiveBufferTime(settings.startBufferTime());
+    emit loading();
+
+    if (!std::exchange(m_autoRestartOnError, false) && askToResume())
+        return;
+
+    FastForwardHelper::getHelper().reset();
+    m_context.channels.onCheckChannelStatus();
+    watchFreeMemory();
+
+    PlayRequestVO &request = *m_context.request;
+    request.setOtherFlags(settings.newerFlashPlayerVersion(), status.jumpedBack,
+                          status.fastPlay.mode());
+    if (!m_context.usesOwnProtocol()) {
+        m_context.pars->resetDelayedRequestTimer();
+        status.setBusyCursor();
+    }
+    // HLS has no metadata, and the server says where it began only after playback has.
+    if (m_context.usesHls())
+        request.trackBarItemStartTimeOffset_ = request.itemStartTimeOffset;
+    setMedia(m_streams.prepareSource());
+}
+
+bool MediaLoader::askToResume()
+{
+    const std::shared_ptr<PlayRequestVO> request = m_context.request;
+    const double offer = m_resumeQuestion.checkItem(*request);
+    if (request->requestLive || offer <= 0)
+        return false;
+    m_view.bar().hide();
+    m_resumeQuestion.queryUser(request, offer,
+                               m_context.settings().autoContinueViewedItem
+                                   || request->plItem.skipContinueCheck);
+    return true;
+}
+
+void MediaLoader::watchFreeMemory()
+{
+    const bool wanted = m_context.settings().correctionForSomeGtvDevicesUserValue_;
+    m_context.status.startTrackingResources(kMinFreeKilobytes, wanted ? kMemoryWatchGrace : 0s,
+                                            [this] {
+                                                moveStart(0);
+                                                loadSoon();
+                                            });
+}
+
+void MediaLoader::setMedia(const QString &source)
+{
+    MediaPlayer &player = m_context.player;
+    // The old element must let go of the plug-in's source before the new one is announced to it.
+    player.setMedia(nullptr);
+    m_view.prepareForMedia();
+
+    const int duration = m_context.request->plItem.duration;
+    FastForwardHelper::getHelper().setStep(duration / kWindingSteps);
+    player.setSpecDuration(duration);
+
+    auto element = m_streams.factory().createMediaElement({source, StreamType::Live});
+    if (!element) {
+        emit mediaError({MediaError::LoadFailed, u"Media load failed"_s,
+                         u"No media element can play this address"_s});
+        return;
+    }
+    player.setMedia(std::move(element));
+    m_context.report(ActionTracker::ACTION_PLAY);
+    if (MediaElement *media = player.media())
+        m_context.status.hookOnVolumeChange(*media);
+    emit seekSettled();
+}
+
+void MediaLoader::stopPlayback(bool showPanel, bool clearMedia)
+{
+    if (!m_context.pars)
+        return;
+
+    emit stopping();
+    m_context.pars->clearRequestQueue();
+    if (clearMedia) {
+        m_loadTimer.stop();
+        m_awaitingCheck = false;
+        m_reloadPassedOver = false;
+    } else {
+        // The server check went with the queue; the load that waits for it goes on without.
+        onResourcesChecked();
+    }
+
+    if (m_context.player.media()) {
+        if (ScrubBar *scrubBar = m_view.bar().scrubBar())
+            scrubBar->hideHint();
+        m_context.player.stop();
+        if (clearMedia) {
+            m_context.player.setMedia(nullptr);
+            m_streams.plugin().clearSource();
+        }
+    }
+    if (showPanel)
+        m_view.showControlPanel();
+    m_context.core.videoOverlays.hideCCInfo();
+}
+
+std::shared_ptr<PlayRequestVO> MediaLoader::getPlayReqByOffset(int second)
+{
+    if (second < 0)
+        return m_context.request;
+    if (const auto request = m_context.guide.indicatePlayingItem_(second))
+        return std::make_shared<PlayRequestVO>(*request);
+    if (m_context.status.playing())
+        stopPlayback(true);
+    return nullptr;
+}
+
+} // namespace orvelin

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/media/MediaError.h"
+#include "player/CmdExecCln.h"
+#include "player/ResumeQuestion.h"
+
+namespace orvelin {
+
+class PlayerParsVO;
+class PlayerView;
+class StreamAccess;
+
+/// The road from the current request to a media element, and back to a stop. Every seek, change and
+/// retry is a move of the request's start followed by one of the loads here.
+class MediaLoader final : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// What a move to before the programme's start does.
+    enum class BeforeStart { KeepOffset, StartProgramme };
+
+    MediaLoader(PlaybackContext &context, PlayerView &view, StreamAccess &streams);
+
+    void setParameters(std::unique_ptr<PlayerParsVO> pars);
+
+    /// Moves the request's start to the position reached plus `delta` seconds. While a stream is
+    /// still loading there is no such position, and the start stays.
+    void moveStart(double delta, BeforeStart rule = BeforeStart::KeepOffset);
+    /// Stops and loads again. Over HTTP one reload within half a second is enough.
+    void onCustomLoadMedia();
+    void loadMediaWithResourceCheck();
+    /// A moment later, without a check of the servers.
+    void loadSoon() { m_loadTimer.start(); }
+    void loadMedia();
+    /// The next load is a retry, which must not ask whether to resume.
+    void setAutoRestartOnError(bool on) { m_autoRestartOnError = on; }
+
+    /// Dropping the media also calls off a load that is on its way.
+    void stopPlayback(bool showPanel, bool clearMedia = true);
+    /// The guide's programme at a second of the recording. Where there is none, playback stops.
+    std::shared_ptr<PlayRequestVO> getPlayReqByOffset(int second);
+
+signals:
+    void stopping();
+    void loading();
+    /// There is new media, or a reload has been passed over.
+    void seekSettled();
+    void mediaError(const orvelin::MediaError &error);
+    void commResponse(const orvelin::CommResponseEvent &event);
+
+private:
+    void onResourcesChecked();
+    void onReloadGuardEnd();
+    bool askToResume();
+    void watchFreeMemory();
+    void setMedia(const QString &source);
+
+    PlaybackContext &m_context;
+    PlayerView &m_view;
+    StreamAccess &m_streams;
+    CmdExecCln m_commandSocket;
+    ResumeQuestion m_resumeQuestion;
+    Timer m_loadTimer;
+    Timer m_reloadGuard;
+    bool m_awaitingCheck = false;
+    bool m_reloadPassedOver = false;
+    bool m_autoRestartOnError = false;
+};
+
+} // namespace orvelin

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/CoreContext.h"
+#include "core/PlayerSettingsVO.h"
+#include "platform/base/LaterPtr.h"
+#include "platform/media/MediaPlayer.h"
+#include "platform/media/PlayerConfiguration.h"
+#include "player/ActionTracker.h"
+#include "player/LastItems.h"
+#include "player/PlaybackStatus.h"
+#include "player/PlayerController.h"
+#include "player/PlayerParsVO.h"
+
+#include <memory>
+
+namespace orvelin {
+
+class QivStreamNetStream;
+
+/// What the parts of the player shell have in common. It outlives them all, and it knows none of
+/// them: each is handed the few others that it gives orders to.
+struct PlaybackContext : PlayerController
+{
+    PlayerSettingsVO &settings() const { return session.playerSettings(); }
+    bool inBrowser() const;
+    bool inTouchMode() const { return settings().mobileMode_ == 1; }
+    /// The delivery in force; progressive HTTP is neither.
+    bool usesOwnProtocol() const { return settings().useQivStreamProtocol_F(); }
+    bool usesHls() const { return !usesOwnProtocol() && settings().UseHlsProtocol(); }
+
+    /// Null unless a stream of the own protocol is loaded.
+    QivStreamNetStream *ownStream() const;
+
+    /// Reports an action at the position reached, or else at the one asked for.
+    void report(const QString &action) const;
+    /// Sends the command to the server in use, once there is a session.
+    void sendCommand(const QString &command, bool urgent = false) const;
+
+    /// Shows a window as a modal pop-up, which then owns it.
+    template <typename Window, typename Fill>
+    Window *open(std::unique_ptr<Window> window, Fill fill) const
+    {
+        Window *shown = window.release();
+        present(shown, [&] { fill(*shown); });
+        return shown;
+    }
+    void present(JexTitleWindow *window, const std::function<void()> &fill) const;
+
+    const CoreContext &core;
+    PlayerConfiguration &configuration;
+    MediaPlayer &player;
+    PlaybackStatus &status;
+    LastItems &lastItems;
+
+    /// Null until the first one. Any call to the controller may replace it.
+    std::shared_ptr<PlayRequestVO> request = nullptr;
+    /// These two are null until a login has handed its parameters over.
+    LaterPtr<PlayerParsVO> pars = nullptr;
+    LaterPtr<ActionTracker> actTracker = nullptr;
+    int audioLanguageNdx = GlobalConsts::AUDIOLANG_1_NDX;
+};
+
+} // namespace orvelin

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/base/Value.h"
+#include "platform/media/MediaStates.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace orvelin {
+
+class ControlBarHost;
+class MediaLoader;
+class StreamAccess;
+class Watchdogs;
+struct CommResponseEvent;
+struct PlaybackContext;
+struct QivStreamEvent;
+struct StatusRule;
+
+/// Listens to the player, the stream and the command socket, and decides what the servers are told,
+/// when another is tried and what the user gets to read.
+class SessionMonitor final : public QObject
+{
+    Q_OBJECT
+
+public:
+    SessionMonitor(PlaybackContext &context, MediaLoader &loader, StreamAccess &streams,
+                   Watchdogs &watchdogs, ControlBarHost &bar);
+
+    void commandPlay(bool urgent);
+    void commandPause();
+
+signals:
+    void playbackRuns();
+    /// By a pause or an error.
+    void playbackHalted();
+    /// A good moment for saving what is to be remembered.
+    void paused();
+
+private:
+    void onPlayerStateChangeForControl(MediaPlayerState state);
+    void onReady();
+    void onPlaying();
+    void onPaused();
+    void onPlaybackError();
+    void onProgramError();
+    void onHlsPlayState(PlayState state);
+
+    void onMetaData(const Value &record);
+    void onCaption(const Value &record);
+    void onQivStreamStatus(const QivStreamEvent &event);
+    void onCommResponse(const CommResponseEvent &event);
+    void onGetClientStatus(const QString &response);
+    void setFirstSequence(int second);
+
+    void apply(const StatusRule &rule);
+    void showNotice(const StatusRule &rule);
+    void onEndOfStream();
+    void renewToken();
+    void showAlertDialog(int style, const QString &text, std::function<void()> onClose = {});
+
+    PlaybackContext &m_context;
+    MediaLoader &m_loader;
+    StreamAccess &m_streams;
+    Watchdogs &m_watchdogs;
+    ControlBarHost &m_bar;
+    bool m_onProgramErrorAlertOpened = false;
+    bool m_restartAfterPause = false;
+};
+
+} // namespace orvelin
