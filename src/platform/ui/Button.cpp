@@ -72,7 +72,7 @@ void Button::paintEvent(QPaintEvent *)
         fill = style.color("overColor");
     }
     if (state.phase == SkinState::Down && fill.isValid())
-        fill = fill.darker(120);
+        fill = fill.darker(112);
 
     QPainter painter(this);
     painter.setOpacity(isEnabled() ? 1 : kDisabledOpacity);

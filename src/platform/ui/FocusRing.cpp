@@ -42,7 +42,7 @@ void FocusRing::paintEvent(QPaintEvent *)
         const qreal thickness = style.number("focusThickness");
         const QRectF plate = QRectF(rect()).adjusted(thickness, thickness, -thickness, -thickness);
         // The ends reach a little into the control, so that no seam shows at a fractional scale.
-        const qreal end = padding + 0.75;
+        const qreal end = padding + 0.4;
         for (const qreal left : {plate.left(), plate.right() - end}) {
             painter.setClipRect(QRectF(left, plate.top(), end, plate.height()));
             style.paintBox(painter, plate, style.color("focusFillColor"));

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/base/Timer.h"
 #include "platform/ui/KeyEvent.h"
 
 #include <QHash>
+
+#include <optional>
 
 namespace orvelin {
 
@@ -20,7 +23,18 @@ public:
     KeyEvent route(KeyEvent event);
 
 private:
-    FocusManager &m_focus;
+    struct Release
+{
+    KeyEvent event;
+    quint32 scanCode;
+    quint64 timestamp;
+};
+
+void deliverHeldRelease();
+
+FocusManager &m_focus;
+std::optional<Release> m_heldRelease;
+Timer m_releaseTimer{Timer::SingleShot, 15ms, [this] { deliverHeldRelease(); }};
     QHash<int, QPointer<QWidget>> m_pressedOn;
 };
 

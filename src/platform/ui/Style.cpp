@@ -14,6 +14,11 @@ constexpr char kNameProperty[] = "styleName";
 constexpr char kOverridesProperty[] = "styleOverrides";
 constexpr float kDisabledTextAlpha = 0.4F;
 
+constexpr std::pair<QPalette::ColorGroup, const char *> kSelectionColors[] = {
+    {QPalette::Active, "focused-text-selection-color"},
+    {QPalette::Inactive, "unfocused-text-selection-color"},
+};
+
 StyleSheet &sheetInForce()
 {
     static StyleSheet sheet;
@@ -167,11 +172,7 @@ void Style::paintBox(QPainter &painter, const QRectF &rect, const QColor &fill) 
 
 void Style::setName(QWidget *widget, QAnyStringView styleName)
 {
-    const Style before = of(widget);
-    if (before.ownTextColor().isValid())
-        widget->setPalette({});
-    if (before.withOwnFont({}).resolveMask())
-        widget->setFont({});
+    of(widget).withdrawFrom(widget);
     widget->setProperty(kNameProperty, styleName.toString());
     apply(widget);
 }
@@ -185,9 +186,9 @@ void Style::set(QWidget *widget, QAnyStringView property, const QVariant &value)
 {
     QVariantHash overrides = widget->property(kOverridesProperty).toHash();
     if (value.isValid())
-        overrides.insert(property.toString(), value);
-    else
-        overrides.remove(property.toString());
+ overrides.insert(property.toString(), value);
+ else if (overrides.remove(property.toString()))
+ of(widget).withdrawFrom(widget);
     widget->setProperty(kOverridesProperty, overrides);
     apply(widget);
 }
@@ -228,8 +229,15 @@ void Style::apply(QWidget *widget)
     const Style style = of(widget);
     if (const QFont font = style.withOwnFont({}); font.resolveMask())
         widget->setFont(style.withOwnFont(widget->font()));
-    if (const QColor color = style.ownTextColor(); color.isValid())
-        widget->setPalette(withTextColor(widget->palette(), color));
+    if (const QColor color = style.ownTextColor(); color.isValid()) {
+ QPalette palette = withTextColor(widget->palette(), color);
+ for (const auto &[group, property] : kSelectionColors) {
+ if (style.has(property))
+ palette.setColor(group, QPalette::Highlight, style.color(property));
+ }
+ 
+ widget->setPalette(palette);
+ }
 
     // The box of these depends on their state, so they paint it themselves.
     if (!qobject_cast<QAbstractButton *>(widget) && !qobject_cast<QLineEdit *>(widget)
@@ -245,6 +253,14 @@ void Style::append(const QString &declaration)
 {
     if (const StyleSheet::Declaration *found = sheet().find(declaration))
         m_declarations.append(found);
+}
+
+void Style::withdrawFrom(QWidget *widget) const
+{
+    if (ownTextColor().isValid())
+        widget->setPalette({});
+    if (withOwnFont({}).resolveMask())
+        widget->setFont({});
 }
 
 QVariant Style::ownValue(const QString &property) const

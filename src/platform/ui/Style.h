@@ -69,7 +69,8 @@ private:
     Style() = default;
 
     void append(const QString &declaration);
-    QVariant ownValue(const QString &property) const;
+    void withdrawFrom(QWidget *widget) const;
+ QVariant ownValue(const QString &property) const;
     QColor ownTextColor() const;
     QFont withOwnFont(QFont font) const;
 
