@@ -18,6 +18,7 @@ namespace orvelin {
 namespace {
 
 constexpr auto kRevealTime = 1000ms;
+constexpr int kSmallFontSize = 10;
 constexpr int kDefaultFontSize = 12;
 constexpr int kLargestFontSize = 14;
 constexpr QMargins kMargins(10, 8, 10, 10);
@@ -237,6 +238,9 @@ void KeyboardFrame::execute()
 void KeyboardFrame::showCase(bool uppercase)
 {
     m_uppercase = uppercase;
+    if (!m_layout.smallWhenUpper.isNull())
+        Style::set(key(m_layout.smallWhenUpper), "fontSize",
+                   uppercase ? kSmallFontSize : QVariant());
     for (qsizetype i = 0; i < m_keys.size(); ++i) {
         const KeyboardLayout::Cap &cap = m_layout.caps[i];
         if (cap.role == KeyboardLayout::Character)

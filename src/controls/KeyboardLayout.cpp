@@ -43,6 +43,7 @@ const KeyboardLayout &KeyboardLayout::full()
         withKeys({.first = u'a',
                   .shiftLower = u"a » A"_s,
                   .shiftUpper = u"A » a"_s,
+                  .smallWhenUpper = u'2',
                   .size = {420, 290},
                   .multiLineHeight = 334},
                  {

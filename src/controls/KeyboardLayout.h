@@ -31,6 +31,9 @@ struct KeyboardLayout
     QString shiftLower;
     QString shiftUpper;
 
+    /// The key whose upper-case label is set in a smaller type.
+    QChar smallWhenUpper;
+
     /// Bound to a single line, and to a text area.
     QSize size;
     int multiLineHeight = 0;

@@ -7,7 +7,7 @@ namespace orvelin {
 void MLButton::paintContent(QPainter &painter, const QRect &rect)
 {
     constexpr int kFlags = int(Qt::AlignCenter) | int(Qt::TextWordWrap);
-    painter.setFont(fontFitting(rect.size(), kFlags));
+    painter.setFont(fontFitting(rect.size().shrunkBy({0, 3, 0, 3}), kFlags));
     painter.drawText(rect, kFlags, text());
 }
 

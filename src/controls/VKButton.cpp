@@ -17,7 +17,7 @@ void VKButton::paintContent(QPainter &painter, const QRect &rect)
         return;
     }
     constexpr int kFlags = int(Qt::AlignCenter) | int(Qt::TextWordWrap);
-    painter.setFont(fontFitting(rect.size(), kFlags));
+    painter.setFont(fontFitting(rect.size().shrunkBy({0, 3, 0, 3}), kFlags));
     painter.drawText(rect, kFlags, text());
 }
 

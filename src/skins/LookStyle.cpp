@@ -144,6 +144,9 @@ QRect LookStyle::subElementRect(SubElement element, const QStyleOption *option,
         const QMargins margins = FieldSkin::textMargins(Style::of(widget));
         return option->rect.adjusted(margins.left(), 0, -margins.right(), 0);
     }
+    // A tab shortens its own label, to the room that it really has.
+    if (element == SE_TabBarTabText)
+        return option->rect;
     return SheetStyle::subElementRect(element, option, widget);
 }
 

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -92,6 +93,9 @@ int main(int argc, char **argv)
         qCritical("usage: orvelin-logos FOLDER");
         return 2;
     }
+    // A build has neither a display nor a session.
+    const QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QDir folder(QFile::decodeName(argv[1]));
     const QGuiApplication application(argc, argv);

@@ -14,8 +14,8 @@ void KeyRouter::route(QKeyEvent &native)
     if (!down && native.isAutoRepeat())
         return;
 
-    // X11 repeats a key as a release and a press with one time stamp, and Qt recognises the pair only
-    // if it reads both at once. So a keyboard's release waits a moment for its twin.
+    // X11 repeats a key as a release and a press with one time stamp, and Qt recognises the pair
+    // only if it reads both at once. So a keyboard's release waits a moment for its twin.
     const bool twin = down && m_heldRelease && m_heldRelease->scanCode == native.nativeScanCode()
                       && native.timestamp() - m_heldRelease->timestamp <= 1;
     if (twin)

@@ -24,17 +24,17 @@ public:
 
 private:
     struct Release
-{
-    KeyEvent event;
-    quint32 scanCode;
-    quint64 timestamp;
-};
+    {
+        KeyEvent event;
+        quint32 scanCode;
+        quint64 timestamp;
+    };
 
-void deliverHeldRelease();
+    void deliverHeldRelease();
 
-FocusManager &m_focus;
-std::optional<Release> m_heldRelease;
-Timer m_releaseTimer{Timer::SingleShot, 15ms, [this] { deliverHeldRelease(); }};
+    FocusManager &m_focus;
+    std::optional<Release> m_heldRelease;
+    Timer m_releaseTimer{Timer::SingleShot, 15ms, [this] { deliverHeldRelease(); }};
     QHash<int, QPointer<QWidget>> m_pressedOn;
 };
 

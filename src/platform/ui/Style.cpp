@@ -186,9 +186,9 @@ void Style::set(QWidget *widget, QAnyStringView property, const QVariant &value)
 {
     QVariantHash overrides = widget->property(kOverridesProperty).toHash();
     if (value.isValid())
- overrides.insert(property.toString(), value);
- else if (overrides.remove(property.toString()))
- of(widget).withdrawFrom(widget);
+        overrides.insert(property.toString(), value);
+    else if (overrides.remove(property.toString()))
+        of(widget).withdrawFrom(widget);
     widget->setProperty(kOverridesProperty, overrides);
     apply(widget);
 }
@@ -230,14 +230,14 @@ void Style::apply(QWidget *widget)
     if (const QFont font = style.withOwnFont({}); font.resolveMask())
         widget->setFont(style.withOwnFont(widget->font()));
     if (const QColor color = style.ownTextColor(); color.isValid()) {
- QPalette palette = withTextColor(widget->palette(), color);
- for (const auto &[group, property] : kSelectionColors) {
- if (style.has(property))
- palette.setColor(group, QPalette::Highlight, style.color(property));
- }
- 
- widget->setPalette(palette);
- }
+        QPalette palette = withTextColor(widget->palette(), color);
+        for (const auto &[group, property] : kSelectionColors) {
+            if (style.has(property))
+                palette.setColor(group, QPalette::Highlight, style.color(property));
+        }
+
+        widget->setPalette(palette);
+    }
 
     // The box of these depends on their state, so they paint it themselves.
     if (!qobject_cast<QAbstractButton *>(widget) && !qobject_cast<QLineEdit *>(widget)

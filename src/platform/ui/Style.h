@@ -70,7 +70,7 @@ private:
 
     void append(const QString &declaration);
     void withdrawFrom(QWidget *widget) const;
- QVariant ownValue(const QString &property) const;
+    QVariant ownValue(const QString &property) const;
     QColor ownTextColor() const;
     QFont withOwnFont(QFont font) const;
 

@@ -110,10 +110,14 @@ TEST_F(StageKeys, AHeldKeyGivesDownsAndOneUp)
 
 TEST_F(StageKeys, ARepeatThatQtTookForAReleaseGivesNoUp)
 {
-    Keys::onDown(&stage, &stage, [this](KeyEvent &event) { heard.push_back(event.isAutoRepeat() ? "repeat" : "down"); });
+    Keys::onDown(&stage, &stage, [this](KeyEvent &event) {
+        heard.push_back(event.isAutoRepeat() ? "repeat" : "down");
+    });
     Keys::onUp(&stage, &stage, [this](KeyEvent &) { heard.push_back("up"); });
 
-    const std::pair<QEvent::Type, quint64> strokes[] = {{QEvent::KeyPress, 100}, {QEvent::KeyRelease, 600}, {QEvent::KeyPress, 600}, {QEvent::KeyRelease, 610}, {QEvent::KeyPress, 700}, {QEvent::KeyRelease, 790}};
+    const std::pair<QEvent::Type, quint64> strokes[] = {
+        {QEvent::KeyPress, 100},   {QEvent::KeyRelease, 600}, {QEvent::KeyPress, 600},
+        {QEvent::KeyRelease, 610}, {QEvent::KeyPress, 700},   {QEvent::KeyRelease, 790}};
     for (const auto &[type, time] : strokes) {
         QKeyEvent event(type, Qt::Key_Left, {}, 113, 0, 0);
         event.setTimestamp(time);

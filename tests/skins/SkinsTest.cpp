@@ -1,0 +1,159 @@
+#include "platform/base/Assets.h"
+#include "platform/ui/Style.h"
+#include "skins/BoxSkins.h"
+#include "skins/FocusFrameSkin.h"
+#include "skins/HaloFocusRect.h"
+#include "skins/InitCSS.h"
+#include "skins/MenuItemSkin.h"
+#include "skins/Palette.h"
+#include "support/base/Files.h"
+#include "support/base/Printers.h"
+#include "support/ui/StageTest.h"
+
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+
+using namespace orvelin;
+using namespace orvelin::test;
+
+namespace {
+
+class Skins : public StageTest
+{
+protected:
+    static QImage painted(const Skin &skin, const QVariantHash &styles, QSize size = {40, 40})
+    {
+        QWidget owner;
+        for (const auto &[property, value] : styles.asKeyValueRange())
+            Style::set(&owner, property, value);
+        QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        skin.paint(painter, QRectF({}, size), Style::of(&owner), {});
+        return image;
+    }
+};
+
+qreal luminance(const QColor &color)
+{
+    const auto linear = [](qreal value) { return std::pow((value + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF())
+           + 0.0722 * linear(color.blueF());
+}
+
+qreal contrast(const QColor &one, const QColor &other)
+{
+    const qreal ratio = (luminance(one) + 0.05) / (luminance(other) + 0.05);
+    return qMax(ratio, 1 / ratio);
+}
+
+TEST_F(Skins, EveryRuleOfTheLightSheetFindsItsDeclaration)
+{
+    const QString sheet = QString::fromUtf8(readFile(assetPath(u"styles/light.css"_s)));
+    const QRegularExpression name(uR"(\bname: (?:\w+::)?([.\w]+);)"_s);
+    int rules = 0;
+    for (const QRegularExpressionMatch &match : name.globalMatch(sheet)) {
+        EXPECT_TRUE(Style::sheet().find(match.captured(1))) << qPrintable(match.captured(1));
+        ++rules;
+    }
+    EXPECT_EQ(rules, sheet.count(u'{'));
+}
+
+TEST_F(Skins, TextsAreLegibleInBothThemes)
+{
+    for (const bool light : {false, true}) {
+        if (light)
+            InitCSS::applyLightCSS();
+        const Palette palette = Palette::current();
+        EXPECT_EQ(palette.isLight, light);
+
+        for (const QColor &ground : {palette.surface, palette.raised}) {
+            for (const QColor &ink : {palette.text, palette.muted, palette.accent, palette.good,
+                                      palette.warning, palette.error})
+                EXPECT_GE(contrast(ink, ground), 4.5) << qPrintable(ink.name());
+            EXPECT_GE(contrast(palette.focusFill, ground), 4.5);
+        }
+        EXPECT_GE(contrast(palette.focusText, palette.focusFill), 4.5);
+        for (const char *button : {"greenButton", "blueButton", "redButton", "alertButton"}) {
+            const Style style = Style::named(button);
+            EXPECT_GE(contrast(style.color("color"), style.color("backgroundColor")), 4.5)
+                << button;
+        }
+    }
+}
+
+TEST_F(Skins, OnlyTheLightGridScrollBarHasArrows)
+{
+    QScrollBar bar;
+    Style::setName(&bar, "gridVScrollBar");
+    bar.resize(15, 200);
+    const auto arrowHeight = [&] {
+        QStyleOptionSlider option;
+        option.initFrom(&bar);
+        option.orientation = Qt::Vertical;
+        return bar.style()
+            ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, &bar)
+            .height();
+    };
+    EXPECT_EQ(arrowHeight(), 0);
+    InitCSS::applyLightCSS();
+    EXPECT_EQ(arrowHeight(), 15);
+}
+
+TEST_F(Skins, AFocusRingHasTwoBandsAndRoundsTheChosenCorners)
+{
+    const QImage ring = painted(
+        HaloFocusRectBlueDark,
+        {{u"cornerRadius"_s, 4}, {u"focusThickness"_s, 4}, {u"focusRoundedCorners"_s, u"tr tl"_s}});
+    EXPECT_NEAR(ring.pixelColor(20, 1).alphaF(), 0.3, 0.01);
+    EXPECT_NEAR(ring.pixelColor(20, 2).alphaF(), 0.86, 0.01);
+    EXPECT_EQ(ring.pixelColor(20, 4).alpha(), 0);
+    EXPECT_EQ(ring.pixelColor(39, 0).alpha(), 0);
+    EXPECT_NEAR(ring.pixelColor(39, 39).alphaF(), 0.3, 0.01);
+}
+
+TEST_F(Skins, AFocusFrameWithoutATargetDrawsNothing)
+{
+    const QImage nothing = painted(SelectedTabSkin, {}, {0, 0});
+    EXPECT_EQ(painted(MenuCheckBoxFocusSkin, {}, {0, 0}), nothing);
+    EXPECT_NE(painted(TextInputFocusSkin, {}), nothing);
+}
+
+TEST_F(Skins, AGradientBorderFallsBackToGreyAndLosesItsThicknessOnTheRight)
+{
+    const auto with = [](const QVariant &colors) {
+        return painted(SimpleGradientBorder, {{u"fillColors"_s, colors}});
+    };
+    for (const QVariant &tooFew :
+         {QVariant(), QVariant(0xFF0000), QVariant(QVariantList{0xFF0000})})
+        EXPECT_EQ(with(tooFew).pixelColor(20, 20), QColor(0xD8D8D8));
+
+    const QImage gradient = with(QVariantList{0xFF0000, 0x0000FF});
+    EXPECT_GT(gradient.pixelColor(0, 0).red(), 245);
+    EXPECT_GT(gradient.pixelColor(38, 39).blue(), 245);
+    EXPECT_EQ(gradient.pixelColor(39, 20).alpha(), 0);
+}
+
+TEST_F(Skins, AMenuItemHasTheColoursOfItsThemeAndState)
+{
+    const MenuItemSkin &dark = MenuItemSkin::forTheme(u"darkTheme"_s);
+    const MenuItemSkin &other = MenuItemSkin::forTheme(u"sepia"_s);
+
+    const MenuItemSkin::Look selected = dark.look({SkinState::Disabled, true});
+    EXPECT_EQ(selected.entries[1].rgb(), 0xFFFFFFFF);
+    EXPECT_NEAR(selected.entries[3].alphaF(), 0.6, 0.001);
+    EXPECT_EQ(selected.opacity, 0.2);
+    EXPECT_EQ(selected.hotkey, QColor(0xBBBBBB));
+    EXPECT_EQ(other.look({SkinState::Down, true}).entries[1].rgb(), 0xFF555555);
+    EXPECT_EQ(other.look({SkinState::Over}).hotkey, QColor(0x00AA00));
+
+    // The shadow's loud colour must stay covered.
+    EXPECT_EQ(dark.look({}).entries[1], QColor(0x0FF000));
+    const QImage idle = painted(dark, {});
+    for (int i = 0; i < 40; ++i)
+        EXPECT_LE(idle.pixelColor(i, i).green(), idle.pixelColor(i, i).blue()) << i;
+}
+
+} // namespace
