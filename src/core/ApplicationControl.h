@@ -14,6 +14,8 @@ public:
     virtual void restartPlayer() = 0;
     /// Ends the session, if there is one, and leaves the program.
     virtual void terminatePlayer() = 0;
+    /// Leaves the program without a word to the service.
+    virtual void exitApplication() = 0;
 
     /// Until this is set the application ignores key commands.
     virtual void setPlayerFullyLoaded(bool loaded) = 0;

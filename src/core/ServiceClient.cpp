@@ -26,11 +26,14 @@ void ServiceClient::setFaultHandler(DataModule::FaultHandler handler)
 
 void ServiceClient::reportFaultsAs(const QString &site)
 {
-    setFaultHandler([&core = m_core, site](const NetError &) {
-        core.busy.hideGlobalSplash();
-        core.stage.cursors().removeBusyCursor();
-        AlertDialog::showError(GlobalFuncs::connectionError(site));
-    });
+    setFaultHandler([&core = m_core, site](const NetError &) { reportFault(core, site); });
+}
+
+void ServiceClient::reportFault(const CoreContext &core, const QString &site)
+{
+    core.busy.hideGlobalSplash();
+    core.stage.cursors().removeBusyCursor();
+    AlertDialog::showError(GlobalFuncs::connectionError(site));
 }
 
 void ServiceClient::createMainDataModule()

@@ -23,11 +23,14 @@ public:
     ~ServiceClient() override;
 
     MainDM *operator->() const { return m_mainDM; }
+    MainDM &operator*() const { return *m_mainDM; }
 
     /// Without a handler a fault is fatal; see DataModule::customFaultHandler.
     void setFaultHandler(DataModule::FaultHandler handler);
-    /// The usual handler: ends the busy state and shows "Connection error #<site>".
+    /// Makes reportFault() the handler.
     void reportFaultsAs(const QString &site);
+    /// The usual reaction: ends the busy state and shows "Connection error #<site>".
+    static void reportFault(const CoreContext &core, const QString &site);
 
     /// Hands each answer of one read, possibly null, to a function or a member of `receiver`.
     template <typename Receiver, typename Handler>
