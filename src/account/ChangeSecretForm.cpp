@@ -100,7 +100,8 @@ void ChangeSecretForm::onAnswer(const Value &answer)
 {
     const QString newSecret = std::exchange(m_sentSecret, {});
     if (answer.isNull()) {
-        showMessage(GlobalFuncs::connectionError("3\n\n") + withSupportEmail(qtTrId("app.letUsKnow")));
+        showMessage(GlobalFuncs::connectionError("3\n\n")
+                    + withSupportEmail(qtTrId("app.letUsKnow")));
     } else if (answer.looselyEquals(-1)) {
         passes(m_old, qtTrId(m_kind.oldWrong));
     } else {

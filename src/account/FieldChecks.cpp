@@ -29,8 +29,9 @@ QString domainError(const QString &domain)
         // QHostAddress also takes shorthands such as "10.1".
         const QString address = domain.sliced(1).chopped(1);
         const bool complete = address.contains(u':') || address.count(u'.') == 3;
-        return complete && !QHostAddress(address).isNull() ? QString()
-                                                           : qtTrId("register.invalidIPDomainError");
+        return complete && !QHostAddress(address).isNull()
+                   ? QString()
+                   : qtTrId("register.invalidIPDomainError");
     }
     if (hasForbiddenCharacter(domain))
         return qtTrId("register.invalidCharError");

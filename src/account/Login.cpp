@@ -272,7 +272,9 @@ void Login::remindPassword()
         showRegistrationMessage();
         return;
     }
-    core().stage.popUps().create<Reminder>(Modality::Modal, core(), playerSettings())
+    core()
+        .stage.popUps()
+        .create<Reminder>(Modality::Modal, core(), playerSettings())
         ->positionScreenToCenter();
 }
 

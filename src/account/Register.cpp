@@ -49,7 +49,8 @@ Register::Register(const CoreContext &core, const PlayerSettingsVO &playerSettin
 
 void Register::showSuccess(const PlayerSettingsVO &playerSettings)
 {
-    AlertDialog::showInfo(qtTrId("settings.registration") + u' ' + playerSettings.agentSupportEmail);
+    AlertDialog::showInfo(qtTrId("settings.registration") + u' '
+                          + playerSettings.agentSupportEmail);
 }
 
 void Register::setUpKeys(Button *btnRegister, Button *btnClose)
