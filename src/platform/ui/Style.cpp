@@ -161,6 +161,13 @@ void Style::paintBox(QPainter &painter, const QRectF &rect, const QColor &fill) 
         const qreal inset = thickness / 2;
         const qreal innerRadius = qMax(radius - inset, 0.0);
         painter.setRenderHint(QPainter::Antialiasing);
+        const auto cut = [&](const char *side) {
+            return number(side, thickness) > 0 ? 0 : thickness;
+        };
+        const QMarginsF open(cut("borderThicknessLeft"), cut("borderThicknessTop"),
+                             cut("borderThicknessRight"), cut("borderThicknessBottom"));
+        if (!open.isNull())
+            painter.setClipRect(rect - open, Qt::IntersectClip);
         painter.setBrush(Qt::NoBrush);
         painter.setPen({color("borderColor", "borderAlpha", Qt::transparent), thickness,
                         Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin});

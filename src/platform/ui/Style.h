@@ -17,7 +17,8 @@ namespace orvelin {
 ///  - "color" (or "contentColor", which wins) goes into its palette, and "fontSize" (pixels),
 ///    "fontWeight" and "fontFamily" into its font; Qt hands both down to its children;
 ///  - its box is painted beneath it: "backgroundColor", "backgroundAlpha", "borderColor",
-///    "borderAlpha", "borderThickness" and "cornerRadius", or else a "borderSkin".
+///    "borderAlpha", "borderThickness" and "cornerRadius", or else a "borderSkin". A side
+///    whose own thickness ("borderThicknessLeft" and so on) is 0 stays open.
 ///
 /// A Style is a short-lived view: make one where it is needed and do not keep it.
 class Style final
