@@ -18,6 +18,7 @@ AgreementView::AgreementView(const Host &host, QWidget *parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(NoFrame);
+    setViewportMargins(4, 4, 0, 4);
     viewport()->setAutoFillBackground(false);
     Keys::onDown(this, this, &AgreementView::onKeyDown);
 
