@@ -217,12 +217,13 @@ void MainDM::getBookmarkByGUID(const QString &guid)
 void MainDM::saveBookmark(int userID, int channelID, int day, int streamTime, int encoderTaskID,
                           const QString &title, int saveForSelf,
                           const std::optional<QString> &otherUserEmail,
-                          const std::optional<QString> &sendToEmail, const QString &emailSubject,
+                          const std::optional<QString> &sendToEmail,
+                          const std::optional<QString> &emailSubject,
                           const std::optional<QString> &link)
 {
-    call(OPN_saveBookmark,
-         {userID, channelID, day, streamTime, encoderTaskID, title, saveForSelf,
-          textOrNull(otherUserEmail), textOrNull(sendToEmail), emailSubject, textOrNull(link)});
+    call(OPN_saveBookmark, {userID, channelID, day, streamTime, encoderTaskID, title, saveForSelf,
+                            textOrNull(otherUserEmail), textOrNull(sendToEmail),
+                            textOrNull(emailSubject), textOrNull(link)});
 }
 
 void MainDM::delBookmark(int bookmarkID)

@@ -131,7 +131,8 @@ public:
     void saveBookmark(int userID, int channelID, int day, int streamTime, int encoderTaskID,
                       const QString &title, int saveForSelf,
                       const std::optional<QString> &otherUserEmail,
-                      const std::optional<QString> &sendToEmail, const QString &emailSubject,
+                      const std::optional<QString> &sendToEmail,
+                      const std::optional<QString> &emailSubject,
                       const std::optional<QString> &link);
     void delBookmark(int bookmarkID);
     void getBookmarkEmails(int userID);
