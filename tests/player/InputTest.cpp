@@ -1,0 +1,109 @@
+#include "ShellTest.h"
+#include "platform/media/BarButton.h"
+#include "platform/ui/Keys.h"
+#include "player/DeviceLink.h"
+
+namespace orvelin::test {
+namespace {
+
+using testing::ElementsAre;
+
+class Input : public ShellTest
+{};
+
+TEST_F(Input, AClickTogglesThePanelsAndADoubleClickOnlyFullScreen)
+{
+    start(Delivery::OwnProtocol, u"https://tv.example/"_s);
+    controller().panelsVisible = true;
+    click(&shell());
+    clock.advance(1s);
+    EXPECT_EQ(controller().count("toggleChannelForm"), 0);
+
+    watch(1, 100);
+    click(&shell());
+    clock.advance(500ms);
+    EXPECT_EQ(controller().count("toggleChannelForm"), 1);
+
+    click(&shell(), QPoint(400, 535));
+    doubleClick(&shell());
+    clock.advance(1s);
+    EXPECT_TRUE(stage.isFullScreen());
+    EXPECT_EQ(controller().count("toggleChannelForm"), 1);
+    click(bar().button(ControlBar::Control::FullScreen));
+    EXPECT_FALSE(stage.isFullScreen());
+}
+
+TEST_F(Input, ADeviceHasNoFullScreenSwitch)
+{
+    start();
+    watch(1, 100);
+    doubleClick(&shell());
+    EXPECT_FALSE(stage.isFullScreen());
+    EXPECT_FALSE(bar().button(ControlBar::Control::FullScreen)->isVisible());
+}
+
+TEST_F(Input, ThePagesArgumentsConfigureTheChrome)
+{
+    start(Delivery::OwnProtocol, u"https://tv.example/?controlBarType=tablet&controlBarMode=floating"_s);
+    EXPECT_FALSE(bar().isFullBar());
+    EXPECT_EQ(bar().parentWidget()->width(), stage.width());
+
+    start(Delivery::OwnProtocol, u"https://tv.example/?controlBarType=desktop&controlBarAutoHide=false"_s);
+    clock.advance(100ms);
+    EXPECT_EQ(shell().getVideoHeight(), 540 - 35);
+}
+
+TEST_F(Input, TapsJumpPauseAndToggleByRegion)
+{
+    start();
+    controller().settings.mobileMode_ = 1;
+    watch(1, 500);
+    for (const auto &[x, seconds] : {std::pair{100, -60}, {300, -7}, {700, 30}, {900, 180}}) {
+        click(&shell(), QPoint(x, 270));
+        const int target = qRound(position() + seconds);
+        ASSERT_TRUE(playsAnew());
+        EXPECT_EQ(lastOpening().sequence, target);
+    }
+
+    click(&shell(), QPoint(480, 400));
+    EXPECT_FALSE(shell().isControlBarVisible());
+    click(&shell());
+    EXPECT_TRUE(status().paused());
+    EXPECT_TRUE(shell().isControlBarVisible());
+    click(&bar(), QPoint(480, bar().height() - 5));
+    EXPECT_FALSE(shell().isControlBarVisible());
+
+    click(&shell(), QPoint(480, 50));
+    EXPECT_EQ(controller().count("toggleChannelForm"), 1);
+    EXPECT_EQ(controller().count("showTouchInfoScreen"), 6);
+}
+
+TEST_F(Input, TheRemoteControlsKeysBecomeKeysOfTheStage)
+{
+    QList<std::pair<bool, Key>> keys;
+    QObject listener;
+    const auto note = [&](KeyEvent &event) { keys.append({event.isDown(), event.key()}); };
+    Keys::onDown(&stage, &listener, note);
+    Keys::onUp(&stage, &listener, note);
+
+    const DeviceLink device(core());
+    for (const char *event : {"KD 88", "KU 90", "KD 85", "KU 85", "KD 4", "KU 4", "KU x", "UPS 0"})
+        device.onAneStatus({QString(event).section(u' ', 0, 0), QString(event).section(u' ', 1)});
+    EXPECT_THAT(keys, ElementsAre(std::pair(true, Key::Rewind), std::pair(false, Key::FastForward),
+                                  std::pair(false, Key::Space), std::pair(false, Key::Back)));
+
+    device.onWinAneStatus({u"SC"_s, u"CW"_s});
+    EXPECT_EQ(application.terminations, 1);
+}
+
+TEST_F(Input, APageHasNoExtensionToComplainAbout)
+{
+    start(Delivery::OwnProtocol, u"https://tv.example/"_s);
+    watch(1, 100);
+    shell().togglePlayerPause();
+    shell().stopPlayback(true);
+    EXPECT_EQ(boxText(), QString());
+}
+
+} // namespace
+} // namespace orvelin::test

@@ -1,0 +1,160 @@
+// The whole road with real frames: what the picture's own counter shows is the judge.
+
+#include "platform/media/MpvEngine.h"
+#include "platform/media/ScrubBar.h"
+#include "platform/media/ControlBar.h"
+#include "support/core/CoreTest.h"
+#include "support/player/PlayerRig.h"
+#include "support/service/PictureCounter.h"
+
+#include <gmock/gmock.h>
+
+namespace orvelin::test {
+namespace {
+
+using namespace GlobalConsts;
+using devserver::RequestKind;
+
+class Watching : public CoreTest, public testing::WithParamInterface<Delivery>
+{
+protected:
+    Watching()
+    {
+        clock.setRunning(true);
+        QObject::connect(&engine, &MediaEngine::opened, &engine, [this] {
+            ++streams;
+            firstFrame.reset();
+        });
+        QObject::connect(&engine, &MediaEngine::frameShown, &engine, [this] {
+            if (!firstFrame)
+                firstFrame = shown();
+        });
+    }
+
+    std::optional<PictureCounter> shown() { return readCounter(engine.surface()->grab().toImage()); }
+    double position() { return rig.shell.playbackStatus().currentStreamTime; }
+    ScrubBar &scrubBar() { return rig.shell.findChild<ControlBar *>()->scrubBar(); }
+
+    /// Waits for the next stream to play, and gives the second that its first frame showed.
+    int landing()
+    {
+        const int before = streams;
+        EXPECT_TRUE(waitFor([&] {
+            return streams > before && firstFrame && rig.shell.playbackStatus().playing()
+                   && rig.shell.player().streamTime() > 0.6 && position() > 0;
+        }));
+        return firstFrame.value_or(PictureCounter{}).second;
+    }
+
+    void expectPositionToMatchPicture()
+    {
+        EXPECT_TRUE(waitFor([&] { return shown() && shown()->second == int(position()); }))
+            << position() << " against " << shown().value_or(PictureCounter{}).second;
+    }
+
+    MpvEngine engine{{MpvOptions::Surface::Software, true}};
+    PlayerRig rig{core(), service, engine, GetParam()};
+    int streams = 0;
+    std::optional<PictureCounter> firstFrame;
+};
+
+TEST_P(Watching, JumpsAndScrubSeeksLandOnTheSecondAskedFor)
+{
+    rig.play(3, 100);
+    ASSERT_EQ(landing(), rig.startOf(3) + 100);
+    EXPECT_EQ(firstFrame->channelId, devserver::kPlainChannel);
+    expectPositionToMatchPicture();
+
+    for (const auto &[kind, seconds] : {std::pair{JUMP_FORW_3M, 180}, {JUMP_BACK_10S, -7}}) {
+        ASSERT_TRUE(waitFor([&] { return rig.shell.playbackStatus().playing(); }));
+        rig.shell.jumpPlaybackByKey(kind);
+        const int target = qRound(position() + seconds);
+        EXPECT_EQ(landing(), target);
+        expectPositionToMatchPicture();
+    }
+
+    rig.shell.showControlBar();
+    const QPoint point(scrubBar().width() * 2 / 3, 5);
+    const double fraction = scrubBar().fractionAt(point.x());
+    click(&scrubBar(), point);
+    EXPECT_EQ(landing(), rig.startOf(3) + qRound(rig.controller.item.duration * fraction));
+    expectPositionToMatchPicture();
+    EXPECT_FALSE(scrubBar().isLive());
+}
+
+TEST_P(Watching, LiveBeginsAtTheServersLivePosition)
+{
+    rig.playLive(devserver::kPlainChannel);
+    const PlayingItemVO item = rig.controller.item;
+    const qint64 onAir = item.baseStartPos + item.startTime.secsTo(service.state.now());
+    EXPECT_NEAR(landing(), onAir - 30, 10);
+    expectPositionToMatchPicture();
+    EXPECT_TRUE(waitFor([&] { return scrubBar().isLive(); }));
+    rig.shell.showControlBar();
+    screenshot(u"player-live"_s);
+}
+
+TEST_P(Watching, RunsOnIntoTheNextProgrammeWithoutAReload)
+{
+    rig.play(2, rig.startOf(3) - rig.startOf(2) - 2);
+    landing();
+    ASSERT_TRUE(waitFor([&] { return position() > rig.startOf(3) + 1; }));
+    EXPECT_EQ(rig.controller.item.baseStartPos, rig.startOf(3));
+    expectPositionToMatchPicture();
+    EXPECT_EQ(streams, 1);
+
+    const auto report = waitForRequest(service.mainServer, RequestKind::Report);
+    EXPECT_EQ(report.action, u"H0"_s);
+    EXPECT_EQ(report.sequence, rig.startOf(3));
+}
+
+TEST_P(Watching, ALeftProgrammeResumes)
+{
+    rig.play(3, 200);
+    landing();
+    const double left = position();
+    rig.play(4, 1);
+    landing();
+
+    rig.play(3);
+    ASSERT_TRUE(waitFor([&] { return bool(rig.controller.resumeWindow); }));
+    rig.controller.resumeWindow->answer(false);
+    EXPECT_EQ(landing(), qRound(left - 5));
+}
+
+TEST_P(Watching, ADeadMainServerIsLeftForTheAlternative)
+{
+    service.mainServer.refuse();
+    rig.play(3, 100);
+    EXPECT_EQ(landing(), rig.startOf(3) + 100);
+    EXPECT_EQ(rig.shell.getServerInUse(), service.altServer.address());
+}
+
+TEST_P(Watching, APauseIsReportedAndPlaybackGoesOnWhereItStood)
+{
+    rig.play(3, 100);
+    landing();
+    ASSERT_TRUE(waitFor([&] { return rig.shell.playbackStatus().playing(); }));
+    rig.shell.togglePlayerPause();
+    EXPECT_EQ(waitForRequest(service.mainServer, RequestKind::Report).action, u"U1000"_s);
+    const double pausedAt = position();
+
+    rig.shell.togglePlayerPause();
+    ASSERT_TRUE(waitFor([&] { return position() > pausedAt + 1; }));
+    EXPECT_LT(position(), pausedAt + 5);
+    expectPositionToMatchPicture();
+
+    if (GetParam() != Delivery::OwnProtocol) {
+        EXPECT_TRUE(waitFor([&] {
+            return std::ranges::any_of(service.mainServer.requests(RequestKind::Command), [](const auto &command) {
+                return command.text.startsWith(u'!') && command.refusal == 0;
+            });
+        }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Deliveries, Watching,
+                         testing::Values(Delivery::OwnProtocol, Delivery::Progressive, Delivery::Hls));
+
+} // namespace
+} // namespace orvelin::test

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "player/LumaroMediaPlayback.h"
+#include "support/player/FakePlayerController.h"
+
+namespace orvelin::test {
+
+class TestService;
+
+enum class Delivery { OwnProtocol, Progressive, Hls };
+
+/// The player shell on the stage, for a subscriber who is logged in to the development service.
+struct PlayerRig
+{
+    PlayerRig(const CoreContext &core, TestService &service, MediaEngine &engine,
+              Delivery delivery = Delivery::OwnProtocol, const QString &osType = u"LNX"_s);
+
+    /// Makes a channel's day the controller's guide.
+    void loadGuide(int channelId, int daysAgo);
+    void handOverParameters();
+    /// Plays a row of that guide, from `offset` seconds into it.
+    void play(qsizetype row, int offset = 0);
+    void playLive(int channelId);
+    /// The second of the recording at which a row begins.
+    int startOf(qsizetype row) const;
+
+    TestService &service;
+    FakePlayerController controller;
+    LumaroMediaPlayback shell;
+};
+
+} // namespace orvelin::test
