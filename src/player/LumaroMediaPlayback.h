@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/media/ChromeAssets.h"
+#include "platform/media/MediaElement.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/PlayerConfiguration.h"
 #include "platform/net/HttpLoader.h"

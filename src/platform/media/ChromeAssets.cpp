@@ -82,7 +82,7 @@ public:
         }
 
         QFont font = painter->font();
-        font.setPixelSize(26);
+        font.setPixelSize(24);
         font.setBold(true);
         painter->setFont(font);
         painter->setPen(color);

@@ -1,0 +1,123 @@
+// How long the viewer waits for a picture after choosing a programme, against the engine alone
+// handed the same bytes from memory. The development service answers over loopback.
+
+#include "bench/Ratio.h"
+#include "core/CoreServices.h"
+#include "platform/media/ByteFeed.h"
+#include "platform/media/MpvEngine.h"
+#include "stream/QivStreamNetStream.h"
+#include "support/core/CoreTest.h"
+#include "support/host/TestHost.h"
+#include "support/player/PlayerRig.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+using namespace orvelin;
+
+namespace {
+
+constexpr int kRounds = 20;
+constexpr auto kPatience = 10s;
+/// Lets a stream fill its buffer, or wind down, before the next measurement.
+constexpr auto kRest = 400ms;
+
+void rest()
+{
+    QEventLoop loop;
+    Timer::singleShot(kRest, &loop, [&] { loop.quit(); });
+    loop.exec();
+}
+
+/// Milliseconds from `begin` until the surface paints the first frame of a new stream.
+class FirstFrame final : public QEventLoop
+{
+public:
+    static std::optional<double> after(MediaEngine &engine, const std::function<void()> &begin)
+    {
+        FirstFrame loop;
+        connect(&engine, &MediaEngine::frameShown, &loop, [&] { engine.surface()->installEventFilter(&loop); });
+        Timer::singleShot(kPatience, &loop, [&] { loop.exit(1); });
+        QElapsedTimer stopwatch;
+        stopwatch.start();
+        begin();
+        if (loop.exec() != 0)
+            return std::nullopt;
+        return double(stopwatch.nsecsElapsed()) / 1e6;
+    }
+
+private:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            quit();
+        return false;
+    }
+};
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QApplication application(argc, argv);
+    test::TestService service;
+    const QTemporaryDir dataDir;
+    test::FakeDesktop desktop;
+    test::FakeApplication control;
+    const auto host = test::makeHost(desktop, dataDir.path(), service.configuration());
+
+    MpvEngine engine({MpvOptions::Surface::Software, true});
+    Stage stage;
+    stage.setGeometry(0, 0, 1280, 720);
+    stage.show();
+    const CoreServices core(*host, stage, control, GlobalConsts::AGENT_RUKSO);
+    test::PlayerRig rig(core.context(), service, engine);
+    rig.controller.settings.streamCount = SettingsModel().streamCount;
+
+    QByteArray bytes;
+    QObject::connect(&rig.shell.player(), &MediaPlayer::stateChanged, &engine, [&](MediaPlayerState state) {
+        if (state != MediaPlayerState::Loading)
+            return;
+        bytes.clear();
+        QObject::connect(rig.shell.getPlayTrait()->netStream(), &VideoStream::bytesAppended, &engine,
+                         [&](QByteArrayView appended) { bytes.append(appended); });
+    });
+
+    QList<double> viewer;
+    QList<double> engineAlone;
+    for (int round = 0; round < kRounds; ++round) {
+        rest();
+        const auto zap = FirstFrame::after(engine, [&] { rig.play(round % 10, 1 + round); });
+        rest();
+        rig.shell.stopPlayback(false);
+
+        const auto feed = std::make_shared<ByteFeed>();
+        feed->append(FlvScanner().scan(bytes).media);
+        rest();
+        const auto bare = FirstFrame::after(engine, [&] {
+            engine.openFeed(feed);
+            engine.setPaused(false);
+        });
+        engine.close();
+
+        if (!zap || !bare) {
+            std::fprintf(stderr, "No picture came\n");
+            return 1;
+        }
+        viewer.append(*zap);
+        engineAlone.append(*bare);
+    }
+    bench::printRatio("zap", {"viewer", median(viewer), "ms"}, {"engine", median(engineAlone), "ms"});
+    return 0;
+}
