@@ -179,7 +179,7 @@ void LumaroMediaPlayback::onCleanUp()
 {
     PlaybackContext &context = m_parts->context;
     context.session.terminateSession();
-    if (!context.pars)
+    if (!context.playerPars)
         return;
     commandPlay(true);
     stopPlayback(true);
@@ -202,7 +202,7 @@ void LumaroMediaPlayback::playResource(const PlayRequestVO &request)
     stopPlayback(false);
 
     m_status.currentStreamTime = 0;
-    p.context.request = std::make_shared<PlayRequestVO>(request);
+    p.context.playReqVO = std::make_shared<PlayRequestVO>(request);
     p.modes.restoreAudioLangOf(channelID);
     p.loader.loadMediaWithResourceCheck();
     p.modes.restoreScaleModeOf(channelID);

@@ -27,33 +27,30 @@ MediaLoader::MediaLoader(PlaybackContext &context, PlayerView &view, StreamAcces
     , m_streams(streams)
     , m_resumeQuestion(context)
     , m_loadTimer(Timer::SingleShot, kLoadDelay, [this] { loadMedia(); })
-    , m_reloadGuard(Timer::SingleShot, kReloadGuardTime, [this] { onReloadGuardEnd(); })
+    , m_reloadGuard(Timer::SingleShot, kReloadGuardTime, [this] { onCustomLoadMediaTimer(); })
 {
     connect(&m_resumeQuestion, &ResumeQuestion::answered, this, &MediaLoader::loadMedia);
 }
 
 void MediaLoader::setParameters(std::unique_ptr<PlayerParsVO> pars)
 {
-    if (const auto &old = m_context.pars) {
+    if (const auto &old = m_context.playerPars) {
         if (old->userID_ != pars->userID_ || old->userMode != pars->userMode)
             m_context.actTracker.reset();
         old->Clear();
     }
-    m_context.pars.reset(pars.release());
+    m_context.playerPars.reset(pars.release());
 
-    PlayerParsVO *current = m_context.pars.get();
+    PlayerParsVO *current = m_context.playerPars.get();
     current->setCmdExecCln(m_commandSocket,
                            m_context.core.host.configuration().keys.challengeAddend);
     connect(current, &PlayerParsVO::commResponse, this, &MediaLoader::commResponse);
-    connect(current, &PlayerParsVO::checkResourceEvent, this, &MediaLoader::onResourcesChecked);
-    connect(current, &PlayerParsVO::resourcesSwapped, this, [this] {
-        moveStart(0, BeforeStart::StartProgramme);
-        onCustomLoadMedia();
-    });
+    connect(current, &PlayerParsVO::checkResourceEvent, this, &MediaLoader::onLoadMedia);
+    connect(current, &PlayerParsVO::resourcesSwapped, this, &MediaLoader::onPlaybackRestart);
 
     if (!m_context.actTracker) {
         m_context.actTracker =
-            makeLater<ActionTracker>(current->userID_, m_context.session.sessionUID(),
+            std::make_unique<ActionTracker>(current->userID_, m_context.session.sessionUID(),
                                      [this] { return m_streams.getServerInUse(); });
     }
     m_context.guide.setShowStreamDelay(true);
@@ -65,15 +62,21 @@ void MediaLoader::moveStart(double delta, BeforeStart rule)
     player.updateCurrentTime();
     const double position = m_context.status.currentStreamTime;
     const bool hasPosition = player.media() ? player.streamTime() > 0 : position > 0;
-    if (!m_context.request || !hasPosition)
+    if (!m_context.playReqVO || !hasPosition)
         return;
 
-    PlayRequestVO &request = *m_context.request;
+    PlayRequestVO &request = *m_context.playReqVO;
     const double reached = position - request.plItem.baseStartPos;
     if (reached >= 0 && reached + delta >= 0)
         request.itemStartTimeOffset = reached + delta;
     else if (rule == BeforeStart::StartProgramme)
         request.itemStartTimeOffset = 0;
+}
+
+void MediaLoader::onPlaybackRestart()
+{
+    moveStart(0, BeforeStart::StartProgramme);
+    onCustomLoadMedia();
 }
 
 void MediaLoader::onCustomLoadMedia()
@@ -90,7 +93,7 @@ void MediaLoader::onCustomLoadMedia()
     loadMediaWithResourceCheck();
 }
 
-void MediaLoader::onReloadGuardEnd()
+void MediaLoader::onCustomLoadMediaTimer()
 {
     // A server that fails faster than the guard ends would otherwise be the last one tried.
     const MediaPlayerState state = m_context.player.state();
@@ -105,13 +108,13 @@ void MediaLoader::loadMediaWithResourceCheck()
 {
     m_context.status.bufferingTimerCount_ = 0;
     m_context.status.bufferingTimerStreamTime = 0;
-    if (!m_context.pars)
+    if (!m_context.playerPars)
         return;
     m_awaitingCheck = true;
-    m_context.pars->checkResources();
+    m_context.playerPars->checkResources();
 }
 
-void MediaLoader::onResourcesChecked()
+void MediaLoader::onLoadMedia()
 {
     if (std::exchange(m_awaitingCheck, false))
         loadSoon();
@@ -119,14 +122,14 @@ void MediaLoader::onResourcesChecked()
 
 void MediaLoader::loadMedia()
 {
-    if (!m_context.request || !m_context.pars)
+    if (!m_context.playReqVO || !m_context.playerPars)
         return;
 
     PlaybackStatus &status = m_context.status;
     const PlayerSettingsVO &settings = m_context.settings();
     status.playerState = MediaPlayerState::Uninitialized;
     status.playerPaused = false;
-    m_context.request->setLangNdx(m_context.audioLanguageNdx);
+    m_context.playReqVO->setLangNdx(m_context.audioLanguageNdx);
     m_streams.resource().serverTimeDelta = settings.timeDiff();
     m_context.player.setLiveBufferTime(settings.startBufferTime());
     emit loading();
@@ -138,11 +141,11 @@ void MediaLoader::loadMedia()
     m_context.channels.onCheckChannelStatus();
     watchFreeMemory();
 
-    PlayRequestVO &request = *m_context.request;
+    PlayRequestVO &request = *m_context.playReqVO;
     request.setOtherFlags(settings.newerFlashPlayerVersion(), status.jumpedBack,
                           status.fastPlay.mode());
     if (!m_context.usesOwnProtocol()) {
-        m_context.pars->resetDelayedRequestTimer();
+        m_context.playerPars->resetDelayedRequestTimer();
         status.setBusyCursor();
     }
     // HLS has no metadata, and the server says where it began only after playback has.
@@ -153,7 +156,7 @@ void MediaLoader::loadMedia()
 
 bool MediaLoader::askToResume()
 {
-    const std::shared_ptr<PlayRequestVO> request = m_context.request;
+    const std::shared_ptr<PlayRequestVO> request = m_context.playReqVO;
     const double offer = m_resumeQuestion.checkItem(*request);
     if (request->requestLive || offer <= 0)
         return false;
@@ -168,10 +171,13 @@ void MediaLoader::watchFreeMemory()
 {
     const bool wanted = m_context.settings().correctionForSomeGtvDevicesUserValue_;
     m_context.status.startTrackingResources(kMinFreeKilobytes, wanted ? kMemoryWatchGrace : 0s,
-                                            [this] {
-                                                moveStart(0);
-                                                loadSoon();
-                                            });
+                                            [this] { onResourceTrackAlert(); });
+}
+
+void MediaLoader::onResourceTrackAlert()
+{
+    moveStart(0);
+    loadSoon();
 }
 
 void MediaLoader::setMedia(const QString &source)
@@ -181,7 +187,7 @@ void MediaLoader::setMedia(const QString &source)
     player.setMedia(nullptr);
     m_view.prepareForMedia();
 
-    const int duration = m_context.request->plItem.duration;
+    const int duration = m_context.playReqVO->plItem.duration;
     FastForwardHelper::getHelper().setStep(duration / kWindingSteps);
     player.setSpecDuration(duration);
 
@@ -200,18 +206,18 @@ void MediaLoader::setMedia(const QString &source)
 
 void MediaLoader::stopPlayback(bool showPanel, bool clearMedia)
 {
-    if (!m_context.pars)
+    if (!m_context.playerPars)
         return;
 
     emit stopping();
-    m_context.pars->clearRequestQueue();
+    m_context.playerPars->clearRequestQueue();
     if (clearMedia) {
         m_loadTimer.stop();
         m_awaitingCheck = false;
         m_reloadPassedOver = false;
     } else {
         // The server check went with the queue; the load that waits for it goes on without.
-        onResourcesChecked();
+        onLoadMedia();
     }
 
     if (m_context.player.media()) {
@@ -231,7 +237,7 @@ void MediaLoader::stopPlayback(bool showPanel, bool clearMedia)
 std::shared_ptr<PlayRequestVO> MediaLoader::getPlayReqByOffset(int second)
 {
     if (second < 0)
-        return m_context.request;
+        return m_context.playReqVO;
     if (const auto request = m_context.guide.indicatePlayingItem_(second))
         return std::make_shared<PlayRequestVO>(*request);
     if (m_context.status.playing())

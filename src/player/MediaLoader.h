@@ -27,6 +27,8 @@ public:
     /// Moves the request's start to the position reached plus `delta` seconds. While a stream is
     /// still loading there is no such position, and the start stays.
     void moveStart(double delta, BeforeStart rule = BeforeStart::KeepOffset);
+    /// Loads again at the position reached.
+    void onPlaybackRestart();
     /// Stops and loads again. Over HTTP one reload within half a second is enough.
     void onCustomLoadMedia();
     void loadMediaWithResourceCheck();
@@ -50,10 +52,11 @@ signals:
     void commResponse(const orvelin::CommResponseEvent &event);
 
 private:
-    void onResourcesChecked();
-    void onReloadGuardEnd();
+    void onLoadMedia();
+    void onCustomLoadMediaTimer();
     bool askToResume();
     void watchFreeMemory();
+    void onResourceTrackAlert();
     void setMedia(const QString &source);
 
     PlaybackContext &m_context;

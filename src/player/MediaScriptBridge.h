@@ -11,7 +11,7 @@ class ScriptBridge;
 struct MediaError;
 
 /// Lets the hosting page drive the media player, and tells it what happens through one function of
-/// the page: `callback(playerId, event, value)`. docs/configuration.md lists the calls and events.
+/// the page: `callback(playerId, event, value)`. docs/player.md lists the calls and events.
 class MediaScriptBridge final : public QObject
 {
     Q_OBJECT

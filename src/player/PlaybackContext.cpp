@@ -19,17 +19,17 @@ QivStreamNetStream *PlaybackContext::ownStream() const
 
 void PlaybackContext::report(const QString &action) const
 {
-    if (!actTracker || !request)
+    if (!actTracker || !playReqVO)
         return;
-    const double reached = status.currentStreamTime - request->plItem.reqStartPosOffsetFromBase;
-    actTracker->NotifyAction(action, request->plItem.reqFileName,
-                             reached > 0 ? reached : request->requestedSecond());
+    const double reached = status.currentStreamTime - playReqVO->plItem.reqStartPosOffsetFromBase;
+    actTracker->NotifyAction(action, playReqVO->plItem.reqFileName,
+                             reached > 0 ? reached : playReqVO->requestedSecond());
 }
 
 void PlaybackContext::sendCommand(const QString &command, bool urgent) const
 {
-    if (pars)
-        pars->sendRequest_(command, urgent);
+    if (playerPars)
+        playerPars->sendRequest_(command, urgent);
 }
 
 void PlaybackContext::present(JexTitleWindow *window, const std::function<void()> &fill) const

@@ -53,10 +53,10 @@ struct PlaybackContext : PlayerController
     LastItems &lastItems;
 
     /// Null until the first one. Any call to the controller may replace it.
-    std::shared_ptr<PlayRequestVO> request = nullptr;
+    std::shared_ptr<PlayRequestVO> playReqVO = nullptr;
     /// These two are null until a login has handed its parameters over.
-    LaterPtr<PlayerParsVO> pars = nullptr;
-    LaterPtr<ActionTracker> actTracker = nullptr;
+    LaterPtr<PlayerParsVO> playerPars = nullptr;
+    std::unique_ptr<ActionTracker> actTracker = nullptr;
     int audioLanguageNdx = GlobalConsts::AUDIOLANG_1_NDX;
 };
 

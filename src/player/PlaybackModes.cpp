@@ -50,10 +50,7 @@ PlaybackModes::PlaybackModes(PlaybackContext &context, MediaLoader &loader, Watc
     , m_channelScaleModes(context.core.miscSettings.channelScaleModes_)
     , m_channelAudioLangs(context.core.miscSettings.channelAudioLangs)
     , m_restoredScaleModeNdx(context.core.miscSettings.mediaScaleModeNdx)
-    , m_restartTimer(Timer::SingleShot, kRestartDelay, [this] {
-        m_loader.moveStart(-kRestartRecapSeconds);
-        m_loader.loadSoon();
-    })
+    , m_restartTimer(Timer::SingleShot, kRestartDelay, [this] { onAudioLangSet(); })
 {}
 
 void PlaybackModes::saveMiscItems()
@@ -104,7 +101,7 @@ void PlaybackModes::setScaleModeControlBar_(int index)
 
 int PlaybackModes::audioLangCount() const
 {
-    return m_context.request ? m_context.request->plItem.audioCount
+    return m_context.playReqVO ? m_context.playReqVO->plItem.audioCount
                              : m_context.channels.getAudioLangCount();
 }
 
@@ -114,8 +111,8 @@ void PlaybackModes::setAudioLang(int index, bool byUser)
     const auto valid = [count](int wanted) { return wanted > count ? AUDIOLANG_1_NDX : wanted; };
     if (index == AUDIOLANG_NDX_NEXT)
         index = valid(m_context.audioLanguageNdx) + 1;
-    if (byUser && m_context.request)
-        m_context.request->setClickType_(MISCPARS_CLICKTYPE_LANG_CHANGE);
+    if (byUser && m_context.playReqVO)
+        m_context.playReqVO->setClickType_(MISCPARS_CLICKTYPE_LANG_CHANGE);
     setAudioLangControlBar(valid(index), byUser);
 }
 
@@ -128,7 +125,7 @@ void PlaybackModes::setAudioLangControlBar(int index, bool restart)
     const bool active = underWay || status.playerPaused || restart;
     m_loader.stopPlayback(false, false);
 
-    const int channelID = m_context.request ? m_context.request->plItem.channelID
+    const int channelID = m_context.playReqVO ? m_context.playReqVO->plItem.channelID
                                             : m_context.channels.getSelectedChannelID();
     m_context.audioLanguageNdx = index;
     m_channelAudioLangs.insert(channelID, index);
@@ -139,32 +136,47 @@ void PlaybackModes::setAudioLangControlBar(int index, bool restart)
                                      m_context.channels.getChannelAudioList(channelID));
         m_context.channels.updateAudLangSelection(channelID);
     }
-    if (m_context.request && active)
+    if (m_context.playReqVO && active)
         m_restartTimer.start();
+}
+
+void PlaybackModes::onAudioLangSet()
+{
+    m_loader.moveStart(-kRestartRecapSeconds);
+    m_loader.loadSoon();
 }
 
 void PlaybackModes::onAudioLangRequest()
 {
-    if (m_context.request)
-        m_context.guide.syncPlayingItemWithEpg(m_context.request->plItem.channelID);
+    if (m_context.playReqVO)
+        m_context.guide.syncPlayingItemWithEpg(m_context.playReqVO->plItem.channelID);
     setAudioLang(AUDIOLANG_NDX_NEXT, true);
 }
 
 void PlaybackModes::setSdMode(int mode, bool byUser)
 {
-    const std::shared_ptr<PlayRequestVO> request = m_context.request;
-    if (mode >= 0) {
-        showSdMode(mode);
-        if (byUser && request) {
-            request->setClickType_(MISCPARS_CLICKTYPE_QUAL_CHANGE);
-            onRestartStream();
-        }
-    } else if (const auto left =
-                   request ? m_context.channels.flipPlayingItemChannel(*request) : std::nullopt) {
-        showSdMode(left->upChannelID > 0   ? SD_MODE_2_NDX
-                   : left->dnChannelID > 0 ? SD_MODE_1_NDX
-                                           : SD_MODE_SDHD_NDX);
+    if (mode < 0) {
+        onSdModeRequest();
+        return;
     }
+    showSdMode(mode);
+    if (byUser && m_context.playReqVO) {
+        m_context.playReqVO->setClickType_(MISCPARS_CLICKTYPE_QUAL_CHANGE);
+        onRestartStream();
+    }
+}
+
+void PlaybackModes::onSdModeRequest()
+{
+    // Held here, because the flip may replace it.
+    const std::shared_ptr<PlayRequestVO> request = m_context.playReqVO;
+    const auto left = request ? m_context.channels.flipPlayingItemChannel(*request) : std::nullopt;
+    if (!left)
+        return;
+    if (left->upChannelID > 0)
+        showSdMode(SD_MODE_2_NDX);
+    else
+        showSdMode(left->dnChannelID > 0 ? SD_MODE_1_NDX : SD_MODE_SDHD_NDX);
 }
 
 void PlaybackModes::showSdMode(int mode)

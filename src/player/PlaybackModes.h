@@ -37,6 +37,7 @@ public:
     void onAudioLangRequest();
     /// Below 0 moves to the channel's partner.
     void setSdMode(int mode, bool byUser);
+    void onSdModeRequest();
     /// Loads again a few seconds before the position reached.
     void onRestartStream();
 
@@ -48,6 +49,7 @@ public:
 private:
     int audioLangCount() const;
     void setAudioLangControlBar(int index, bool restart);
+    void onAudioLangSet();
     void showSdMode(int mode);
     void recreateControlBar();
 

@@ -76,7 +76,7 @@ void PlayerInput::onBarRequest(Control control)
     case Control::AudioLang:
         return m_modes.onAudioLangRequest();
     case Control::SdMode:
-        return m_modes.setSdMode(VALUE_NOT_SET, true);
+        return m_modes.onSdModeRequest();
     case Control::Bookmark:
         return m_bookmarking.onBookmarkRequest();
     case Control::PostToFb:

@@ -61,7 +61,7 @@ Seeker::Seeker(PlaybackContext &context, MediaLoader &loader, PlayerView &view)
     , m_view(view)
 {
     connect(&view.bar(), &ControlBarHost::trackClicked, this, &Seeker::onTrackMouseDown);
-    connect(&view.bar(), &ControlBarHost::scrubberEnd, this, &Seeker::seekTo);
+    connect(&view.bar(), &ControlBarHost::scrubberEnd, this, &Seeker::onScrubberEnd);
     connect(&loader, &MediaLoader::seekSettled, this, &Seeker::onSeekSettled);
 
     const FastForwardHelper *winding = &FastForwardHelper::getHelper();
@@ -78,13 +78,13 @@ void Seeker::jumpPlayback(int kind, int minutes, bool showOverlay)
         m_context.player.updateCurrentTime();
 
     const std::optional<Jump> jump = findJump(kind, minutes);
-    if (!jump || !m_context.request || !status.playing() || status.currentStreamTime <= 1)
+    if (!jump || !m_context.playReqVO || !status.playing() || status.currentStreamTime <= 1)
         return;
     const double target = status.currentStreamTime + jump->seconds;
     if (target <= 0 || !(jump->seconds > 0 ? moveForwardTo(target) : moveBackTo(target)))
         return;
 
-    m_context.request->setClickType_(jump->clickType);
+    m_context.playReqVO->setClickType_(jump->clickType);
     m_loader.onCustomLoadMedia();
     if (showOverlay)
         m_context.screens.jumpAction(m_view.largePicture(jump->picture), kind, minutes);
@@ -92,7 +92,7 @@ void Seeker::jumpPlayback(int kind, int minutes, bool showOverlay)
 
 bool Seeker::moveBackTo(double target)
 {
-    std::shared_ptr<PlayRequestVO> request = m_context.request;
+    std::shared_ptr<PlayRequestVO> request = m_context.playReqVO;
     if (target < request->plItem.baseStartPos)
         request = m_loader.getPlayReqByOffset(wholeSecond(target));
     if (!request) {
@@ -112,7 +112,7 @@ bool Seeker::moveForwardTo(double target)
         return r.plItem.baseStartPos + r.plItem.duration;
     };
 
-    std::shared_ptr<PlayRequestVO> request = m_context.request;
+    std::shared_ptr<PlayRequestVO> request = m_context.playReqVO;
     if (target >= endOf(*request)) {
         request = m_loader.getPlayReqByOffset(wholeSecond(target));
         if (request) {
@@ -131,28 +131,29 @@ bool Seeker::moveForwardTo(double target)
 void Seeker::startAt(std::shared_ptr<PlayRequestVO> request, double second)
 {
     // Should the reload be passed over, the running stream must still read right in this programme.
-    const PlayRequestVO &left = *m_context.request;
+    const PlayRequestVO &left = *m_context.playReqVO;
     request->trackBarItemStartTimeOffset_ = left.clockZero() - request->plItem.baseStartPos;
     request->itemStartTimeOffset = second - request->plItem.baseStartPos;
     request->requestLive = false;
-    m_context.request = std::move(request);
+    m_context.playReqVO = std::move(request);
 }
 
 void Seeker::onTrackMouseDown(double fraction)
 {
-    if (m_seeking || !m_context.request)
+    if (m_seeking || !m_context.playReqVO)
         return;
     m_context.status.fastPlay.reset();
-    m_context.request->setClickType_(MISCPARS_CLICKTYPE_TRACKBAR);
-    seekTo(fraction);
+    m_context.playReqVO->setClickType_(MISCPARS_CLICKTYPE_TRACKBAR);
+    // From here on a click is a drag of no length.
+    onScrubberEnd(fraction);
 }
 
-void Seeker::seekTo(double fraction)
+void Seeker::onScrubberEnd(double fraction)
 {
-    if (m_seeking || !m_context.request)
+    if (m_seeking || !m_context.playReqVO)
         return;
     m_seeking = true;
-    m_context.request->itemStartTimeOffset = m_context.request->plItem.duration * fraction;
+    m_context.playReqVO->itemStartTimeOffset = m_context.playReqVO->plItem.duration * fraction;
     m_loader.onCustomLoadMedia();
 }
 
@@ -177,10 +178,8 @@ void Seeker::playSlower()
 
 void Seeker::reloadHere()
 {
-    if (!m_context.request)
-        return;
-    m_loader.moveStart(0, MediaLoader::BeforeStart::StartProgramme);
-    m_loader.onCustomLoadMedia();
+    if (m_context.playReqVO)
+        m_loader.onPlaybackRestart();
 }
 
 void Seeker::setRewind(int index)
@@ -216,7 +215,7 @@ void Seeker::onFastForwardComp()
     m_context.core.videoOverlays.hidePlayerAction();
     reloadHere();
     // Where no load follows, none would end the winding.
-    if (!m_context.request || m_context.player.media())
+    if (!m_context.playReqVO || m_context.player.media())
         FastForwardHelper::getHelper().reset();
     m_view.bar().showControlBar(false, true);
 }

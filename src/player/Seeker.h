@@ -30,15 +30,14 @@ public:
     /// 0 steps to the next index.
     void setRewind(int index);
     void setFForward(int index);
-    int rewindNdx() const { return m_rewindNdx; }
-    int fforwardNdx() const { return m_fforwardNdx; }
+    
 
 private:
     bool moveBackTo(double target);
     bool moveForwardTo(double target);
     void startAt(std::shared_ptr<PlayRequestVO> request, double second);
     void onTrackMouseDown(double fraction);
-    void seekTo(double fraction);
+    void onScrubberEnd(double fraction);
     void onSeekSettled();
     void reloadHere();
 

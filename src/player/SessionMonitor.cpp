@@ -37,7 +37,7 @@ SessionMonitor::SessionMonitor(PlaybackContext &context, MediaLoader &loader, St
             &SessionMonitor::onPlayerStateChangeForControl);
     connect(&context.player, &MediaPlayer::playStateChanged, this, &SessionMonitor::onHlsPlayState);
     connect(&loader, &MediaLoader::commResponse, this, &SessionMonitor::onCommResponse);
-    connect(&watchdogs, &Watchdogs::endOfStream, this, &SessionMonitor::onEndOfStream);
+    connect(&watchdogs, &Watchdogs::endOfStream, this, &SessionMonitor::onStatusEOS);
 }
 
 void SessionMonitor::commandPlay(bool urgent)
@@ -51,8 +51,18 @@ void SessionMonitor::commandPlay(bool urgent)
 void SessionMonitor::commandPause()
 {
     m_context.screens.displayCurrentShowInfo();
-    if (!m_context.usesOwnProtocol() && m_context.pars)
-        m_context.pars->sendRequestDelayed(CmdExecCln::SOCK_CMD_PAUSE);
+    if (!m_context.usesOwnProtocol() && m_context.playerPars)
+        m_context.playerPars->sendRequestDelayed(CmdExecCln::SOCK_CMD_PAUSE);
+}
+
+void SessionMonitor::commandGetFirstSeqNdx()
+{
+    m_context.sendCommand(CmdExecCln::SOCK_CMD_GET_FIRSTSEQNDX);
+}
+
+void SessionMonitor::commandChallResp_(qint32 challenge)
+{
+    m_context.playerPars->sendChallResp_(challenge);
 }
 
 void SessionMonitor::onPlayerStateChangeForControl(MediaPlayerState state)
@@ -96,15 +106,12 @@ void SessionMonitor::onReady()
     }
 
     const VideoStream *stream = player.media()->netStream();
-    connect(stream, &VideoStream::metaData, this, &SessionMonitor::onMetaData);
-    connect(stream, &VideoStream::caption, this, &SessionMonitor::onCaption);
+    connect(stream, &VideoStream::metaData, this, &SessionMonitor::ns_onMetaData);
+    connect(stream, &VideoStream::caption, this, &SessionMonitor::ns_onCaption);
     if (const auto *own = qobject_cast<const QivStreamNetStream *>(stream)) {
         connect(own, &QivStreamNetStream::qivStreamEvent, this, &SessionMonitor::onQivStreamStatus);
         connect(own, &QivStreamNetStream::qivProtoChangedEvent, this,
-                [this](const QivProtoChangedEvent &event) {
-                    m_context.settings().onProtoChanged(event.eventCode);
-                    m_context.session.updateConnectionProtocol();
-                });
+                &SessionMonitor::onQivProtoChanged);
     } else if (player.canPlay()) {
         m_context.status.isPlayingForRestart = false;
         m_watchdogs.onPlayOrdered();
@@ -116,17 +123,17 @@ void SessionMonitor::onPlaying()
 {
     PlaybackStatus &status = m_context.status;
     if (m_context.usesHls())
-        m_context.sendCommand(CmdExecCln::SOCK_CMD_GET_FIRSTSEQNDX);
+        commandGetFirstSeqNdx();
 
     status.jumpedBack = false;
     status.playbackErrorCount = 0;
     status.responseErrorCount = 0;
     status.lastSessionStatusBadToken = false;
     status.isPlayingForRestart = true;
-    if (m_context.request) {
+    if (m_context.playReqVO) {
         // Later reloads are neither the user's click nor a wish for the live position.
-        m_context.request->setClickType_(MISCPARS_CLICKTYPE_RESET);
-        m_context.request->requestLive = false;
+        m_context.playReqVO->setClickType_(MISCPARS_CLICKTYPE_RESET);
+        m_context.playReqVO->requestLive = false;
     }
     if (std::exchange(status.playerPaused, false)) {
         m_context.report(ActionTracker::ACTION_RESUME);
@@ -159,8 +166,7 @@ void SessionMonitor::onHlsPlayState(PlayState state)
     if (state != PlayState::Playing)
         return;
     if (resumes) {
-        m_loader.moveStart(0, MediaLoader::BeforeStart::StartProgramme);
-        m_loader.onCustomLoadMedia();
+        m_loader.onPlaybackRestart();
     } else {
         commandPlay(false);
     }
@@ -172,8 +178,8 @@ void SessionMonitor::onPlaybackError()
     emit playbackHalted();
     m_bar.hide();
     status.removeBusyCursor();
-    if (m_context.pars)
-        m_context.pars->closeCmdExec();
+    if (m_context.playerPars)
+        m_context.playerPars->closeCmdExec();
     m_context.report(ActionTracker::ACTION_PLAYBACK_ERROR_);
 
     if (++status.playbackErrorCount < Watchdogs::kMaxPlaybackErrors) {
@@ -192,40 +198,46 @@ void SessionMonitor::onProgramError()
         return;
     if (m_context.status.lastSessionStatusBadToken) {
         showAlertDialog(AlertDialog::STYLE_WARNING, qtTrId("lmp.message9"),
-                        [this] { m_context.session.restartPlayer(true); });
+                        [this] { onBadTokenRestart(); });
     } else {
         showAlertDialog(AlertDialog::STYLE_WARNING, qtTrId("lmp.message10"),
                         [this] { m_onProgramErrorAlertOpened = false; });
     }
 }
 
-void SessionMonitor::onMetaData(const Value &record)
+void SessionMonitor::ns_onMetaData(const Value &record)
 {
     const double videoRate = record[u"videodatarate"_s].toNumber();
     const double audioRate = record[u"audiodatarate"_s].toNumber();
     if (videoRate != 0 && audioRate != 0)
         m_streams.resource().bitRate = videoRate + audioRate;
 
-    if (!m_context.settings().offsetTimeStamps || !m_context.request)
+    if (!m_context.settings().offsetTimeStamps || !m_context.playReqVO)
         return;
     if (const int first = record[MD_FIRST_SEQ_OFFSET].toInt(); first != 0)
         setFirstSequence(first);
     else
-        m_context.request->trackBarItemStartTimeOffset_ = 0;
+        m_context.playReqVO->trackBarItemStartTimeOffset_ = 0;
 }
 
 void SessionMonitor::setFirstSequence(int second)
 {
-    if (PlayRequestVO *request = m_context.request.get()) {
+    if (PlayRequestVO *request = m_context.playReqVO.get()) {
         request->itemStartTimeOffset = double(second) - request->plItem.reqStartPos;
         request->trackBarItemStartTimeOffset_ = request->itemStartTimeOffset;
     }
 }
 
-void SessionMonitor::onCaption(const Value &record)
+void SessionMonitor::ns_onCaption(const Value &record)
 {
     m_context.screens.showCaption(record[u"caption"_s].toString(), record[u"begtime"_s].toInt(),
                                   record[u"endtime"_s].toInt());
+}
+
+void SessionMonitor::onQivProtoChanged(const QivProtoChangedEvent &event)
+{
+    m_context.settings().onProtoChanged(event.eventCode);
+    m_context.session.updateConnectionProtocol();
 }
 
 void SessionMonitor::onQivStreamStatus(const QivStreamEvent &event)
@@ -237,7 +249,7 @@ void SessionMonitor::onQivStreamStatus(const QivStreamEvent &event)
         break;
     case QivStreamEvent::TYPE_IO_ERRORS_:
         if (event.data.retryCount.value_or(kMaxStreamRetries) < kMaxStreamRetries) {
-            m_watchdogs.retryAfterIoErrors();
+            m_watchdogs.onIoErrorsRetry();
             break;
         }
         m_loader.stopPlayback(true);
@@ -249,10 +261,7 @@ void SessionMonitor::onQivStreamStatus(const QivStreamEvent &event)
         if (event.eventCode != SESSION_STATUS_BAD_TOKEN)
             m_loader.stopPlayback(true);
         showAlertDialog(AlertDialog::STYLE_WARNING,
-                        qtTrId("lmp.message2a") + counts + qtTrId("lmp.message2b"), [this] {
-                            m_context.status.playbackErrorCount = 0;
-                            m_context.session.showDemoUserMsg();
-                        });
+                        qtTrId("lmp.message2a") + counts + qtTrId("lmp.message2b"), [this] { onDemoEnd(); });
         break;
     }
 }
@@ -285,12 +294,12 @@ void SessionMonitor::onCommResponse(const CommResponseEvent &event)
     const CommandReply reply(event.response);
     const QString letter = reply.field(0);
     if (letter == CmdExecCln::SOCK_CMD_PLAY_ && reply.field(1) != u'0' && reply.number(2) != 0) {
-        m_context.pars->sendChallResp_(reply.number(2));
+        commandChallResp_(reply.number(2));
     } else if (letter == CmdExecCln::SOCK_CMD_GET_FIRSTSEQNDX && reply.number(1) >= 0) {
         setFirstSequence(reply.number(1));
     } else if (letter == CmdExecCln::SOCK_CMD_CHALLENGE_RESPONSE && reply.field(1) == u'0') {
         m_loader.stopPlayback(true);
-        m_context.pars->closeCmdExec();
+        m_context.playerPars->closeCmdExec();
     }
 }
 
@@ -298,7 +307,7 @@ void SessionMonitor::onGetClientStatus(const QString &response)
 {
     const CommandReply reply(response);
     if (response.isEmpty()) {
-        m_context.pars->swapResources();
+        m_context.playerPars->swapResources();
     } else if (reply.fieldCount() != 2) {
         m_watchdogs.createBufferingTimer();
     } else {
@@ -317,20 +326,20 @@ void SessionMonitor::apply(const StatusRule &rule)
         showNotice(rule);
         break;
     case RenewToken:
-        renewToken();
+        onStatusBadToken();
         break;
     case RenewTokenOnNextServer:
-        renewToken();
+        onStatusBadToken();
         [[fallthrough]];
     case NextServer:
-        m_context.pars->swapResources();
+        m_context.playerPars->swapResources();
         break;
     case Wait:
         m_watchdogs.createBufferingTimer();
         break;
     case NoticeIfGuideEnded:
         if (m_watchdogs.isProgramEndByEPG())
-            onEndOfStream();
+            onStatusEOS();
         break;
     }
 }
@@ -361,15 +370,26 @@ void SessionMonitor::showNotice(const StatusRule &rule)
     });
 }
 
-void SessionMonitor::onEndOfStream()
+void SessionMonitor::onStatusEOS()
 {
     showNotice(ruleForStatusCode(SESSION_STATUS_EOS));
 }
 
-void SessionMonitor::renewToken()
+void SessionMonitor::onStatusBadToken()
 {
     m_context.status.lastSessionStatusBadToken = true;
     m_context.session.getServerTime();
+}
+
+void SessionMonitor::onBadTokenRestart()
+{
+    m_context.session.restartPlayer(true);
+}
+
+void SessionMonitor::onDemoEnd()
+{
+    m_context.status.playbackErrorCount = 0;
+    m_context.session.showDemoUserMsg();
 }
 
 void SessionMonitor::showAlertDialog(int style, const QString &text, std::function<void()> onClose)

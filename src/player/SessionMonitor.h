@@ -15,6 +15,7 @@ class StreamAccess;
 class Watchdogs;
 struct CommResponseEvent;
 struct PlaybackContext;
+struct QivProtoChangedEvent;
 struct QivStreamEvent;
 struct StatusRule;
 
@@ -39,6 +40,9 @@ signals:
     void paused();
 
 private:
+    void commandGetFirstSeqNdx();
+    void commandChallResp_(qint32 challenge);
+
     void onPlayerStateChangeForControl(MediaPlayerState state);
     void onReady();
     void onPlaying();
@@ -47,8 +51,9 @@ private:
     void onProgramError();
     void onHlsPlayState(PlayState state);
 
-    void onMetaData(const Value &record);
-    void onCaption(const Value &record);
+    void ns_onMetaData(const Value &record);
+    void ns_onCaption(const Value &record);
+    void onQivProtoChanged(const QivProtoChangedEvent &event);
     void onQivStreamStatus(const QivStreamEvent &event);
     void onCommResponse(const CommResponseEvent &event);
     void onGetClientStatus(const QString &response);
@@ -56,8 +61,10 @@ private:
 
     void apply(const StatusRule &rule);
     void showNotice(const StatusRule &rule);
-    void onEndOfStream();
-    void renewToken();
+    void onStatusEOS();
+    void onStatusBadToken();
+    void onBadTokenRestart();
+    void onDemoEnd();
     void showAlertDialog(int style, const QString &text, std::function<void()> onClose = {});
 
     PlaybackContext &m_context;

@@ -34,14 +34,14 @@ QString StreamAccess::getServerInUse() const
 {
     if (m_context.usesOwnProtocol())
         return m_plugin.getServerInUseAddr();
-    return m_context.pars ? m_context.pars->getServerInUseAddr() : QString();
+    return m_context.playerPars ? m_context.playerPars->getServerInUseAddr() : QString();
 }
 
 void StreamAccess::populateQivStreamResource()
 {
     const PlayerSettingsVO &settings = m_context.settings();
-    const PlayerParsVO &pars = *m_context.pars;
-    const PlayRequestVO &request = *m_context.request;
+    const PlayerParsVO &pars = *m_context.playerPars;
+    const PlayRequestVO &request = *m_context.playReqVO;
     QivStreamResource &r = m_resource;
 
     r.mainServer_ = resourceServer();
@@ -75,7 +75,7 @@ void StreamAccess::populateQivStreamResource()
 
 QString StreamAccess::generateResourceString()
 {
-    const PlayRequestVO &request = *m_context.request;
+    const PlayRequestVO &request = *m_context.playReqVO;
     const StreamAddresses::Playback playback{request.startSecond(), combinedSessionMode(),
                                              request.miscPars};
     if (!m_context.usesHls())
@@ -87,18 +87,18 @@ QString StreamAccess::generateResourceString()
 
 QString StreamAccess::onGetPreviewURL(double secondOfProgramme)
 {
-    if (!m_context.request || !m_context.pars)
+    if (!m_context.playReqVO || !m_context.playerPars)
         return {};
-    return addresses().preview(m_context.request->plItem.reqStartPos + qRound(secondOfProgramme),
-                               m_context.pars->sessionMode, generateCurrentToken());
+    return addresses().preview(m_context.playReqVO->plItem.reqStartPos + qRound(secondOfProgramme),
+                               m_context.playerPars->sessionMode, generateCurrentToken());
 }
 
 QString StreamAccess::onGetPostToFbURL(double secondOfRecording, QSizeF videoSize)
 {
-    if (!m_context.request || !m_context.pars)
+    if (!m_context.playReqVO || !m_context.playerPars)
         return {};
     return addresses().snapshot(secondOfRecording, m_context.status.mediaScaleModeNdx, videoSize,
-                                m_context.pars->sessionMode, generateCurrentToken());
+                                m_context.playerPars->sessionMode, generateCurrentToken());
 }
 
 QString StreamAccess::generateCurrentToken()
@@ -116,19 +116,19 @@ void StreamAccess::resetPreviewTimer()
 
 QString StreamAccess::resourceServer()
 {
-    return m_context.pars->getResourceServer(m_context.request->plItem.reqFileName,
+    return m_context.playerPars->getResourceServer(m_context.playReqVO->plItem.reqFileName,
                                              m_context.settings().serverTime());
 }
 
 qint32 StreamAccess::combinedSessionMode() const
 {
-    return m_context.pars->combinedSessionMode(m_context.audioLanguageNdx,
+    return m_context.playerPars->combinedSessionMode(m_context.audioLanguageNdx,
                                                int(m_context.settings().signalBufferTime()));
 }
 
 StreamAddresses StreamAccess::addresses()
 {
-    return {resourceServer(), m_context.request->plItem.reqFileName, m_context.pars->userID_,
+    return {resourceServer(), m_context.playReqVO->plItem.reqFileName, m_context.playerPars->userID_,
             m_context.session.sessionUID(), Random::below(StreamAddresses::kRandomBound)};
 }
 

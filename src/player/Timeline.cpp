@@ -42,7 +42,7 @@ double Timeline::onGetCurrentTime(double streamTime)
     FastForwardHelper &winding = FastForwardHelper::getHelper();
     PlaybackStatus &status = m_context.status;
     double position = streamTime + winding.getOffset();
-    const std::shared_ptr<PlayRequestVO> request = m_context.request;
+    const std::shared_ptr<PlayRequestVO> request = m_context.playReqVO;
     if (!(streamTime > 0) || !request) {
         status.currentStreamTime = position;
         return position;
@@ -64,9 +64,9 @@ double Timeline::onGetCurrentTime(double streamTime)
     else if (position + kEarlyStartTolerance < start && restartedClock)
         moveBack(position);
 
-    m_context.lastItems.trackItem(*m_context.request, position, m_context.audioLanguageNdx,
+    m_context.lastItems.trackItem(*m_context.playReqVO, position, m_context.audioLanguageNdx,
                                   status.mediaScaleModeNdx);
-    const double inProgramme = position - m_context.request->plItem.baseStartPos;
+    const double inProgramme = position - m_context.playReqVO->plItem.baseStartPos;
     showStreamDelay(inProgramme);
     showLiveMark(inProgramme);
     return inProgramme;
@@ -74,7 +74,7 @@ double Timeline::onGetCurrentTime(double streamTime)
 
 void Timeline::moveForward(double position, double streamTime)
 {
-    const std::shared_ptr<PlayRequestVO> current = m_context.request;
+    const std::shared_ptr<PlayRequestVO> current = m_context.playReqVO;
     std::shared_ptr<PlayRequestVO> passed = current;
     std::shared_ptr<PlayRequestVO> next = m_loader.getPlayReqByOffset(current->nextItemStartPos);
     while (next && position >= next->nextItemStartPos
@@ -107,7 +107,7 @@ void Timeline::moveForward(double position, double streamTime)
 void Timeline::moveBack(double position)
 {
     const std::shared_ptr<PlayRequestVO> next = m_loader.getPlayReqByOffset(int(position));
-    if (!next || isSameProgramme(*next, *m_context.request))
+    if (!next || isSameProgramme(*next, *m_context.playReqVO))
         return;
     next->itemStartTimeOffset = position - next->itemStartPos;
     enter(next);
@@ -115,13 +115,13 @@ void Timeline::moveBack(double position)
 
 void Timeline::enter(std::shared_ptr<PlayRequestVO> next)
 {
-    const PlayRequestVO &left = *m_context.request;
+    const PlayRequestVO &left = *m_context.playReqVO;
     const bool forward = next->itemStartPos > left.itemStartPos;
     // The stream's clock runs on, so it still reads zero at the same second of the recording.
     next->trackBarItemStartTimeOffset_ = left.clockZero() - next->plItem.baseStartPos;
-    m_context.request = std::move(next);
+    m_context.playReqVO = std::move(next);
 
-    const PlayingItemVO &item = m_context.request->plItem;
+    const PlayingItemVO &item = m_context.playReqVO->plItem;
     m_context.player.setSpecDuration(item.duration);
     if (forward && m_context.actTracker) {
         m_context.actTracker->NotifyAction(ActionTracker::ACTION_ITEM_CHANGE, item.reqFileName,

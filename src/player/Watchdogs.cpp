@@ -90,7 +90,7 @@ void Watchdogs::onPlaying()
         Timer::singleShot(kBufferingCheckDelay, this, [this] { onBufferingTimerCheck(); });
 }
 
-void Watchdogs::retryAfterIoErrors()
+void Watchdogs::onIoErrorsRetry()
 {
     m_loader.setAutoRestartOnError(true);
     Timer::singleShot(kIoRetryDelay, this, [this] {
@@ -182,8 +182,8 @@ void Watchdogs::onReadyPlay()
 void Watchdogs::onReadyNoPlayingTimer()
 {
     ++m_context.status.playbackErrorCount;
-    if (m_context.pars)
-        m_context.pars->swapResources();
+    if (m_context.playerPars)
+        m_context.playerPars->swapResources();
 }
 
 void Watchdogs::checkAccelerated()

@@ -30,7 +30,7 @@ public:
     void onBuffering();
     void onPlaying();
     /// Loads again shortly, a second back and without the resume question.
-    void retryAfterIoErrors();
+    void onIoErrorsRetry();
     void onMasterTimer();
 
     /// Whether playback is within a few seconds of the end of the guide's day.

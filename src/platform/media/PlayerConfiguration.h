@@ -14,7 +14,7 @@ enum class ControlBarKind { Desktop, DoubleLight, DoubleRed, Smartphone, Tablet 
 enum class ControlBarMode { None, Docked, Floating };
 
 /// How the player's chrome looks and behaves. The hosting page sets a field through the argument
-/// of the same name; docs/configuration.md lists the values.
+/// of the same name; docs/player.md lists the values.
 struct PlayerConfiguration
 {
     ControlBarKind controlBarType = ControlBarKind::DoubleRed;
