@@ -41,7 +41,8 @@ public:
     static std::optional<double> after(MediaEngine &engine, const std::function<void()> &begin)
     {
         FirstFrame loop;
-        connect(&engine, &MediaEngine::frameShown, &loop, [&] { engine.surface()->installEventFilter(&loop); });
+        connect(&engine, &MediaEngine::frameShown, &loop,
+                [&] { engine.surface()->installEventFilter(&loop); });
         Timer::singleShot(kPatience, &loop, [&] { loop.exit(1); });
         QElapsedTimer stopwatch;
         stopwatch.start();
@@ -86,13 +87,14 @@ int main(int argc, char **argv)
     rig.controller.settings.streamCount = SettingsModel().streamCount;
 
     QByteArray bytes;
-    QObject::connect(&rig.shell.player(), &MediaPlayer::stateChanged, &engine, [&](MediaPlayerState state) {
-        if (state != MediaPlayerState::Loading)
-            return;
-        bytes.clear();
-        QObject::connect(rig.shell.getPlayTrait()->netStream(), &VideoStream::bytesAppended, &engine,
-                         [&](QByteArrayView appended) { bytes.append(appended); });
-    });
+    QObject::connect(
+        &rig.shell.player(), &MediaPlayer::stateChanged, &engine, [&](MediaPlayerState state) {
+            if (state != MediaPlayerState::Loading)
+                return;
+            bytes.clear();
+            QObject::connect(rig.shell.getPlayTrait()->netStream(), &VideoStream::bytesAppended,
+                             &engine, [&](QByteArrayView appended) { bytes.append(appended); });
+        });
 
     QList<double> viewer;
     QList<double> engineAlone;
@@ -118,6 +120,7 @@ int main(int argc, char **argv)
         viewer.append(*zap);
         engineAlone.append(*bare);
     }
-    bench::printRatio("zap", {"viewer", median(viewer), "ms"}, {"engine", median(engineAlone), "ms"});
+    bench::printRatio("zap", {"viewer", median(viewer), "ms"},
+                      {"engine", median(engineAlone), "ms"});
     return 0;
 }

@@ -51,7 +51,7 @@ void MediaLoader::setParameters(std::unique_ptr<PlayerParsVO> pars)
     if (!m_context.actTracker) {
         m_context.actTracker =
             std::make_unique<ActionTracker>(current->userID_, m_context.session.sessionUID(),
-                                     [this] { return m_streams.getServerInUse(); });
+                                            [this] { return m_streams.getServerInUse(); });
     }
     m_context.guide.setShowStreamDelay(true);
 }

@@ -102,7 +102,7 @@ void PlaybackModes::setScaleModeControlBar_(int index)
 int PlaybackModes::audioLangCount() const
 {
     return m_context.playReqVO ? m_context.playReqVO->plItem.audioCount
-                             : m_context.channels.getAudioLangCount();
+                               : m_context.channels.getAudioLangCount();
 }
 
 void PlaybackModes::setAudioLang(int index, bool byUser)
@@ -126,7 +126,7 @@ void PlaybackModes::setAudioLangControlBar(int index, bool restart)
     m_loader.stopPlayback(false, false);
 
     const int channelID = m_context.playReqVO ? m_context.playReqVO->plItem.channelID
-                                            : m_context.channels.getSelectedChannelID();
+                                              : m_context.channels.getSelectedChannelID();
     m_context.audioLanguageNdx = index;
     m_channelAudioLangs.insert(channelID, index);
 

@@ -30,7 +30,6 @@ public:
     /// 0 steps to the next index.
     void setRewind(int index);
     void setFForward(int index);
-    
 
 private:
     bool moveBackTo(double target);

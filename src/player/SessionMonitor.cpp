@@ -261,7 +261,8 @@ void SessionMonitor::onQivStreamStatus(const QivStreamEvent &event)
         if (event.eventCode != SESSION_STATUS_BAD_TOKEN)
             m_loader.stopPlayback(true);
         showAlertDialog(AlertDialog::STYLE_WARNING,
-                        qtTrId("lmp.message2a") + counts + qtTrId("lmp.message2b"), [this] { onDemoEnd(); });
+                        qtTrId("lmp.message2a") + counts + qtTrId("lmp.message2b"),
+                        [this] { onDemoEnd(); });
         break;
     }
 }

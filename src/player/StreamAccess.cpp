@@ -117,19 +117,20 @@ void StreamAccess::resetPreviewTimer()
 QString StreamAccess::resourceServer()
 {
     return m_context.playerPars->getResourceServer(m_context.playReqVO->plItem.reqFileName,
-                                             m_context.settings().serverTime());
+                                                   m_context.settings().serverTime());
 }
 
 qint32 StreamAccess::combinedSessionMode() const
 {
     return m_context.playerPars->combinedSessionMode(m_context.audioLanguageNdx,
-                                               int(m_context.settings().signalBufferTime()));
+                                                     int(m_context.settings().signalBufferTime()));
 }
 
 StreamAddresses StreamAccess::addresses()
 {
-    return {resourceServer(), m_context.playReqVO->plItem.reqFileName, m_context.playerPars->userID_,
-            m_context.session.sessionUID(), Random::below(StreamAddresses::kRandomBound)};
+    return {resourceServer(), m_context.playReqVO->plItem.reqFileName,
+            m_context.playerPars->userID_, m_context.session.sessionUID(),
+            Random::below(StreamAddresses::kRandomBound)};
 }
 
 } // namespace orvelin

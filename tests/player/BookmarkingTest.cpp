@@ -22,7 +22,8 @@ TEST(Snapshot, AShortOrMalformedAnswerIsARefusal)
     EXPECT_EQ(snapshot->id, 0x201);
     EXPECT_EQ(snapshot->picture, "JPEG");
 
-    for (const char *answer : {"", "\xFF\xFF\xFF\xFFsorry!", "\x7Fshort", "\x02hi12", "\x90longer than any"})
+    for (const char *answer :
+         {"", "\xFF\xFF\xFF\xFFsorry!", "\x7Fshort", "\x02hi12", "\x90longer than any"})
         EXPECT_FALSE(Snapshot::parse(QByteArray(answer))) << answer;
 }
 

@@ -44,11 +44,13 @@ TEST_F(Input, ADeviceHasNoFullScreenSwitch)
 
 TEST_F(Input, ThePagesArgumentsConfigureTheChrome)
 {
-    start(Delivery::OwnProtocol, u"https://tv.example/?controlBarType=tablet&controlBarMode=floating"_s);
+    start(Delivery::OwnProtocol,
+          u"https://tv.example/?controlBarType=tablet&controlBarMode=floating"_s);
     EXPECT_FALSE(bar().isFullBar());
     EXPECT_EQ(bar().parentWidget()->width(), stage.width());
 
-    start(Delivery::OwnProtocol, u"https://tv.example/?controlBarType=desktop&controlBarAutoHide=false"_s);
+    start(Delivery::OwnProtocol,
+          u"https://tv.example/?controlBarType=desktop&controlBarAutoHide=false"_s);
     clock.advance(100ms);
     EXPECT_EQ(shell().getVideoHeight(), 540 - 35);
 }

@@ -45,7 +45,8 @@ TEST_F(PlayerWindows, AMessageIsAsTallAsItsText)
     press({Key::Enter, Key::Enter});
 
     const PlayerMessage *window = showMessage(
-        u"Dear viewer, the <b>archive</b> will be unavailable on Tuesday between two and four in the "
+        u"Dear viewer, the <b>archive</b> will be unavailable on Tuesday between two and four in "
+        u"the "
         "morning, while we move it to faster servers.\nLive channels are not affected."_s);
     EXPECT_GT(window->height(), empty + 30);
     EXPECT_EQ(window->width(), 450);

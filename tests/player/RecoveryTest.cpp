@@ -21,13 +21,17 @@ protected:
         return boxText();
     }
 
-    void raise(const QivStreamEvent &event) { emit shell().getResource().netStream->qivStreamEvent(event); }
+    void raise(const QivStreamEvent &event)
+    {
+        emit shell().getResource().netStream->qivStreamEvent(event);
+    }
 };
 
 TEST(StatusRules, TheGravestBitOfAWordCountsButOnlyAnExactCode)
 {
     using enum StatusRule::Reaction;
-    EXPECT_STREQ(ruleForStatusWord(SESSION_STATUS_EOS | SESSION_STATUS_SES_EXPIRED).text, "lmp.message12");
+    EXPECT_STREQ(ruleForStatusWord(SESSION_STATUS_EOS | SESSION_STATUS_SES_EXPIRED).text,
+                 "lmp.message12");
     const std::pair<int, StatusRule::Reaction> words[] = {
         {0, RenewTokenOnNextServer},
         {SESSION_STATUS_BAD_TOKEN | SESSION_STATUS_OVERSUB, RenewToken},
@@ -218,7 +222,8 @@ TEST_F(Recovery, ReportsAreSpacedOutAndTheLastSaysGoodbye)
     ASSERT_TRUE(until([&] { return !reports().isEmpty(); }));
 
     shell().onCleanUp();
-    EXPECT_EQ(waitForRequest(service.mainServer, RequestKind::Report, 2).sequence, qRound(position()));
+    EXPECT_EQ(waitForRequest(service.mainServer, RequestKind::Report, 2).sequence,
+              qRound(position()));
     EXPECT_THAT(reports(), ElementsAre(u"R1000"_s, u"O0"_s));
     EXPECT_EQ(controller().count("terminateSession"), 1);
 }

@@ -34,7 +34,9 @@ TEST(PlayRequest, AnEmptiedItemKeepsItsChannel)
     PlayingItemVO item;
     item.setBase(4, 1, 2);
     const PlayingItemVO empty = item;
-    item.init(ValueRecord{{u"START_OFFSET"_s, "600"}, {u"DURATION"_s, 1e18}, {u"BM_OFFSET"_s, 120},
+    item.init(ValueRecord{{u"START_OFFSET"_s, "600"},
+                          {u"DURATION"_s, 1e18},
+                          {u"BM_OFFSET"_s, 120},
                           {u"TIME_STR"_s, "2024-03-14 20:30:00"}});
     EXPECT_EQ(item.startTime.time(), QTime(20, 30));
     EXPECT_EQ(PlayRequestVO(item).startSecond(), 720);
@@ -48,10 +50,12 @@ TEST(StreamAddresses, AreExactToTheCharacter)
     StreamAddresses a{u"s:81"_s, u"052715-161733.flv"_s, 1000, u"SID"_s, 500};
     EXPECT_EQ(a.progressive({100000, 7, 16386}, u"TOK"_s),
               u"http://s:81/h4_!1f4.f4v?p1=1052715163233TOK(1500_7.16386&p2=100000&p3=0&p4=SID)"_s);
-    EXPECT_EQ(a.hls({60, 7, 2}, 3, u"KEY"_s),
-              u"http://s:81/chnk_!1f4.m3u8?p1=052715-161733&p2=60&p3=3&p4=KEY&p5=1500_7.2&p6=SID"_s);
-    EXPECT_EQ(a.snapshot(61.25, 2, {660, 371.5}, 35, u"TOK"_s),
-              u"http://s:81/snp2_!1f4.f4v?p1=052715-161733&p2=61.25&p3=2.660.372&p4=TOK&p5=1500_35&p6=SID "_s);
+    EXPECT_EQ(
+        a.hls({60, 7, 2}, 3, u"KEY"_s),
+        u"http://s:81/chnk_!1f4.m3u8?p1=052715-161733&p2=60&p3=3&p4=KEY&p5=1500_7.2&p6=SID"_s);
+    EXPECT_EQ(
+        a.snapshot(61.25, 2, {660, 371.5}, 35, u"TOK"_s),
+        u"http://s:81/snp2_!1f4.f4v?p1=052715-161733&p2=61.25&p3=2.660.372&p4=TOK&p5=1500_35&p6=SID "_s);
     EXPECT_EQ(a.report(60.5, u"U"_s, 1000),
               u"http://s:81/uant_!1f4.f4v?p1=052715-161733&p2=61&p3=U1000&p5=1500&p6=SID!"_s);
 
@@ -101,7 +105,8 @@ TEST_F(SessionParameters, TheTierFollowsTheRecordingsAgeAcrossNewYear)
         {"1103", "second"}, {"1102", "third"}, {"0103", "third"},
     };
     for (const auto &[day, server] : cases)
-        EXPECT_EQ(pars.getResourceServer(QLatin1String(day) + "23-000000.flv"_L1, now), server) << day;
+        EXPECT_EQ(pars.getResourceServer(QLatin1String(day) + "23-000000.flv"_L1, now), server)
+            << day;
 }
 
 TEST_F(SessionParameters, SwapsGoRoundTheTiersServers)

@@ -41,7 +41,8 @@ devserver::StreamRequest ShellTest::lastOpening()
 {
     devserver::StreamRequest last;
     for (const auto &request : service.mainServer.requests()) {
-        if (request.kind == RequestKind::Progressive || (request.isBatch() && request.timeOffset < 0))
+        if (request.kind == RequestKind::Progressive
+            || (request.isBatch() && request.timeOffset < 0))
             last = request;
     }
     return last;

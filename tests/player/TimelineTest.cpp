@@ -41,7 +41,8 @@ TEST_F(Timeline, JumpsLandWithinAndAcrossProgrammes)
         EXPECT_EQ(controller().item.baseStartPos, rig->startOf(c.landsInRow));
         EXPECT_EQ(clickType(), c.clickType);
         EXPECT_EQ(bool(lastOpening().miscPars & MISCPARS_FLAG_JUMP_BACK),
-                  c.clickType == MISCPARS_CLICKTYPE_JUMPB_7 || c.clickType == MISCPARS_CLICKTYPE_JUMPB_1);
+                  c.clickType == MISCPARS_CLICKTYPE_JUMPB_7
+                      || c.clickType == MISCPARS_CLICKTYPE_JUMPB_1);
         EXPECT_NEAR(shell().player().currentTime(), c.landsAt, 0.5);
     }
 }

@@ -1,8 +1,8 @@
 // The whole road with real frames: what the picture's own counter shows is the judge.
 
+#include "platform/media/ControlBar.h"
 #include "platform/media/MpvEngine.h"
 #include "platform/media/ScrubBar.h"
-#include "platform/media/ControlBar.h"
 #include "support/core/CoreTest.h"
 #include "support/player/PlayerRig.h"
 #include "support/service/PictureCounter.h"
@@ -31,7 +31,10 @@ protected:
         });
     }
 
-    std::optional<PictureCounter> shown() { return readCounter(engine.surface()->grab().toImage()); }
+    std::optional<PictureCounter> shown()
+    {
+        return readCounter(engine.surface()->grab().toImage());
+    }
     double position() { return rig.shell.playbackStatus().currentStreamTime; }
     ScrubBar &scrubBar() { return rig.shell.findChild<ControlBar *>()->scrubBar(); }
 
@@ -146,15 +149,17 @@ TEST_P(Watching, APauseIsReportedAndPlaybackGoesOnWhereItStood)
 
     if (GetParam() != Delivery::OwnProtocol) {
         EXPECT_TRUE(waitFor([&] {
-            return std::ranges::any_of(service.mainServer.requests(RequestKind::Command), [](const auto &command) {
-                return command.text.startsWith(u'!') && command.refusal == 0;
-            });
+            return std::ranges::any_of(
+                service.mainServer.requests(RequestKind::Command), [](const auto &command) {
+                    return command.text.startsWith(u'!') && command.refusal == 0;
+                });
         }));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Deliveries, Watching,
-                         testing::Values(Delivery::OwnProtocol, Delivery::Progressive, Delivery::Hls));
+                         testing::Values(Delivery::OwnProtocol, Delivery::Progressive,
+                                         Delivery::Hls));
 
 } // namespace
 } // namespace orvelin::test

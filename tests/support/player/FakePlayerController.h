@@ -41,8 +41,11 @@ struct FakeShareWindow final : FakeBookmarkingWindow<ShareWindow>
 
 /// Stands in for everything above the player shell. Its guide is a list of rows; the orders it gets
 /// are noted in `calls` by name.
-struct FakePlayerController final
-    : SessionControl, GuideQueries, ChannelQueries, ScreenControl, PlayerDialogs
+struct FakePlayerController final : SessionControl,
+                                    GuideQueries,
+                                    ChannelQueries,
+                                    ScreenControl,
+                                    PlayerDialogs
 {
     explicit FakePlayerController(const Capabilities &runtime);
 
@@ -61,7 +64,10 @@ struct FakePlayerController final
     void updateFbPostInfo(int, const Value &, int) override { note(__func__); }
     void clearLoginInfo() override { note(__func__); }
     void logoutAndRestart() override { note(__func__); }
-    void restartPlayer(bool withNotice) override { note(withNotice ? "restartWithNotice" : __func__); }
+    void restartPlayer(bool withNotice) override
+    {
+        note(withNotice ? "restartWithNotice" : __func__);
+    }
     void showDemoUserMsg() override { note(__func__); }
     void terminateSession() override { note(__func__); }
 
@@ -74,18 +80,30 @@ struct FakePlayerController final
     bool epgTimeDeltaOn() const override { return timeShift; }
     void setEpgTimeDeltaOn(bool on) override { timeShift = on; }
     void setShowStreamDelay(bool) override {}
-    void showStreamDelay(double, int buffered, const QString &) override { bufferedSeconds = buffered; }
+    void showStreamDelay(double, int buffered, const QString &) override
+    {
+        bufferedSeconds = buffered;
+    }
 
     int getSelectedChannelID() const override { return item.channelID; }
     int getAudioLangCount() const override { return item.audioCount; }
     QStringList getChannelAudioList(int) const override { return {u"LT"_s, u"EN"_s}; }
     void updateAudLangSelection(int) override {}
     void onCheckChannelStatus() override { note(__func__); }
-    std::optional<Partners> flipPlayingItemChannel(const PlayRequestVO &) override { return partners; }
+    std::optional<Partners> flipPlayingItemChannel(const PlayRequestVO &) override
+    {
+        return partners;
+    }
 
     bool isChannelPanelVisible() const override { return panelsVisible; }
-    double channelPanelHeight(bool evenIfHidden) const override { return panelsVisible || evenIfHidden ? 60 : 0; }
-    double epgPanelWidth(bool evenIfHidden) const override { return panelsVisible || evenIfHidden ? 300 : 0; }
+    double channelPanelHeight(bool evenIfHidden) const override
+    {
+        return panelsVisible || evenIfHidden ? 60 : 0;
+    }
+    double epgPanelWidth(bool evenIfHidden) const override
+    {
+        return panelsVisible || evenIfHidden ? 300 : 0;
+    }
     double getControlBarScaleFactor() const override { return settings.mobileMode_ == 1 ? 1.5 : 1; }
     void adjustForMobile() override {}
     void showChannelPanel() override { note(__func__); }
@@ -103,7 +121,10 @@ struct FakePlayerController final
     void resizeCCInfo() override {}
     void jumpAction(const QIcon &, int, int) override { note(__func__); }
     void startPlayerActionFFRW() override { note(__func__); }
-    void showPlayerActionFFRW(const QIcon &, const QIcon &, double offset) override { wound = offset; }
+    void showPlayerActionFFRW(const QIcon &, const QIcon &, double offset) override
+    {
+        wound = offset;
+    }
 
     std::unique_ptr<ResumeWindow> createResumeWindow() override { return make(resumeWindow); }
     std::unique_ptr<BookmarkWindow> createBookmarkWindow() override { return make(bookmarkWindow); }

@@ -29,7 +29,8 @@ PlayerRig::PlayerRig(const CoreContext &core, TestService &testService, MediaEng
     settings.resourceServer1_2 = service.altServer.address();
     settings.resourceServer1_S1 = service.supplServer.address();
     settings.setServerTime(service.state.now());
-    settings.GUIStyle = core.host.isPage() ? GlobalConsts::GUI_STYLE_WEB : GlobalConsts::GUI_STYLE_STB;
+    settings.GUIStyle =
+        core.host.isPage() ? GlobalConsts::GUI_STYLE_WEB : GlobalConsts::GUI_STYLE_STB;
     if (delivery != Delivery::OwnProtocol)
         settings.setProtocolSelectedIndex(SettingsModel::CONN_PROT_HSP);
     controller.user.setValues(service.logIn());
