@@ -3,9 +3,57 @@
 <TS version="2.1" language="lt_LT">
 <context>
     <name></name>
+    <message id="app.btnCloseUC">
+        <source></source>
+        <translation>UŽDARYTI</translation>
+    </message>
+    <message id="chanlist.editMode">
+        <source></source>
+        <translation>Pasirinkite naują vietą</translation>
+    </message>
+    <message id="chanlist.expandList">
+        <source></source>
+        <translation>Visi kanalai</translation>
+    </message>
+    <message id="co.calcel">
+        <source></source>
+        <translation>Atšaukti</translation>
+    </message>
+    <message id="co.create">
+        <source></source>
+        <translation>Sukurti</translation>
+    </message>
+    <message id="co.createFormTitle">
+        <source></source>
+        <translation>Naujas kanalų tvarkos profilis</translation>
+    </message>
     <message id="co.default">
         <source></source>
         <translation>Numatytasis</translation>
+    </message>
+    <message id="co.deleteFormTitle">
+        <source></source>
+        <translation>Ištrinti profilį</translation>
+    </message>
+    <message id="co.deleteProfileMsg">
+        <source></source>
+        <translation>Ar ištrinti šį profilį ir jo kanalų tvarką?</translation>
+    </message>
+    <message id="co.editFormTitle">
+        <source></source>
+        <translation>Pervadinti profilį</translation>
+    </message>
+    <message id="co.profile">
+        <source></source>
+        <translation>Profilis</translation>
+    </message>
+    <message id="co.profileName">
+        <source></source>
+        <translation>Pavadinimas</translation>
+    </message>
+    <message id="co.save">
+        <source></source>
+        <translation>Išsaugoti</translation>
     </message>
     <message id="cu.btnUnlock">
         <source></source>

@@ -3,9 +3,57 @@
 <TS version="2.1" language="ro_RO">
 <context>
     <name></name>
+    <message id="app.btnCloseUC">
+        <source></source>
+        <translation>ÎNCHIDE</translation>
+    </message>
+    <message id="chanlist.editMode">
+        <source></source>
+        <translation>Alegeți noul loc</translation>
+    </message>
+    <message id="chanlist.expandList">
+        <source></source>
+        <translation>Toate canalele</translation>
+    </message>
+    <message id="co.calcel">
+        <source></source>
+        <translation>Anulează</translation>
+    </message>
+    <message id="co.create">
+        <source></source>
+        <translation>Creează</translation>
+    </message>
+    <message id="co.createFormTitle">
+        <source></source>
+        <translation>Profil nou pentru ordinea canalelor</translation>
+    </message>
     <message id="co.default">
         <source></source>
         <translation>Implicit</translation>
+    </message>
+    <message id="co.deleteFormTitle">
+        <source></source>
+        <translation>Ștergere profil</translation>
+    </message>
+    <message id="co.deleteProfileMsg">
+        <source></source>
+        <translation>Ștergeți acest profil și ordinea canalelor din el?</translation>
+    </message>
+    <message id="co.editFormTitle">
+        <source></source>
+        <translation>Redenumire profil</translation>
+    </message>
+    <message id="co.profile">
+        <source></source>
+        <translation>Profil</translation>
+    </message>
+    <message id="co.profileName">
+        <source></source>
+        <translation>Nume</translation>
+    </message>
+    <message id="co.save">
+        <source></source>
+        <translation>Salvează</translation>
     </message>
     <message id="cu.btnUnlock">
         <source></source>

@@ -3,9 +3,57 @@
 <TS version="2.1" language="ru_RU">
 <context>
     <name></name>
+    <message id="app.btnCloseUC">
+        <source></source>
+        <translation>ЗАКРЫТЬ</translation>
+    </message>
+    <message id="chanlist.editMode">
+        <source></source>
+        <translation>Выберите новое место</translation>
+    </message>
+    <message id="chanlist.expandList">
+        <source></source>
+        <translation>Все каналы</translation>
+    </message>
+    <message id="co.calcel">
+        <source></source>
+        <translation>Отмена</translation>
+    </message>
+    <message id="co.create">
+        <source></source>
+        <translation>Создать</translation>
+    </message>
+    <message id="co.createFormTitle">
+        <source></source>
+        <translation>Новый профиль порядка каналов</translation>
+    </message>
     <message id="co.default">
         <source></source>
         <translation>Стандартный</translation>
+    </message>
+    <message id="co.deleteFormTitle">
+        <source></source>
+        <translation>Удаление профиля</translation>
+    </message>
+    <message id="co.deleteProfileMsg">
+        <source></source>
+        <translation>Удалить этот профиль и его порядок каналов?</translation>
+    </message>
+    <message id="co.editFormTitle">
+        <source></source>
+        <translation>Переименование профиля</translation>
+    </message>
+    <message id="co.profile">
+        <source></source>
+        <translation>Профиль</translation>
+    </message>
+    <message id="co.profileName">
+        <source></source>
+        <translation>Название</translation>
+    </message>
+    <message id="co.save">
+        <source></source>
+        <translation>Сохранить</translation>
     </message>
     <message id="cu.btnUnlock">
         <source></source>

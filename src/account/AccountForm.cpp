@@ -17,15 +17,19 @@ AccountForm::AccountForm(const CoreContext &core, const PlayerSettingsVO &player
     , m_mainDM(core)
 {
     m_mainDM.reportFaultsAs(faultSite);
-    connect(&m_mainDM, &ServiceClient::dataLoaded, this, [this] {
+    const auto endCall = [this] {
         if (std::exchange(m_waiting, false))
             m_core.busy.hideGlobalSplash();
-    });
+    };
+    connect(&m_mainDM, &ServiceClient::dataLoaded, this, endCall);
+    connect(&m_mainDM, &ServiceClient::dataPosted, this, endCall);
+    connect(&m_mainDM, &ServiceClient::postRefused, this, endCall);
     // Closed during its call, the form would leave the splash up until that times out.
-    connect(&core.stage.popUps(), &PopUpStack::removed, this, [this](const QWidget *popUp) {
-        if (popUp == this && std::exchange(m_waiting, false))
-            m_core.busy.hideGlobalSplash();
-    });
+    connect(&core.stage.popUps(), &PopUpStack::removed, this,
+            [this, endCall](const QWidget *popUp) {
+                if (popUp == this)
+                    endCall();
+            });
 }
 
 QString AccountForm::message() const

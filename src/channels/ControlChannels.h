@@ -148,11 +148,6 @@ signals:
     /// A new profile was created; the focus should go back to the top screen.
     void focusEvent();
 
-    /// Raised by the profile strip when it has applied another profile.
-    void recreateChannelsEvent();
-    /// Raised by a channel list when it has been built.
-    void onListCreationComplete();
-
 private:
     void clearLineUp();
     void takeLineUp();

@@ -83,7 +83,7 @@ void PictureButton::paintEvent(QPaintEvent *)
         plate = theme.focusFill;
         ink = theme.focusText;
     } else if (picture.tone == Picture::Lit) {
-        plate = theme.over;
+        plate = Style::of(this).color("overColor", theme.over);
     } else if (picture.tone == Picture::Chosen) {
         plate = theme.selection;
     } else if (picture.tone == Picture::Faint) {

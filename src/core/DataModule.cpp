@@ -46,11 +46,13 @@ void DataModule::onPostResult(const Operation &operation, const Value &answer, b
 {
     ValueList &results = answers(operation).emplace(answer.toList());
     if (isNoAnswer(answer)) {
+        emit postRefused();
         if (reportErrors)
             showWriteError(operation.name + u" NO Post Result."_s);
         return;
     }
     if (reportErrors && answer[u"RESULT_ID"_s].toInt() < 0) {
+        emit postRefused();
         showWriteError(u"%1 Returned ERROR: (%2, %3)"_s.arg(
             operation.name, answer[u"ERR_NUM"_s].toString(), answer[u"ERR_MSG"_s].toString()));
         return;

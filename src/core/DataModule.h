@@ -35,8 +35,10 @@ public:
 signals:
     /// A read has answered, or any call has failed.
     void dataLoaded(const orvelin::DataLoadedEvent &event);
-    /// A write was accepted. A refused or unanswered one shows an error box instead.
+    /// A write was accepted.
     void dataPosted(const orvelin::DataPostedEvent &event);
+    /// A write was refused or answered with nothing. Its error box, if it has one, follows.
+    void postRefused();
     /// Follows the dataLoaded() of a failed call.
     void dataFaultEvent();
 

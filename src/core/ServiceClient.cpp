@@ -46,6 +46,7 @@ void ServiceClient::createMainDataModule()
 
     connect(m_mainDM, &MainDM::dataLoaded, this, &ServiceClient::dataLoaded);
     connect(m_mainDM, &MainDM::dataPosted, this, &ServiceClient::dataPosted);
+    connect(m_mainDM, &MainDM::postRefused, this, &ServiceClient::postRefused);
     connect(m_mainDM, &MainDM::dataFaultEvent, this, [this] {
         createMainDataModule();
         emit dataFaultEvent();

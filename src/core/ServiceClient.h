@@ -59,6 +59,7 @@ public:
 signals:
     void dataLoaded(const orvelin::DataLoadedEvent &event);
     void dataPosted(const orvelin::DataPostedEvent &event);
+    void postRefused();
     /// The fresh MainDM is in place by now.
     void dataFaultEvent();
 
