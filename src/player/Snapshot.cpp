@@ -4,15 +4,21 @@
 
 namespace orvelin {
 
+namespace {
+
+constexpr qsizetype kMaxNameSize = 127;
+
+} // namespace
+
 std::optional<Snapshot> Snapshot::parse(QByteArrayView answer)
 {
     if (answer.isEmpty())
         return std::nullopt;
 
-    // The length is a signed byte, so the refusal, which begins with -1, fails this test as well.
-    const qsizetype nameSize = qint8(answer.front());
+    // The refusal begins with 0xFF, and so has too long a name as well.
+    const qsizetype nameSize = quint8(answer.front());
     const qsizetype pictureAt = 1 + nameSize + qsizetype(sizeof(qint32));
-    if (nameSize < 0 || answer.size() <= pictureAt)
+    if (nameSize > kMaxNameSize || answer.size() <= pictureAt)
         return std::nullopt;
 
     return Snapshot{QString::fromUtf8(answer.sliced(1, nameSize)),

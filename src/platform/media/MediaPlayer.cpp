@@ -210,10 +210,11 @@ void MediaPlayer::setState(MediaPlayerState state)
 
     const bool underWay = state == MediaPlayerState::Buffering || state == MediaPlayerState::Playing
                           || state == MediaPlayerState::Paused;
-    if (!underWay)
+    if (!underWay) {
         m_timeReportTimer.stop();
-    else if (!m_timeReportTimer.isActive())
+    } else if (!m_timeReportTimer.isActive()) {
         m_timeReportTimer.start(kTimeReportInterval);
+    }
     emit stateChanged(state);
 }
 
