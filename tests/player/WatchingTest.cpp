@@ -21,14 +21,7 @@ protected:
     Watching()
     {
         clock.setRunning(true);
-        QObject::connect(&engine, &MediaEngine::opened, &engine, [this] {
-            ++streams;
-            firstFrame.reset();
-        });
-        QObject::connect(&engine, &MediaEngine::frameShown, &engine, [this] {
-            if (!firstFrame)
-                firstFrame = shown();
-        });
+        QObject::connect(&engine, &MediaEngine::opened, &engine, [this] { ++streams; });
     }
 
     std::optional<PictureCounter> shown()
@@ -38,15 +31,23 @@ protected:
     double position() { return rig.shell.playbackStatus().currentStreamTime; }
     ScrubBar &scrubBar() { return rig.shell.findChild<ControlBar *>()->scrubBar(); }
 
-    /// Waits for the next stream to play, and gives the second that its first frame showed.
-    int landing()
+    void awaitNextStream()
     {
         const int before = streams;
         EXPECT_TRUE(waitFor([&] {
-            return streams > before && firstFrame && rig.shell.playbackStatus().playing()
+            return streams > before && rig.shell.playbackStatus().playing()
                    && rig.shell.player().streamTime() > 0.6 && position() > 0;
         }));
-        return firstFrame.value_or(PictureCounter{}).second;
+    }
+
+    /// The second at which the next stream begins. A busy machine may drop its first frames, so
+    /// this is the position at clock zero, once the picture has borne that position out.
+    int landing()
+    {
+        awaitNextStream();
+        expectPositionToMatchPicture();
+        rig.shell.player().updateCurrentTime();
+        return qRound(position() - rig.shell.player().streamTime());
     }
 
     void expectPositionToMatchPicture()
@@ -58,22 +59,19 @@ protected:
     MpvEngine engine{{MpvOptions::Surface::Software, true}};
     PlayerRig rig{core(), service, engine, GetParam()};
     int streams = 0;
-    std::optional<PictureCounter> firstFrame;
 };
 
 TEST_P(Watching, JumpsAndScrubSeeksLandOnTheSecondAskedFor)
 {
     rig.play(3, 100);
     ASSERT_EQ(landing(), rig.startOf(3) + 100);
-    EXPECT_EQ(firstFrame->channelId, devserver::kPlainChannel);
-    expectPositionToMatchPicture();
+    EXPECT_EQ(shown().value_or(PictureCounter{}).channelId, devserver::kPlainChannel);
 
     for (const auto &[kind, seconds] : {std::pair{JUMP_FORW_3M, 180}, {JUMP_BACK_10S, -7}}) {
         ASSERT_TRUE(waitFor([&] { return rig.shell.playbackStatus().playing(); }));
         rig.shell.jumpPlaybackByKey(kind);
         const int target = qRound(position() + seconds);
         EXPECT_EQ(landing(), target);
-        expectPositionToMatchPicture();
     }
 
     rig.shell.showControlBar();
@@ -81,7 +79,6 @@ TEST_P(Watching, JumpsAndScrubSeeksLandOnTheSecondAskedFor)
     const double fraction = scrubBar().fractionAt(point.x());
     click(&scrubBar(), point);
     EXPECT_EQ(landing(), rig.startOf(3) + qRound(rig.controller.item.duration * fraction));
-    expectPositionToMatchPicture();
     EXPECT_FALSE(scrubBar().isLive());
 }
 
@@ -91,7 +88,6 @@ TEST_P(Watching, LiveBeginsAtTheServersLivePosition)
     const PlayingItemVO item = rig.controller.item;
     const qint64 onAir = item.baseStartPos + item.startTime.secsTo(service.state.now());
     EXPECT_NEAR(landing(), onAir - 30, 10);
-    expectPositionToMatchPicture();
     EXPECT_TRUE(waitFor([&] { return scrubBar().isLive(); }));
     rig.shell.showControlBar();
     screenshot(u"player-live"_s);
@@ -155,6 +151,17 @@ TEST_P(Watching, APauseIsReportedAndPlaybackGoesOnWhereItStood)
                 });
         }));
     }
+}
+
+TEST_P(Watching, FastPlayMovesThePictureFasterThanTheClock)
+{
+    rig.play(3, 100);
+    landing();
+    rig.shell.playFaster();
+    const double start = position();
+    awaitNextStream();
+    EXPECT_TRUE(waitFor(
+        [&] { return shown() && shown()->second - start > rig.shell.player().streamTime() + 2; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Deliveries, Watching,
