@@ -14,5 +14,7 @@ extern "C" const char *__lsan_default_options()
 extern "C" const char *__lsan_default_suppressions()
 {
     return "leak:libfontconfig\n"
-           "leak:libdbus-1\n";
+           "leak:libdbus-1\n"
+           // Qt does not delete the recognizer of a gesture that was never made.
+           "leak:QScroller::grabGesture\n";
 }

@@ -3,6 +3,10 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
+    <message id="bmk.delete">
+        <source></source>
+        <translation>Delete this bookmark?</translation>
+    </message>
     <message id="combo.bookmarksTitle">
         <source></source>
         <translation>Bookmarks</translation>

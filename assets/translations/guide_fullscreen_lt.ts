@@ -3,6 +3,10 @@
 <TS version="2.1" language="lt_LT">
 <context>
     <name></name>
+    <message id="bmk.delete">
+        <source></source>
+        <translation>Ištrinti šią žymę?</translation>
+    </message>
     <message id="combo.bookmarksTitle">
         <source></source>
         <translation>Žymės</translation>

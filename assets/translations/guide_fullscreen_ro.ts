@@ -3,6 +3,10 @@
 <TS version="2.1" language="ro_RO">
 <context>
     <name></name>
+    <message id="bmk.delete">
+        <source></source>
+        <translation>Ștergeți acest marcaj?</translation>
+    </message>
     <message id="combo.bookmarksTitle">
         <source></source>
         <translation>Marcaje</translation>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="ru_RU">
 <context>
     <name></name>
+    <message id="bmk.delete">
+        <source></source>
+        <translation>Удалить эту закладку?</translation>
+    </message>
     <message id="combo.bookmarksTitle">
         <source></source>
         <translation>Закладки</translation>

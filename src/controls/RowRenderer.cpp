@@ -62,8 +62,10 @@ void RowRenderer::paint(QPainter *painter, const QStyleOptionViewItem &option,
     const PainterScope scope(
         *painter, option.state.testFlag(QStyle::State_Enabled) ? 1 : InfoList::kDisabledOpacity);
     painter->setFont(option.font);
+    // Qt also notes a hovered row when a list scrolls while it is hidden or covered.
     paintRow(*painter, option.rect, index,
-             {.hovered = option.state.testFlag(QStyle::State_MouseOver),
+             {.hovered = option.state.testFlag(QStyle::State_MouseOver)
+                         && (!list || list->viewport()->underMouse()),
               .selected = option.state.testFlag(QStyle::State_Selected),
               .listFocused = !list || list->rowsLookFocused()});
 }

@@ -1,12 +1,22 @@
 #pragma once
 
+#include "channels/ChannelSelectedEvent.h"
 #include "core/GlobalConsts.h"
 #include "guide/Guide.h"
 #include "guide/GuideContext.h"
+#include "guide/StreamInfo.h"
+#include "guide_fullscreen/TimeFormats.h"
 
 #include <memory>
 
 namespace orvelin {
+
+class AreaRing;
+class DayBrowser;
+class KeyEvent;
+class SidePages;
+struct GuideParts;
+struct GuideRow;
 
 /// The full-screen guide of the set-top-box layout: channels, programmes and dates, now on, search,
 /// bookmarks and history under one focus ring. It is a modal pop-up, opened by init(), setParams()
@@ -34,8 +44,8 @@ public:
     void setGridMode(bool touch);
     void toggleBufferInfo();
 
-    bool formLoaded() const;
-    void setFormLoaded(bool loaded);
+    bool formLoaded() const { return m_formLoaded; }
+    void setFormLoaded(bool loaded) { m_formLoaded = loaded; }
     /// False from a showing or a request until its data is in.
     bool allDataCollected() const;
     bool canCloseForm() const;
@@ -82,6 +92,31 @@ signals:
     void closeComboEpg();
     /// The form has finished loading, shortly after the first updateTime().
     void comboEPGLoadedEvent();
+
+    // As the channel lists have them. The guide plays a channel itself, so it raises none.
+    void enabledChannelClicked(const orvelin::ChannelSelectedEvent &event);
+    void onChannelSelected(const orvelin::ChannelSelectedEvent &event);
+    void channelClickEvent(const orvelin::ChannelSelectedEvent &event);
+    void onComboEpgResizeEvent();
+
+private:
+    void wireHeader();
+    void wirePlayback();
+    void formKeyUpHandler(KeyEvent &event);
+    void onBookmarkLinkItemPrepared(const GuideRow &row);
+    void setTimeFormat();
+    void showTime();
+    void markPlayingItem();
+
+    std::unique_ptr<GuideParts> m_parts;
+    std::unique_ptr<DayBrowser> m_browser;
+    std::unique_ptr<SidePages> m_pages;
+    std::unique_ptr<AreaRing> m_ring;
+    StreamInfo m_streamInfo;
+    TimeFormats m_formats;
+    int m_startChannelID = 0;
+    bool m_formLoaded = false;
+    bool m_timeDateVisible = false;
 };
 
 } // namespace orvelin

@@ -37,6 +37,8 @@ PlayRequestVO FakePlayerController::requestFor(const Value &row, bool live)
 std::optional<PlayRequestVO> FakePlayerController::indicatePlayingItem_(int second)
 {
     note(__func__);
+    if (programmeAt)
+        return programmeAt(second);
     for (const Value &row : rows) {
         if (startOf(row) <= second && (second < endOf(row) || &row == &rows.constLast()))
             return requestFor(row);

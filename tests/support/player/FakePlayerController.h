@@ -133,6 +133,8 @@ struct FakePlayerController final : SessionControl,
     PlayerSettingsVO settings;
     UserInfoVO user;
     ValueList rows;
+    /// A real guide to ask in place of `rows`.
+    std::function<std::optional<PlayRequestVO>(int second)> programmeAt;
     PlayingItemVO item;
     std::optional<Partners> partners;
     bool panelsVisible = false;
