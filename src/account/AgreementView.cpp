@@ -2,7 +2,6 @@
 
 #include "platform/base/Assets.h"
 #include "platform/host/Host.h"
-#include "platform/ui/Html.h"
 #include "platform/ui/Keys.h"
 
 #include <QFile>
@@ -11,32 +10,20 @@
 namespace orvelin {
 
 AgreementView::AgreementView(const Host &host, QWidget *parent)
-    : QTextEdit(parent)
+    : DocumentView(parent)
 {
-    setReadOnly(true);
-    setTextInteractionFlags(Qt::NoTextInteraction);
-    setContextMenuPolicy(Qt::NoContextMenu);
-    setFocusPolicy(Qt::StrongFocus);
-    setFrameShape(NoFrame);
     setViewportMargins(4, 4, 0, 4);
-    viewport()->setAutoFillBackground(false);
     Keys::onDown(this, this, &AgreementView::onKeyDown);
 
     if (host.isPage()) {
         connect(&m_loader, &HttpLoader::completed, this, [this] {
-            showAgreement(m_loader.text());
+            showHtml(m_loader.text());
             emit loaded();
         });
         m_loader.load(host.resolve(u"agreement.html"_s));
     } else if (QFile file(assetPath(u"documents/agreement.html"_s)); file.open(QFile::ReadOnly)) {
-        showAgreement(QString::fromUtf8(file.readAll()));
+        showHtml(QString::fromUtf8(file.readAll()));
     }
-}
-
-void AgreementView::showAgreement(const QString &html)
-{
-    setHtml(Html::sanitized(html));
-    verticalScrollBar()->setValue(0);
 }
 
 void AgreementView::onKeyDown(KeyEvent &event)
@@ -46,8 +33,8 @@ void AgreementView::onKeyDown(KeyEvent &event)
         return;
 
     const bool back = event.key() == Key::Up || event.key() == Key::Left;
-    QScrollBar *bar = verticalScrollBar();
-    bar->setValue(bar->value() + (back ? -1 : 1) * fontMetrics().lineSpacing());
+    scrollByLines(back ? -1 : 1);
+    const QScrollBar *bar = verticalScrollBar();
     if (back && bar->value() == bar->minimum())
         emit reachedTop();
     else if (!back && bar->value() == bar->maximum())

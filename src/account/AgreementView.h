@@ -1,8 +1,7 @@
 #pragma once
 
+#include "controls/DocumentView.h"
 #include "platform/net/HttpLoader.h"
-
-#include <QTextEdit>
 
 namespace orvelin {
 
@@ -11,7 +10,7 @@ class KeyEvent;
 
 /// The licence agreement, to be scrolled through with the arrow keys. A page loads the site's own
 /// text and stays empty without it; a device shows the one that ships with the program.
-class AgreementView final : public QTextEdit
+class AgreementView final : public DocumentView
 {
     Q_OBJECT
 
@@ -26,7 +25,6 @@ signals:
     void reachedBottom();
 
 private:
-    void showAgreement(const QString &html);
     void onKeyDown(KeyEvent &event);
 
     HttpLoader m_loader;

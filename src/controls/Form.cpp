@@ -75,7 +75,8 @@ void Form::addRow(QLayout *layout, int firstColumn)
     m_grid->addLayout(layout, nextRow(), firstColumn, 1, -1);
 }
 
-void Form::addButtons(std::initializer_list<QAbstractButton *> buttons)
+void Form::addButtons(std::initializer_list<QAbstractButton *> buttons,
+                      FormKeys::OtherKeyUps others)
 {
     auto *row = new QHBoxLayout;
     row->setSpacing(kButtonGap);
@@ -87,7 +88,7 @@ void Form::addButtons(std::initializer_list<QAbstractButton *> buttons)
     }
     m_grid->setRowStretch(nextRow(), 1);
     m_grid->addLayout(row, m_grid->rowCount() - 1, 0, 1, -1, row->alignment());
-    FormKeys::clickOnEnter(buttons);
+    FormKeys::clickOnEnter(buttons, others);
 }
 
 void Form::setKeyboardFontSize(int size)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/FocusMap.h"
+#include "controls/FormKeys.h"
 #include "controls/KeyboardField.h"
 #include "controls/MessageLine.h"
 #include "core/JexTitleWindow.h"
@@ -40,8 +41,10 @@ protected:
     /// Across the whole width, or from the column of the fields on.
     void addRow(QWidget *widget, int firstColumn = 0);
     void addRow(QLayout *layout, int firstColumn = 0);
-    /// A centred row at the foot of the form. Enter clicks them, and no key-up gets past them.
-    void addButtons(std::initializer_list<QAbstractButton *> buttons);
+    /// A centred row at the foot of the form. Enter clicks them, and by default no key-up gets
+    /// past them.
+    void addButtons(std::initializer_list<QAbstractButton *> buttons,
+                    FormKeys::OtherKeyUps others = FormKeys::OtherKeyUps::Stop);
 
     void setFocusMap(FocusMap map) { m_focusMap = std::move(map); }
     const FocusMap &focusMap() const { return m_focusMap; }

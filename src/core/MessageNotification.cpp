@@ -4,7 +4,6 @@
 #include "platform/base/Texts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Focus.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/Style.h"
@@ -19,7 +18,6 @@ constexpr QSize kInitialSize{320, 126};
 constexpr int kWidthForLongMessages = 500;
 constexpr qsizetype kLongestShortMessage = 100;
 constexpr QSize kButtonSize{60, 30};
-constexpr int kButtonGap = 20;
 constexpr int kButtonRowHeight = 40;
 /// The title bar and the room above and below the message.
 constexpr int kHeightAroundMessage = 60;
@@ -40,35 +38,24 @@ MessageNotification *MessageNotification::ask(const QString &title, const QStrin
 
 MessageNotification::MessageNotification()
     : m_tMessage(new Label({}, "notificationTextHalo"))
-    , m_btnYes(new Button({}, "greenButton"))
-    , m_btnNo(new Button({}, "blueButton"))
 {
     Style::setName(this, "messageScreen");
     resize(kInitialSize);
     m_tMessage->setWordWrap(true);
     Style::set(m_tMessage, "textAlign", QStringLiteral("center"));
     Texts::follow(this, [this] {
-        m_btnYes->setText(qtTrId("settings.yes"));
-        m_btnNo->setText(qtTrId("settings.no"));
+        btnYes()->setText(qtTrId("settings.yes"));
+        btnNo()->setText(qtTrId("settings.no"));
     });
-
-    auto *boxBottom = new QHBoxLayout;
-    boxBottom->setSpacing(kButtonGap);
-    boxBottom->addStretch();
-    boxBottom->addWidget(m_btnYes);
-    boxBottom->addWidget(m_btnNo);
-    boxBottom->addStretch();
 
     auto *column = new QVBoxLayout(body());
     column->setSpacing(0);
     column->addWidget(m_tMessage, 1);
-    column->addLayout(boxBottom);
+    column->addLayout(makeButtonRow({"greenButton", "blueButton", kButtonSize}));
 
-    setUpAnswer(m_btnYes, &MessageNotification::yesClickEvent);
-    setUpAnswer(m_btnNo, &MessageNotification::noClickEvent);
+    setUpAnswer(btnYes(), &MessageNotification::yesClickEvent);
+    setUpAnswer(btnNo(), &MessageNotification::noClickEvent);
     connect(this, &JexTitleWindow::closeRequested, this, [this] { PopUpUtils::removePopUp(this); });
-    Keys::onDown(this, this, &MessageNotification::onKeyDown);
-    Keys::onUp(this, this, [](KeyEvent &event) { event.stopPropagation(); });
 }
 
 void MessageNotification::init(const QString &title, const QString &message)
@@ -95,25 +82,10 @@ QString MessageNotification::message() const
 
 void MessageNotification::setUpAnswer(Button *button, void (MessageNotification::*answer)())
 {
-    button->setFixedSize(kButtonSize);
     connect(button, &Button::clicked, this, [this, answer] {
         PopUpUtils::removePopUp(this);
         emit(this->*answer)();
     });
-    Keys::onUp(button, this, [button](KeyEvent &event) {
-        event.consume();
-        if (event.key() == Key::Enter && !event.wasPressedElsewhere())
-            button->click();
-    });
-}
-
-void MessageNotification::onKeyDown(KeyEvent &event)
-{
-    event.consume();
-    if (event.key() == Key::Left || event.key() == Key::Right) {
-        Focus::set(Focus::current() == m_btnYes ? m_btnNo : m_btnYes);
-        Focus::showIndicator();
-    }
 }
 
 } // namespace orvelin

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "core/JexTitleWindow.h"
+#include "core/TwoButtonWindow.h"
 
 namespace orvelin {
 
-class KeyEvent;
 class Label;
 
 /// A modal question that only Yes or No ends; Escape and Back do nothing. It has left the pop-up
 /// stack by the time it signals the answer.
-class MessageNotification final : public JexTitleWindow
+class MessageNotification final : public TwoButtonWindow
 {
     Q_OBJECT
 
@@ -23,8 +22,8 @@ public:
     void init(const QString &title, const QString &message);
 
     QString message() const;
-    Button *btnYes() const { return m_btnYes; }
-    Button *btnNo() const { return m_btnNo; }
+    Button *btnYes() const { return leftButton(); }
+    Button *btnNo() const { return rightButton(); }
 
 signals:
     void yesClickEvent();
@@ -32,11 +31,8 @@ signals:
 
 private:
     void setUpAnswer(Button *button, void (MessageNotification::*answer)());
-    void onKeyDown(KeyEvent &event);
 
     Label *m_tMessage;
-    Button *m_btnYes;
-    Button *m_btnNo;
 };
 
 } // namespace orvelin

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/JexTitleWindow.h"
+#include "controls/Form.h"
+#include "core/TwoButtonWindow.h"
 #include "player/BookmarkRequest.h"
 #include "player/PlayingItemVO.h"
 #include "player/Snapshot.h"
@@ -11,7 +12,7 @@
 namespace orvelin {
 
 /// Asks whether to continue a programme or start it over.
-class ResumeWindow : public JexTitleWindow
+class ResumeWindow : public TwoButtonWindow
 {
     Q_OBJECT
 
@@ -34,7 +35,7 @@ struct BookmarkPars
 };
 
 /// A window that has a position saved as a bookmark.
-class BookmarkingWindow : public JexTitleWindow
+class BookmarkingWindow : public Form
 {
     Q_OBJECT
 

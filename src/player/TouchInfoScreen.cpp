@@ -9,7 +9,7 @@ namespace orvelin {
 
 namespace {
 
-enum Picture { BackFar, Back, Forward, ForwardFar, Play, Pause, Information };
+enum Glyph { BackFar, Back, Forward, ForwardFar, Play, Pause, Information };
 
 constexpr int kBands = 3;
 constexpr int kColumns = 5;
@@ -30,7 +30,7 @@ TouchInfoScreen::TouchInfoScreen(QWidget *parent)
 
 void TouchInfoScreen::init(int stageHeight, int stageWidth, const LumaroMediaPlayback &shell)
 {
-    const auto picture = [&](Picture which) { return shell.getJumDisplayObject(which); };
+    const auto picture = [&](Glyph which) { return shell.getJumDisplayObject(which); };
     m_picInfo = picture(Information);
     if (shell.playbackStatus().playerPaused)
         m_columns[kMiddleColumn] = picture(Play);
