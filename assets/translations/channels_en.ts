@@ -15,6 +15,34 @@
         <source></source>
         <translation>All channels</translation>
     </message>
+    <message id="channels.group">
+        <source></source>
+        <translation>Group</translation>
+    </message>
+    <message id="channels.tip.close">
+        <source></source>
+        <translation>Hide the panels</translation>
+    </message>
+    <message id="channels.tip.groups">
+        <source></source>
+        <translation>Channel groups</translation>
+    </message>
+    <message id="channels.tip.help">
+        <source></source>
+        <translation>Help</translation>
+    </message>
+    <message id="channels.tip.list">
+        <source></source>
+        <translation>Channel list</translation>
+    </message>
+    <message id="channels.tip.menu">
+        <source></source>
+        <translation>Menu</translation>
+    </message>
+    <message id="channels.tip.setup">
+        <source></source>
+        <translation>Settings and account</translation>
+    </message>
     <message id="co.calcel">
         <source></source>
         <translation>Cancel</translation>

@@ -15,6 +15,34 @@
         <source></source>
         <translation>Visi kanalai</translation>
     </message>
+    <message id="channels.group">
+        <source></source>
+        <translation>Grupė</translation>
+    </message>
+    <message id="channels.tip.close">
+        <source></source>
+        <translation>Paslėpti skydelius</translation>
+    </message>
+    <message id="channels.tip.groups">
+        <source></source>
+        <translation>Kanalų grupės</translation>
+    </message>
+    <message id="channels.tip.help">
+        <source></source>
+        <translation>Pagalba</translation>
+    </message>
+    <message id="channels.tip.list">
+        <source></source>
+        <translation>Kanalų sąrašas</translation>
+    </message>
+    <message id="channels.tip.menu">
+        <source></source>
+        <translation>Meniu</translation>
+    </message>
+    <message id="channels.tip.setup">
+        <source></source>
+        <translation>Nustatymai ir paskyra</translation>
+    </message>
     <message id="co.calcel">
         <source></source>
         <translation>Atšaukti</translation>

@@ -15,6 +15,34 @@
         <source></source>
         <translation>Toate canalele</translation>
     </message>
+    <message id="channels.group">
+        <source></source>
+        <translation>Grup</translation>
+    </message>
+    <message id="channels.tip.close">
+        <source></source>
+        <translation>Ascunde panourile</translation>
+    </message>
+    <message id="channels.tip.groups">
+        <source></source>
+        <translation>Grupuri de canale</translation>
+    </message>
+    <message id="channels.tip.help">
+        <source></source>
+        <translation>Ajutor</translation>
+    </message>
+    <message id="channels.tip.list">
+        <source></source>
+        <translation>Lista canalelor</translation>
+    </message>
+    <message id="channels.tip.menu">
+        <source></source>
+        <translation>Meniu</translation>
+    </message>
+    <message id="channels.tip.setup">
+        <source></source>
+        <translation>Setări și cont</translation>
+    </message>
     <message id="co.calcel">
         <source></source>
         <translation>Anulează</translation>

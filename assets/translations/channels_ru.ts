@@ -15,6 +15,34 @@
         <source></source>
         <translation>Все каналы</translation>
     </message>
+    <message id="channels.group">
+        <source></source>
+        <translation>Группа</translation>
+    </message>
+    <message id="channels.tip.close">
+        <source></source>
+        <translation>Скрыть панели</translation>
+    </message>
+    <message id="channels.tip.groups">
+        <source></source>
+        <translation>Группы каналов</translation>
+    </message>
+    <message id="channels.tip.help">
+        <source></source>
+        <translation>Справка</translation>
+    </message>
+    <message id="channels.tip.list">
+        <source></source>
+        <translation>Список каналов</translation>
+    </message>
+    <message id="channels.tip.menu">
+        <source></source>
+        <translation>Меню</translation>
+    </message>
+    <message id="channels.tip.setup">
+        <source></source>
+        <translation>Настройки и учётная запись</translation>
+    </message>
     <message id="co.calcel">
         <source></source>
         <translation>Отмена</translation>

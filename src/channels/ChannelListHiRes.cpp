@@ -188,18 +188,6 @@ void ChannelListHiRes::centerSelection()
     keepRowInView(row);
 }
 
-int ChannelListHiRes::selectedChannelID() const
-{
-    const ChannelButton *selected = channels().selectedChannelButton();
-    return selected ? selected->channelID : -1;
-}
-
-void ChannelListHiRes::selectChannel(int channelID)
-{
-    if (channelID >= 1 && channelID != selectedChannelID())
-        channels().setSelectedChannelButton(channels().getChannelButton(channelID));
-}
-
 void ChannelListHiRes::showSelection()
 {
     tiles()->setSelectedIndex(channels().getChannelIndex(selectedChannelID()));

@@ -35,8 +35,6 @@ private:
     bool isExpandable() const;
     void setMinimized(bool minimized);
     void centerSelection();
-    int selectedChannelID() const;
-    void selectChannel(int channelID);
     void showSelection();
 
     void onEnterPressed(bool autoRepeat);

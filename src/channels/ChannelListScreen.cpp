@@ -103,6 +103,18 @@ void ChannelListScreen::setFocusToForm()
     Focus::showIndicator();
 }
 
+int ChannelListScreen::selectedChannelID() const
+{
+    const ChannelButton *selected = m_channels.selectedChannelButton();
+    return selected ? selected->channelID : -1;
+}
+
+void ChannelListScreen::selectChannel(int channelID)
+{
+    if (channelID >= 1 && channelID != selectedChannelID())
+        m_channels.setSelectedChannelButton(m_channels.getChannelButton(channelID));
+}
+
 void ChannelListScreen::setMovingChannel(std::optional<int> channelID)
 {
     m_movingChannelID = channelID;

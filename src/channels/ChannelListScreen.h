@@ -80,6 +80,11 @@ protected:
     const UserInfoVO &userInfo() const { return m_userInfo; }
     Button *btnClose() const { return m_btnClose; }
 
+    /// The model's selection; -1 for none.
+    int selectedChannelID() const;
+    /// Does nothing for an id below 1.
+    void selectChannel(int channelID);
+
     std::optional<int> movingChannelID() const { return m_movingChannelID; }
     /// Enters the edit mode with that channel, or with nothing leaves it.
     void setMovingChannel(std::optional<int> channelID);

@@ -94,11 +94,13 @@ private:
     void layOut();
     Button *addCommand(Button *button, const char *toolTipKey, void (Channels::*command)());
     void onFreshLineUp();
+    void onNewOrder();
     void rebuild();
-    void setUpChannels();
+    void withdrawUnusableShortcuts();
+    void showPage(int group);
     void showGroup(int group);
     void showSelectedGroup();
-    void onLogoClicked(const ChannelButton &channel);
+    void onLogoClicked(ChannelButton channel, bool twice);
 
     const CoreContext &m_core;
     ControlChannels &m_channels;

@@ -5,7 +5,7 @@
 namespace orvelin {
 
 /// Also shows the selected item's picture, left of its label.
-class IconComboBox final : public JexCombobox
+class IconComboBox : public JexCombobox
 {
     Q_OBJECT
 

@@ -21,7 +21,7 @@ QVariant ChannelLineUp::data(const QModelIndex &index, int role) const
     const ChannelButton &channel = m_channels[index.row()];
     if (role == ChannelRole)
         return QVariant::fromValue(channel);
-    return role == Qt::DisplayRole ? channel.channelName : QVariant();
+    return role == Qt::DisplayRole || role == Qt::ToolTipRole ? channel.channelName : QVariant();
 }
 
 void ChannelLineUp::setChannels(const QList<ChannelButton> &channels)

@@ -19,7 +19,7 @@ public:
     /// The shortcut number of the first channel: every number has at least two digits.
     static constexpr int kFirstShortcut = 10;
 
-    /// Gives the row's ChannelButton; the display role gives its name.
+    /// Gives the row's ChannelButton; the display and tool-tip roles give its name.
     static constexpr int ChannelRole = Qt::UserRole;
 
     int rowCount(const QModelIndex &parent = {}) const override;
