@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 
 #include <QBoxLayout>
+#include <QScrollBar>
 
 namespace orvelin {
 namespace {
@@ -88,8 +89,12 @@ void ChannelListScreen::showForm(int channelID)
     m_shortcutEntry.clear();
     prepareShowing(channelID);
     setFocusToForm();
-    if (!std::exchange(m_wasShown, true))
-        Timer::singleShot(0ms, this, [this] { emit onListCreationComplete(); });
+    if (std::exchange(m_wasShown, true))
+        return;
+    Timer::singleShot(0ms, this, [this] {
+        emit onChannelListCreatedEvent();
+        emit onListCreationComplete();
+    });
 }
 
 bool ChannelListScreen::canClose() const
@@ -183,6 +188,7 @@ void ChannelListScreen::layOut()
     styleForDarkGround(m_btnClose);
 
     m_tiles->setFocusPolicy(Qt::NoFocus);
+    styleForDarkGround(m_tiles->verticalScrollBar());
     m_tiles->plrSettings = &m_playerSettings;
     m_tiles->setTouchInteraction(m_playerSettings.mobileMode_ == 1);
 

@@ -53,9 +53,12 @@ signals:
     void closeChannelListScreen();
     void enabledChannelClicked(const orvelin::ChannelSelectedEvent &event);
     void disabledChannelClicked(const orvelin::ChannelButton &channel);
+    /// Neither list raises it.
+    void onChannelSelected(const orvelin::ChannelSelectedEvent &event);
     /// The window has been minimized or expanded, and has centred itself again.
     void onChannelListResizeEvent();
-    /// Once, just after the first showing.
+    /// Both once, just after the first showing.
+    void onChannelListCreatedEvent();
     void onListCreationComplete();
     /// Shortly after the window has faded in.
     void channelListLoadedEvent();

@@ -85,6 +85,9 @@ signals:
     void showHelpScreen();
     void showMenu();
     void showUserPanel();
+    /// No control of the bar raises these two.
+    void showLogin();
+    void showAboutScreen();
 
     void channelsInitializedEvent();
     void channelPanelReady();

@@ -101,8 +101,10 @@ TEST_F(WebList, FollowsAProfileSwitchAndADroppedOrder)
     storedProfiles() = {{7, u"Sport"_s, u"3,2"_s}};
     auto *list = openList<ChannelList>(1);
     const auto firstShown = [list] { return list->tiles()->model()->index(0, 0).data(); };
-    press({Key::Up, Key::Up, Key::Enter});
+    // The second Enter comes while the rows are rebuilt, and must do nothing.
+    press({Key::Up, Key::Up, Key::Enter, Key::Enter});
     clock.advance(1s);
+    EXPECT_THAT(chosen, IsEmpty());
     EXPECT_EQ(firstShown(), model.getChannelButton(3).channelName);
     EXPECT_EQ(playerSettings().profileID, 7);
     EXPECT_EQ(list->highlightedChannelID(), 1);

@@ -3,6 +3,7 @@
 #include "channels/model/ChannelLineUp.h"
 #include "controls/LogoButton.h"
 #include "platform/ui/Effects.h"
+#include "platform/ui/Style.h"
 
 namespace orvelin {
 namespace {
@@ -23,6 +24,7 @@ ChannelPage::ChannelPage(QWidget *parent)
     m_row->resize(kSize);
     for (int place = 0; place < ChannelLineUp::kGroupSize; ++place) {
         auto *button = new LogoButton(m_row);
+        Style::setName(button, "channelBarLogo");
         button->move(place * kPitch, 0);
         button->setCursor(Qt::PointingHandCursor);
         button->hide();

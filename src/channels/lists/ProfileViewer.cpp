@@ -78,8 +78,13 @@ void ProfileViewer::showForm()
 void ProfileViewer::focusForm()
 {
     enableControls();
-    QWidget *arrow = FocusMap::To{m_navProfLeft, m_navProfRight}.resolve(this);
-    Focus::set(arrow ? arrow : this);
+    // Also while a list has disabled the whole strip, or a second Enter would choose a channel.
+    if (m_navProfLeft->isEnabledTo(this))
+        Focus::set(m_navProfLeft);
+    else if (m_navProfRight->isEnabledTo(this))
+        Focus::set(m_navProfRight);
+    else
+        Focus::set(this);
     Focus::showIndicator();
 }
 
