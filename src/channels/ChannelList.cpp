@@ -150,10 +150,11 @@ void ChannelList::fitToRows()
     if (isExpandable())
         return fit({kExpandableWidth, heightFor(m_grid.lastActiveRow())}, Qt::ScrollBarAlwaysOff);
 
-    const bool scrolls = channels().channelVisibleGroupCount() > MAX_GROUP_TO_DISPLAY;
-    const int rows = scrolls ? MAX_GROUP_TO_DISPLAY : channels().channelActiveGroupCount();
-    fit({kFullWidth, heightFor(rows)},
-        userInfo().isDemo() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    const int rows = channels().channelVisibleGroupCount();
+    const int shown =
+        rows > MAX_GROUP_TO_DISPLAY ? MAX_GROUP_TO_DISPLAY : channels().channelActiveGroupCount();
+    const bool scrolls = rows > shown && !userInfo().isDemo();
+    fit({kFullWidth, heightFor(shown)}, scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 void ChannelList::jumpTo(int channelID)

@@ -51,6 +51,8 @@ signals:
     void recreateChannelsEvent();
     /// The list is to take the focus back.
     void changeFocusEvent();
+    /// Not raised: a deletion shows as recreateChannelsEvent().
+    void profileDeleteEvent();
 
 private:
     void layOut();
