@@ -5,7 +5,6 @@
 #include "controls/PictureButtons.h"
 #include "controls/TextInput.h"
 #include "core/CoreContext.h"
-#include "core/MessageNotification.h"
 #include "core/PlayerSettingsVO.h"
 #include "core/PopUpUtils.h"
 #include "guide/GuideTexts.h"
@@ -15,6 +14,8 @@
 #include "guide_fullscreen/renderers/ComboEPG_LogoDttmTitle.h"
 #include "guide_fullscreen/renderers/ComboEPG_LogoTmTitle.h"
 #include "guide_fullscreen/widgets/GuideList.h"
+#include "notices/DeleteBookmarkNotification.h"
+#include "notices/SendBookmark.h"
 #include "platform/base/Texts.h"
 #include "platform/ui/Focus.h"
 #include "player/LumaroMediaPlayback.h"
@@ -79,6 +80,7 @@ void SidePages::setUpNowOn()
 {
     auto *btnNowOnRefresh = new RefreshButton;
     m_nowOnTools->field->setObjectName(u"tiNowOnFilter"_s);
+    m_nowOnTools->keyboardButton->setObjectName(u"btnNowOnVKeyboard"_s);
     m_nowOnTools->add(btnNowOnRefresh, ToolRow::Manner::Free);
     m_parts.form.addTools(GlobalConsts::COMBO_NOWON_SCREEN, m_nowOnTools);
 
@@ -135,6 +137,8 @@ void SidePages::setUpSearch()
     auto *btnSearch = new SearchButton;
     auto *btnSearchCurrent = new SearchCurrentButton;
     m_searchTools->field->setObjectName(u"tiSearch"_s);
+    m_searchTools->keyboardButton->setObjectName(u"btnSearchKeyboard"_s);
+    m_cxIncldDescr->setObjectName(u"cxIncldDescr"_s);
     m_searchTools->add(btnSearch);
     m_searchTools->add(btnSearchCurrent);
     m_searchTools->add(m_cxIncldDescr);
@@ -213,17 +217,22 @@ void SidePages::onBookmarksPrepared()
     m_bookmarks.endFill();
     m_bookmarks.focus();
 
-    QWidget *topMost = PopUpUtils::getTopMostPopup();
-    if (PopUpUtils::className(topMost) == "SendBookmark"_L1 && !m_bookmarkList.rows().isEmpty())
-        QMetaObject::invokeMethod(topMost, "focusAfterBookmarkSend");
+    auto *dialog = qobject_cast<SendBookmark *>(PopUpUtils::getTopMostPopup());
+    if (dialog && !m_bookmarkList.rows().isEmpty())
+        dialog->focusAfterBookmarkSend();
 }
 
 void SidePages::askToDeleteBookmark()
 {
-    auto *question = MessageNotification::ask(qtTrId("combo.bookmarksTitle"), qtTrId("bmk.delete"));
-    Focus::set(question->btnNo());
-    connect(question, &MessageNotification::yesClickEvent, this,
+    const GuideRow *row = m_bookmarkList.at(m_bookmarks.selectedIndex());
+    if (!row)
+        return;
+    auto *dialog =
+        m_parts.context.core.stage.popUps().create<DeleteBookmarkNotification>(Modality::Modal);
+    connect(dialog, &DeleteBookmarkNotification::deleteBookmarkEvent, this,
             &SidePages::deleteSelectedBookmark);
+    dialog->init(row->bookmarkID.value_or(0));
+    dialog->positionScreenToCenter();
 }
 
 void SidePages::deleteSelectedBookmark()

@@ -29,6 +29,7 @@ bool opensMenuOrCloses(Key key)
 
 ToolRow::ToolRow(GuideParts &parts, GuideList &list, const Captions &captions)
     : field(new TextInput(this))
+    , keyboardButton(new VirtualKeyboardButton)
     , m_parts(parts)
     , m_list(list)
     , m_captions(captions)
@@ -42,7 +43,6 @@ ToolRow::ToolRow(GuideParts &parts, GuideList &list, const Captions &captions)
     row->setSpacing(kGap);
     row->addWidget(field, 1);
 
-    auto *keyboardButton = new VirtualKeyboardButton;
     add(keyboardButton);
     connect(keyboardButton, &Button::clicked, this, &ToolRow::openKeyboard);
 

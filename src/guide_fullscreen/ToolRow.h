@@ -36,6 +36,7 @@ public:
     void setControlsEnabled(bool enabled);
 
     TextInput *const field;
+    QAbstractButton *const keyboardButton;
 
 signals:
     /// By typing or on the on-screen keyboard.

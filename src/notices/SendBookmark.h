@@ -23,7 +23,7 @@ public:
     void initWithPars(const BookmarkPars &pars) override;
     void onBookmarkSaved(const QString &guid) override;
     /// Takes the focus back from a guide that has reloaded its bookmarks.
-    Q_INVOKABLE void focusAfterBookmarkSend();
+    void focusAfterBookmarkSend();
 
 private:
     void onKeyUp(KeyEvent &event) override;

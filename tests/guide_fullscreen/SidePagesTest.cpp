@@ -42,6 +42,8 @@ TEST_F(SidePages, FiltersNowOnAndStartsTheChannelLive)
     pressOnScreen(KeyboardLayout::Execute);
     EXPECT_EQ(rowsOf<NowOnRow>(form().grdNowOn).size(), 1);
 
+    press(Key::Right);
+    EXPECT_EQ(focused(), "btnNowOnVKeyboard");
     press(Key::Down);
     const PlayingItemVO item = nextPlay();
     EXPECT_EQ(item.channelID, 7);
@@ -67,7 +69,10 @@ TEST_F(SidePages, SearchesFromTheOnScreenKeyboardAndPlaysAHit)
     EXPECT_EQ(focused(), "grdSearch");
 
     press(Key::Up);
-    press(Key::Right, 4);
+    press(Key::Right);
+    EXPECT_EQ(focused(), "btnSearchKeyboard");
+    press(Key::Right, 3);
+    EXPECT_EQ(focused(), "cxIncldDescr");
     step(Key::Enter);
     EXPECT_EQ(service.waitForCall(kSearch, 2).last(), Value(1));
     const PlayingItemVO item = nextPlay();
