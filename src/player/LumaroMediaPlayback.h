@@ -29,6 +29,9 @@ class LumaroMediaPlayback final : public QWidget
     Q_OBJECT
 
 public:
+    /// How long the event loop should go on after onCleanUp().
+    static constexpr auto kGoodbyeTime = 200ms;
+
     LumaroMediaPlayback(const CoreContext &core, MediaEngine &engine, QWidget *parent = nullptr);
     ~LumaroMediaPlayback() override;
 

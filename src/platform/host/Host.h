@@ -42,7 +42,7 @@ public:
 
     FileStore store(const QString &name) const;
     /// The store in the system's keychain where one answers, else the owner-only file. The first
-    /// call for a name may wait for the keychain: make it before the stage exists.
+    /// call for a name may wait for the keychain: make it before any screen exists.
     Store &secretStore(const QString &name);
 
     /// `address` made absolute against the configured base address.

@@ -14,7 +14,7 @@ namespace orvelin {
 class KeychainStore final : public QObject, public Store
 {
 public:
-    /// Null if no keychain answers. It waits for the answer, so call it before the stage exists.
+    /// Null if no keychain answers. It waits for the answer, so call it before any screen exists.
     static std::unique_ptr<KeychainStore> open(const FileStore &file);
     ~KeychainStore() override;
 

@@ -138,6 +138,16 @@ QList<QWidget *> PopUpStack::visible() const
     return popUps;
 }
 
+QList<QWidget *> PopUpStack::visibleModal() const
+{
+    QList<QWidget *> popUps;
+    for (const Entry &entry : m_entries) {
+        if (entry.scrim && !entry.popUp->isHidden())
+            popUps.append(entry.popUp);
+    }
+    return popUps;
+}
+
 QWidget *PopUpStack::topMost() const
 {
     const QList<QWidget *> popUps = visible();
@@ -146,11 +156,8 @@ QWidget *PopUpStack::topMost() const
 
 QWidget *PopUpStack::topMostModal() const
 {
-    for (auto entry = m_entries.rbegin(); entry != m_entries.rend(); ++entry) {
-        if (entry->scrim && !entry->popUp->isHidden())
-            return entry->popUp;
-    }
-    return nullptr;
+    const QList<QWidget *> popUps = visibleModal();
+    return popUps.isEmpty() ? nullptr : popUps.last();
 }
 
 QString PopUpStack::className(const QObject *popUp)

@@ -50,6 +50,7 @@ public:
     /// From the bottom to the top.
     QList<QWidget *> all() const;
     QList<QWidget *> visible() const;
+    QList<QWidget *> visibleModal() const;
     /// Of the visible ones; null when there is none.
     QWidget *topMost() const;
     QWidget *topMostModal() const;

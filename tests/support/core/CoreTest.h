@@ -59,10 +59,7 @@ protected:
     template <typename PopUp>
     PopUp *popUp()
     {
-        PopUp *found = nullptr;
-        for (QWidget *candidate : stage.popUps().visible())
-            found = qobject_cast<PopUp *>(candidate) ? static_cast<PopUp *>(candidate) : found;
-        return found;
+        return topMostOf<PopUp>(stage);
     }
 
     /// The text of the top-most message box; empty when there is none.

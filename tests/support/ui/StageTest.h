@@ -29,6 +29,16 @@ void hover(QWidget *widget, std::optional<QPoint> point = std::nullopt);
 /// nothing. QT_SCALE_FACTOR=2 gives the picture of a 1920 x 1080 television.
 void screenshot(const QString &name);
 
+/// The top-most visible pop-up of that class, or null.
+template <typename PopUp>
+PopUp *topMostOf(Stage &stage)
+{
+    PopUp *found = nullptr;
+    for (QWidget *candidate : stage.popUps().visible())
+        found = qobject_cast<PopUp *>(candidate) ? static_cast<PopUp *>(candidate) : found;
+    return found;
+}
+
 /// A shown, active stage of 960 x 540 units in the dark theme, on a clock that stands still.
 class StageTest : public testing::Test
 {

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "account/UserInfoVO.h"
+#include "channels/ControlChannels.h"
+#include "core/CoreContext.h"
+#include "core/PlayerSettingsVO.h"
+#include "core/ServiceClient.h"
+#include "guide/GuideContext.h"
+#include "guide/GuideController.h"
+
+#include <memory>
+
+namespace orvelin {
+
+class ChannelCoordinator;
+class Guide;
+class Layout;
+class LocalSettings;
+class LumaroMediaPlayback;
+class MasterTimer;
+class MenuContext;
+class Notices;
+class OnVideoIndicators;
+class PlayDispatch;
+class PlayerDialogs;
+class PlayerScreens;
+class Screens;
+class SessionLifecycle;
+class StartupFlow;
+
+/// The main controller. It owns the records of the run and hands each duty to a collaborator of
+/// that one concern; those reach each other through it, and nothing outside this folder sees it.
+class MirnakMenu final : public QObject, public GuideController
+{
+    Q_OBJECT
+
+public:
+    /// `GUIStyle` and `colorTheme` hold for the whole run.
+    MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int GUIStyle, int colorTheme);
+    ~MirnakMenu() override;
+
+    /// Takes charge of the player shell and begins the start-up.
+    void initializeMenu();
+
+    const CoreContext &core() const { return m_core; }
+    LumaroMediaPlayback &player() const { return m_player; }
+    PlayerSettingsVO &playerSettings() { return m_playerSettings; }
+    UserInfoVO &userInfo() { return m_userInfo; }
+    /// Empty until the channels have been loaded.
+    ControlChannels &ctrlChannels() { return m_ctrlChannels; }
+    /// A fault of one of its calls ends the program, or restarts the page.
+    ServiceClient &mainDM() { return m_mainDM; }
+    /// Of the layout in force. Null until the start-up has made it.
+    Guide *guide() const;
+    GuideContext guideContext();
+
+    StartupFlow &startup() const { return *m_startup; }
+    SessionLifecycle &session() const { return *m_session; }
+    MasterTimer &masterTimer() const { return *m_masterTimer; }
+    LocalSettings &localSettings() const { return *m_localSettings; }
+    Layout &layout() const { return *m_layout; }
+    ChannelCoordinator &channels() const { return *m_channels; }
+    PlayDispatch &playback() const { return *m_playback; }
+    Screens &screens() const { return *m_screens; }
+    Notices &notices() const { return *m_notices; }
+    OnVideoIndicators &indicators() const { return *m_indicators; }
+    MenuContext &menuContext() const { return *m_menuContext; }
+
+    int getGUIStyle() const { return m_playerSettings.GUIStyle; }
+    /// Whether the guide of the layout in force is on screen.
+    bool isEpgPanelVisible() const;
+
+    /// Key commands are ignored while this is false.
+    bool playerFullyLoaded = false;
+    bool appIsActive = true;
+
+    bool processKbEvent(KeyContext context, KeyEvent &event) override;
+    bool isPopupVisible() override;
+    QString getDisabledChannelInfoMsg(bool isDemoReg) const override;
+    int getAudioLangCount() const override;
+    void showControlMenu() override;
+    void showChannelList() override;
+    void showUserPanelTab(int tab) override;
+
+signals:
+    /// The first screen exists.
+    void corePlayerLoadedEvent();
+    /// The main menu has been up for a moment for the first time.
+    void menuLoadedEvent();
+    void channelListLoadedEvent();
+    void masterTimerEvent();
+    /// The session has been ended; the application is to leave.
+    void terminationDue();
+
+private:
+    const CoreContext &m_core;
+    LumaroMediaPlayback &m_player;
+    PlayerSettingsVO m_playerSettings;
+    UserInfoVO m_userInfo;
+    ServiceClient m_mainDM;
+    ControlChannels m_ctrlChannels;
+
+    std::unique_ptr<SessionLifecycle> m_session;
+    std::unique_ptr<MasterTimer> m_masterTimer;
+    std::unique_ptr<LocalSettings> m_localSettings;
+    std::unique_ptr<Layout> m_layout;
+    std::unique_ptr<ChannelCoordinator> m_channels;
+    std::unique_ptr<PlayDispatch> m_playback;
+    std::unique_ptr<Screens> m_screens;
+    std::unique_ptr<Notices> m_notices;
+    std::unique_ptr<OnVideoIndicators> m_indicators;
+    std::unique_ptr<MenuContext> m_menuContext;
+    std::unique_ptr<StartupFlow> m_startup;
+    std::unique_ptr<PlayerScreens> m_playerScreens;
+    std::unique_ptr<PlayerDialogs> m_playerDialogs;
+};
+
+} // namespace orvelin

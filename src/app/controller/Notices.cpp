@@ -1,0 +1,205 @@
+#include "app/controller/Notices.h"
+
+#include "app/MirnakMenu.h"
+#include "app/controller/ChannelCoordinator.h"
+#include "app/controller/LocalSettings.h"
+#include "app/controller/PlayDispatch.h"
+#include "app/controller/Screens.h"
+#include "app/controller/SessionLifecycle.h"
+#include "app/controller/StartupFlow.h"
+#include "app/layouts/Layout.h"
+#include "app/windows/WhatsNew.h"
+#include "controls/CheckBox.h"
+#include "core/AgentTraits.h"
+#include "core/PopUpUtils.h"
+#include "notices/FreeMinutesScreen.h"
+#include "notices/Notification.h"
+#include "notices/QuizScreen.h"
+#include "platform/base/Texts.h"
+#include "platform/host/Host.h"
+#include "platform/ui/Stage.h"
+#include "player/PlayerMessage.h"
+#include "player/TouchInfoScreen.h"
+
+namespace orvelin {
+namespace {
+
+constexpr auto kTouchInfoShown = 500ms;
+constexpr auto kTouchInfoRemoval = 500ms;
+constexpr auto kKeysAfterDemoNotice = 300ms;
+
+QString demoDocumentName()
+{
+    constexpr QLatin1StringView kSuffixByLanguage[] = {".xml"_L1, "_en.xml"_L1, "_ru.xml"_L1,
+                                                       "_ro.xml"_L1};
+    return "demomessage"_L1 + kSuffixByLanguage[Texts::id()];
+}
+
+} // namespace
+
+Notices::Notices(MirnakMenu &menu)
+    : m_menu(menu)
+    , m_demoMsgLoader(menu.core().host)
+    , m_wnMsgLoader(menu.core().host)
+    , m_promotionLoader(menu.core().host)
+    , m_touchInfoTimer(Timer::SingleShot, kTouchInfoShown, [this] { hideTouchInfoScreen(); })
+{
+    connect(&m_demoMsgLoader, &DocumentLoader::failed, this, &Notices::completeDemoNotice);
+    connect(&m_demoMsgLoader, &DocumentLoader::loaded, this, [this](const QString &text) {
+        m_demoDocument = text;
+        completeDemoNotice();
+    });
+    connect(&m_wnMsgLoader, &DocumentLoader::loaded, this, &Notices::openWhatsNew);
+    connect(&m_promotionLoader, &DocumentLoader::loaded, this, &Notices::openFreeMinutes);
+}
+
+void Notices::showMessage(const QString &message)
+{
+    const UserInfoVO &user = m_menu.userInfo();
+    SessionLifecycle *session = &m_menu.session();
+    auto *notice = m_menu.core().stage.popUps().create<Notification>(Modality::Modal);
+    connect(notice, &Notification::subscribeMsg, this, &Notices::onSubscribeMsgHandler);
+    connect(notice, &Notification::logoutRestart, session, &SessionLifecycle::logoutAndRestartAlert);
+    connect(notice, &Notification::restartPlayer, session, [session] { session->restartPlayer(true); });
+    notice->setValues(message, qtTrId("alert.header.attention"), user.eMail,
+                      m_menu.playerSettings().agentSupportEmail, user.isDemo(), user.demoExpired,
+                      user.subExpDate);
+}
+
+void Notices::onSubscribeMsgHandler()
+{
+    if (!m_menu.core().agent.subscribesOnSupportSite)
+        return m_menu.screens().showUserPanel(GlobalConsts::USER_PANEL_SETTINGS);
+    if (Host &host = m_menu.core().host; host.isPage())
+        host.openAddress(m_menu.playerSettings().agentSupportSite, u"_blank"_s);
+    m_menu.session().restartPlayer(true);
+}
+
+void Notices::showDemoUserMsg(bool showNotice)
+{
+    m_demoUserMsgVisible = true;
+    const UserInfoVO &user = m_menu.userInfo();
+    if (user.isRegistered() && !showNotice)
+        return m_menu.session().restartPlayer(true);
+    if (!user.isDemo() && !user.isRegistered())
+        return;
+
+    if (m_demoDocument)
+        return completeDemoNotice();
+    m_demoDocument.emplace();
+    m_demoMsgLoader.load(demoDocumentName());
+}
+
+QString Notices::demoMessage() const
+{
+    const PlayerSettingsVO &settings = m_menu.playerSettings();
+    const QString period = u' ' + qtTrId("menu.demoMsg.3")
+                           + QString::number(settings.timerDemoIpPurge / 3600) + "</b> "_L1
+                           + qtTrId("menu.hour");
+    const QString registered = qtTrId("menu.demoMsg.5")
+                               + QString::number(settings.delayInSecRegUser / 60) + "</b> "_L1
+                               + qtTrId("menu.minute") + period + qtTrId("menu.demoMsg.7");
+    if (!m_menu.userInfo().isDemo())
+        return registered;
+    return qtTrId("menu.demoMsg.1") + QString::number(settings.delayInSecDemoUser / 60)
+           + qtTrId("menu.demoMsg.2") + period + qtTrId("menu.demoMsg.4") + u'\n' + registered;
+}
+
+void Notices::completeDemoNotice()
+{
+    // The user may have logged in while the document was on its way.
+    if (m_menu.userInfo().isSubscribed()) {
+        if (m_menu.guide() || m_menu.layout().channelBar())
+            m_menu.playback().stopPlayback();
+        else if (m_menu.localSettings().user().startupOption == GlobalConsts::STARTUP_SHOW_MENU)
+            m_menu.showControlMenu();
+    }
+    showMessage(demoMessage() + m_demoDocument.value_or(QString()));
+    m_menu.startup().completeWithoutScreens(kKeysAfterDemoNotice);
+}
+
+void Notices::showPlayerMessage(const QString &message, std::function<void()> onClose)
+{
+    auto *window = m_menu.core().stage.popUps().create<PlayerMessage>(Modality::Modal);
+    connect(window, &PlayerMessage::closeMsg, this, std::move(onClose));
+    window->setValues(message, qtTrId("alert.header.attention"));
+}
+
+void Notices::showTouchInfoScreen()
+{
+    Stage &stage = m_menu.core().stage;
+    if (!m_touchInfo)
+        m_touchInfo = stage.popUps().create<TouchInfoScreen>(Modality::Modeless);
+    m_touchInfo->init(stage.height(), stage.width(), m_menu.player());
+    stage.popUps().bringToFront(m_touchInfo);
+    m_touchInfo->show();
+    m_touchInfoTimer.start();
+}
+
+void Notices::hideTouchInfoScreen()
+{
+    TouchInfoScreen *overlay = std::exchange(m_touchInfo, nullptr);
+    if (!overlay)
+        return;
+    overlay->fadeOutForm();
+    Timer::singleShot(kTouchInfoRemoval, overlay, [overlay] { PopUpUtils::removePopUp(overlay); });
+}
+
+void Notices::showWhatsNewScreen()
+{
+    m_wnMsgLoader.load(u"whatsnew.xml"_s);
+}
+
+void Notices::openWhatsNew(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return;
+    auto *window = m_menu.core().stage.popUps().create<WhatsNew>(Modality::Modal);
+    window->setValues(text.trimmed(), qtTrId("menu.whatsNew"));
+    connect(window, &WhatsNew::closeMsg, this, [this] {
+        m_menu.localSettings().store(&SettingsModel::playerVersion,
+                                     QString(PlayerSettingsVO::playerVersion));
+        m_menu.channels().refreshChannelList();
+        m_menu.screens().resizeComponents();
+    });
+}
+
+void Notices::showQuizScreen()
+{
+    auto *quiz = m_menu.core().stage.popUps().create<QuizScreen>(Modality::Modal, m_menu.core());
+    quiz->setParams(m_menu.userInfo().userID);
+    m_menu.screens().present(quiz);
+    connect(quiz, &QuizScreen::closeQuizScreen, this, [this, quiz] {
+        PopUpUtils::removePopUp(quiz);
+        showFreeMinutesScreen();
+    });
+}
+
+void Notices::showFreeMinutesScreen()
+{
+    const UserInfoVO &user = m_menu.userInfo();
+    const SettingsModel &settings = m_menu.localSettings().user();
+    const bool hidden =
+        settings.oppProcID == user.opp_ProcessingID && settings.oppShowMsgNdx == user.opp_ShowMsgNdx;
+    if (user.opp_ShowMsgNdx > 0 && !user.opp_Message.trimmed().isEmpty() && !hidden)
+        m_promotionLoader.load(FreeMinutesScreen::messageAddress(user.opp_Message, user.opp_PinCode));
+}
+
+void Notices::openFreeMinutes(const QString &html)
+{
+    if (html.trimmed().isEmpty())
+        return;
+    const UserInfoVO &user = m_menu.userInfo();
+    auto *screen = m_menu.core().stage.popUps().create<FreeMinutesScreen>(Modality::Modal);
+    screen->setParams(html, user.opp_PinCode, user.opp_ProcessingID, user.opp_ShowMsgNdx);
+    m_menu.screens().present(screen);
+    connect(screen, &FreeMinutesScreen::closePhoneAdScreen, this, [this, screen, &user] {
+        PopUpUtils::removePopUp(screen);
+        if (!screen->ckbHideScreen->isSelected())
+            return;
+        m_menu.localSettings().store(&SettingsModel::oppProcID, user.opp_ProcessingID);
+        m_menu.localSettings().store(&SettingsModel::oppShowMsgNdx, user.opp_ShowMsgNdx);
+    });
+}
+
+} // namespace orvelin

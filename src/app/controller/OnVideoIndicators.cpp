@@ -1,0 +1,181 @@
+#include "app/controller/OnVideoIndicators.h"
+
+#include "app/MirnakMenu.h"
+#include "app/controller/Screens.h"
+#include "app/layouts/Layout.h"
+#include "app/menu/ControlMenu.h"
+#include "app/menu/ControlMenuHint.h"
+#include "core/AgentTraits.h"
+#include "core/PopUpUtils.h"
+#include "core/overlays/JexPlayerInfoScreen.h"
+#include "guide/Guide.h"
+#include "platform/ui/Stage.h"
+#include "player/LumaroMediaPlayback.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvelin {
+namespace {
+
+using namespace GlobalConsts;
+
+constexpr auto kJumpShown = 1s;
+constexpr auto kInfoShown = 4s;
+constexpr auto kLongestCaption = 10'000ms;
+constexpr auto kCaptionRelayoutDelay = 150ms;
+constexpr int kVideoHeightPerFontSize = 23;
+constexpr int kLiftAboveInfoBox = 70;
+
+struct JumpIndicator
+{
+    int kind;
+    const char *text;
+    bool onTheRight;
+};
+
+constexpr JumpIndicator kJumpIndicators[] = {
+    {JUMP_CUSTOM, nullptr, false},
+    {JUMP_BACK_10S, QT_TRID_NOOP("menu.jump.back10S"), false},
+    {JUMP_FORW_30S, QT_TRID_NOOP("menu.jump.forth30S"), true},
+    {JUMP_BACK_1M, QT_TRID_NOOP("menu.jump.back1M"), false},
+    {JUMP_FORW_3M, QT_TRID_NOOP("menu.jump.forth3M"), true},
+};
+
+struct Patterns
+{
+    QStringView date;
+    QStringView time;
+};
+
+Patterns patternsOf(AgentTraits::DateStyle style)
+{
+    if (style == AgentTraits::DateStyle::Iso)
+        return {u"MM-dd", u"HH:mm"};
+    return {style == AgentTraits::DateStyle::DayFirst ? u"dd/MM" : u"MM/dd", u"hh:mm ap"};
+}
+
+} // namespace
+
+OnVideoIndicators::OnVideoIndicators(MirnakMenu &menu)
+    : m_menu(menu)
+    , m_overlays(menu.core().videoOverlays)
+{}
+
+void OnVideoIndicators::jumpAction(const QIcon &icon, int kind)
+{
+    const auto indicator = std::ranges::find(kJumpIndicators, kind, &JumpIndicator::kind);
+    if (indicator == std::end(kJumpIndicators))
+        return;
+    const int right =
+        m_menu.core().stage.width() - (visibleSidePanel() ? visibleSidePanel()->width() : 0);
+    m_overlays.showPlayerAction(icon, indicator->text ? qtTrId(indicator->text) : QString(),
+                                m_menu.layout().channelBar(), kJumpShown,
+                                indicator->onTheRight ? right : 0);
+}
+
+void OnVideoIndicators::startPlayerActionFFRW()
+{
+    m_prevTm = 0;
+    m_tmOffset = 0;
+}
+
+void OnVideoIndicators::showPlayerActionFFRW(const QIcon &forward, const QIcon &rewind, double offset)
+{
+    const double magnitude = std::abs(offset);
+    if (m_prevTm > magnitude)
+        m_tmOffset += m_prevTm;
+    m_prevTm = magnitude;
+    m_overlays.updatePlayerActionFFRW(offset > 0 ? forward : rewind, m_menu.layout().channelBar(),
+                                      m_menu.layout().sidePanel(), magnitude + m_tmOffset,
+                                      offset > 0 ? m_menu.core().stage.width() : 0);
+}
+
+void OnVideoIndicators::showPlayItemInfo()
+{
+    if (m_menu.isEpgPanelVisible())
+        return;
+    displayCurrentShowInfo();
+    m_menu.player().showControlBar(true, false);
+}
+
+void OnVideoIndicators::displayCurrentShowInfo()
+{
+    const PlayerSettingsVO &settings = m_menu.playerSettings();
+    if (!m_menu.guide() || m_menu.isEpgPanelVisible() || m_menu.screens().isUserPanelVisible()
+        || settings.mobileMode_ == 1)
+        return;
+    const PlayingItemVO &item = m_menu.guide()->playingItem();
+    if (item.itemID == -1 || item.startTime > settings.serverTime())
+        return;
+
+    const bool shifted = settings.epgTimeDeltaOn_ && !settings.liveByLocation_;
+    const QDateTime start = item.startTime.addSecs(shifted ? settings.epgTimeDeltaMins * 60LL : 0);
+    const Patterns patterns = patternsOf(m_menu.core().agent.dateStyle);
+    const Stage &stage = m_menu.core().stage;
+    const LumaroMediaPlayback &player = m_menu.player();
+    m_overlays.showChannelInfo(m_menu.ctrlChannels().getChannelButton(item.channelID).buttonSkin,
+                               QLocale::c().toString(start, patterns.time),
+                               QLocale::c().toString(start, patterns.date), item.title, 0,
+                               stage.height() - player.getControlBarHeight(), stage.width(),
+                               kInfoShown, player.isControlBarVisible());
+    resizeCCInfo(false);
+}
+
+void OnVideoIndicators::showCaption(const QString &text, int begin, int end)
+{
+    const std::optional<CaptionPlace> place = captionPlace();
+    if (!place)
+        return;
+    const QString caption = QString(text)
+                                .remove(R"(<font face="Monospace">)"_L1)
+                                .remove("</font>"_L1)
+                                .replace("\r\n"_L1, "<br>"_L1);
+    const std::chrono::milliseconds duration(qint64(end) - begin);
+    m_overlays.showCCInfo(caption, *place, std::clamp(duration, 0ms, kLongestCaption));
+    m_overlays.resizeCCInfo(*place);
+}
+
+void OnVideoIndicators::resizeCCInfo(bool delayed)
+{
+    if (delayed)
+        Timer::singleShot(kCaptionRelayoutDelay, this, [this] { resizeCCInfo(false); });
+    else if (const std::optional<CaptionPlace> place = captionPlace())
+        m_overlays.resizeCCInfo(*place);
+}
+
+std::optional<CaptionPlace> OnVideoIndicators::captionPlace() const
+{
+    const QWidget *topMost = PopUpUtils::getTopMostPopup();
+    if (qobject_cast<const ControlMenu *>(topMost) || qobject_cast<const ControlMenuHint *>(topMost))
+        return std::nullopt;
+
+    const LumaroMediaPlayback &player = m_menu.player();
+    int lift = player.isControlBarVisible() ? player.getControlBarHeight() / 2 : 0;
+    if (qobject_cast<const JexPlayerInfoScreen *>(topMost))
+        lift += kLiftAboveInfoBox;
+
+    const Stage &stage = m_menu.core().stage;
+    const double videoHeight = player.getVideoHeight();
+    CaptionPlace place{.fontSize = int(videoHeight / kVideoHeightPerFontSize),
+                       .y = int(stage.height() / 2.0 + videoHeight / 2 - videoHeight / 8),
+                       .vHeight = int(videoHeight),
+                       .vWidth = stage.width()};
+    double span = videoHeight;
+    if (const QWidget *panel = visibleSidePanel(), *bar = m_menu.layout().channelBar(); panel && bar) {
+        place.vWidth -= panel->width();
+        place.y += bar->height() / 2;
+        span += bar->height();
+    }
+
+    if (const double roomBelow = span - place.y; roomBelow > 0)
+        place.y -= roomBelow > 2 * lift - 10 ? 2 * lift : lift;
+    return place;
+}
+
+QWidget *OnVideoIndicators::visibleSidePanel() const
+{
+    return m_menu.isEpgPanelVisible() ? m_menu.layout().sidePanel() : nullptr;
+}
+
+} // namespace orvelin

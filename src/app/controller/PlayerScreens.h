@@ -1,0 +1,45 @@
+#pragma once
+
+#include "player/ScreenControl.h"
+
+namespace orvelin {
+
+class MirnakMenu;
+
+/// Passes what the player shell asks of the screens around it to whoever has that screen.
+class PlayerScreens final : public ScreenControl
+{
+public:
+    explicit PlayerScreens(MirnakMenu &menu)
+        : m_menu(menu)
+    {}
+
+    bool isChannelPanelVisible() const override;
+    double channelPanelHeight(bool evenIfHidden) const override;
+    double epgPanelWidth(bool evenIfHidden) const override;
+    double getControlBarScaleFactor() const override;
+    void adjustForMobile() override;
+
+    void showChannelPanel() override;
+    void closeChannelPanel() override;
+    void toggleChannelForm() override;
+    void showPanels(bool show) override;
+    void showNowOn() override;
+    void toggleHelpScreen() override;
+    void toggleChannelListScreen() override;
+    void showTouchInfoScreen() override;
+    void setFocus() override;
+    void itemIsPlaying() override;
+
+    void displayCurrentShowInfo() override;
+    void showCaption(const QString &text, int begin, int end) override;
+    void resizeCCInfo() override;
+    void jumpAction(const QIcon &icon, int kind, int minutes) override;
+    void startPlayerActionFFRW() override;
+    void showPlayerActionFFRW(const QIcon &forward, const QIcon &rewind, double offset) override;
+
+private:
+    MirnakMenu &m_menu;
+};
+
+} // namespace orvelin

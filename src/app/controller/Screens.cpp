@@ -1,0 +1,251 @@
+#include "app/controller/Screens.h"
+
+#include "app/MirnakMenu.h"
+#include "app/controller/ChannelCoordinator.h"
+#include "app/controller/LocalSettings.h"
+#include "app/controller/Notices.h"
+#include "app/controller/OnVideoIndicators.h"
+#include "app/controller/PlayDispatch.h"
+#include "app/controller/SessionLifecycle.h"
+#include "app/layouts/Layout.h"
+#include "app/menu/MenuContext.h"
+#include "app/settings/StartupChoices.h"
+#include "channels/ChannelListScreen.h"
+#include "core/AlertDialog.h"
+#include "core/funcs/Wording.h"
+#include "core/overlays/BusyOverlays.h"
+#include "core/overlays/JexSplashProgress.h"
+#include "core/overlays/JexSplashScreen.h"
+#include "core/overlays/VideoOverlays.h"
+#include "guide/Guide.h"
+#include "notices/Help.h"
+#include "platform/ui/Focus.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Stage.h"
+#include "player/LumaroMediaPlayback.h"
+
+namespace orvelin {
+namespace {
+
+using namespace GlobalConsts;
+
+constexpr auto kPauseBeforeUserPanel = 50ms;
+
+const char *splashKeyOf(int tab)
+{
+    switch (tab) {
+    case USER_PANEL_SUBSCRIPTION:
+        return QT_TRID_NOOP("cmenu.splash.onSubscriptionOpen");
+    case USER_PANEL_ABOUT:
+        return QT_TRID_NOOP("cmenu.splash.onAboutOpen");
+    case USER_SPEEDTEST:
+        return QT_TRID_NOOP("cmenu.splash.onSpeedtestOpen");
+    default:
+        return QT_TRID_NOOP("cmenu.splash.onUserPanelOpen");
+    }
+}
+
+} // namespace
+
+Screens::Screens(MirnakMenu &menu)
+    : m_menu(menu)
+{}
+
+void Screens::showSplash()
+{
+    m_menu.core().busy.showGlobalSplash();
+}
+
+void Screens::hideSplash()
+{
+    m_menu.core().busy.hideGlobalSplash();
+    m_menu.core().busy.hideGlobalProgress();
+}
+
+void Screens::present(QWidget *popUp)
+{
+    PopUpStack &popUps = m_menu.core().stage.popUps();
+    popUps.center(popUp);
+    popUps.bringToFront(popUp);
+    if (!Focus::isWithin(popUp))
+        Focus::set(popUp);
+}
+
+// User panel
+
+void Screens::showUserPanelTab(int tab)
+{
+    Timer::singleShot(kPauseBeforeUserPanel, this, [this, tab] { showUserPanel(tab); });
+}
+
+void Screens::showUserPanel(int tab)
+{
+    if (m_userPanel)
+        return removeUserPanel();
+
+    if (MediaPlayer &player = m_menu.player().player(); player.playState() == PlayState::Playing) {
+        player.pause();
+        m_menu.core().videoOverlays.hideChannelInfo();
+    }
+    if (!m_menu.userInfo().isSubscribed())
+        tab = USER_PANEL_SUBSCRIPTION;
+    m_menu.core().busy.showGlobalSplash({.msgKey = splashKeyOf(tab), .showSpinner = false});
+    Timer::singleShot(kPauseBeforeUserPanel, this, [this, tab] { openUserPanel(tab); });
+}
+
+void Screens::openUserPanel(int tab)
+{
+    Q_UNUSED(tab)
+    hideSplash();
+}
+
+void Screens::onUserPanelClose()
+{
+    removeUserPanel();
+    if (m_menu.userInfo().isSubscribed())
+        setFocus();
+    else
+        m_menu.notices().showDemoUserMsg();
+}
+
+void Screens::removeUserPanel()
+{
+    if (QWidget *panel = std::exchange(m_userPanel, nullptr)) {
+        panel->disconnect(this);
+        m_menu.core().stage.popUps().remove(panel);
+    }
+}
+
+void Screens::refocusUserPanel()
+{
+    if (isUserPanelVisible() && topWindow() == m_userPanel)
+        Focus::set(m_userPanel);
+}
+
+void Screens::raiseUserPanel()
+{
+    if (!isUserPanelVisible())
+        return;
+    m_menu.core().stage.popUps().bringToFront(m_userPanel);
+}
+
+bool Screens::isUserPanelVisible() const
+{
+    return m_userPanel && m_userPanel->isVisible();
+}
+
+// Help, menu and guide
+
+void Screens::toggleHelpScreen()
+{
+    if (m_helpScreen)
+        return onCloseHelpScreen();
+
+    m_helpScreen = m_menu.core().stage.popUps().create<Help>(Modality::Modal, m_menu.core());
+    connect(m_helpScreen, &Help::closeHelpScreen, this, &Screens::onCloseHelpScreen);
+    present(m_helpScreen);
+    m_helpScreen->setParams(GlobalFuncs::getLanguageID(m_menu.playerSettings().languageForcedID,
+                                                       m_menu.localSettings().user().languageID));
+}
+
+void Screens::onCloseHelpScreen()
+{
+    m_menu.core().stage.popUps().remove(std::exchange(m_helpScreen, nullptr));
+    setFocus();
+}
+
+void Screens::showControlMenu()
+{
+    if (m_menu.playerSettings().flashVersionNum_() > kLastWebOnlyRuntime)
+        m_menu.menuContext().showMain();
+}
+
+void Screens::toggleChannelForm()
+{
+    m_menu.core().videoOverlays.hideChannelInfo();
+    m_menu.layout().toggleChannelForm();
+    m_menu.indicators().resizeCCInfo(true);
+}
+
+void Screens::showGuide()
+{
+    if (!m_menu.isEpgPanelVisible())
+        m_menu.player().onInfoControl();
+}
+
+void Screens::openGuideAt(void (Guide::*area)())
+{
+    showGuide();
+    if (Guide *guide = m_menu.guide())
+        (guide->*area)();
+}
+
+void Screens::epgBufferSeqsClick()
+{
+    if (m_menu.isEpgPanelVisible())
+        m_menu.guide()->laBufferSeqs_clickHandler();
+}
+
+// Layout and focus
+
+void Screens::resizeComponents()
+{
+    // Forms, the help page and the channel lists follow the stage by themselves.
+    m_menu.core().busy.centerGlobalSplash();
+    m_menu.layout().resizeScreens();
+    if (ControlMenu *menu = m_menu.menuContext().window())
+        menu->positionControMenu();
+    setFocus();
+    m_menu.indicators().resizeCCInfo(false);
+}
+
+void Screens::setFocus()
+{
+    QWidget *window = topWindow();
+    if (!window)
+        return m_menu.layout().focusGuide();
+    if (Focus::isWithin(window) && Focus::current()->isVisible())
+        return;
+
+    if (auto *menu = qobject_cast<ControlMenu *>(window))
+        menu->focusMenu();
+    else if (auto *box = qobject_cast<AlertDialog *>(window))
+        box->focusOKButton();
+    else if (window == m_userPanel)
+        Focus::set(m_userPanel);
+    else
+        Focus::set(window);
+}
+
+bool Screens::isPopupVisible(Key key)
+{
+    QWidget *window = topWindow();
+    if (!window)
+        return false;
+    const bool hadFocus = Focus::isWithin(window);
+    setFocus();
+    const bool takesPresses = qobject_cast<ControlMenu *>(window) || window == m_menu.channels().visibleList();
+    if (key != Key::None && takesPresses && !hadFocus)
+        Keys::send(window, KeyEvent::Down, key);
+    return true;
+}
+
+QWidget *Screens::windowClosedByBack() const
+{
+    QWidget *window = topWindow();
+    return qobject_cast<AlertDialog *>(window) ? nullptr : window;
+}
+
+QWidget *Screens::topWindow() const
+{
+    const QList<QWidget *> modal = m_menu.core().stage.popUps().visibleModal();
+    const auto isWindow = [](const QWidget *popUp) {
+        return !qobject_cast<const JexSplashScreen *>(popUp)
+               && !qobject_cast<const JexSplashProgress *>(popUp)
+               && !qobject_cast<const Guide *>(popUp);
+    };
+    const auto window = std::find_if(modal.rbegin(), modal.rend(), isWindow);
+    return window != modal.rend() ? *window : nullptr;
+}
+
+} // namespace orvelin

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/ui/Key.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace orvelin {
+
+class Guide;
+class Help;
+class MirnakMenu;
+
+/// Opens the windows that both layouts share, lays everything out after a resize, and decides who
+/// has the focus and the keys.
+class Screens final : public QObject
+{
+public:
+    explicit Screens(MirnakMenu &menu);
+
+    /// With the spinner and without a text.
+    void showSplash();
+    /// The progress bar too.
+    void hideSplash();
+    /// Centres a pop-up, brings it to the front and gives it the focus.
+    void present(QWidget *popUp);
+
+    /// Opens the user panel on this tab, or closes it if it is open.
+    void showUserPanel(int tab);
+    /// The same a moment later, clear of the key or click that asked for it.
+    void showUserPanelTab(int tab);
+    void removeUserPanel();
+    void refocusUserPanel();
+    /// Puts it back above panels that have just been shown.
+    void raiseUserPanel();
+    bool isUserPanelVisible() const;
+
+    void toggleHelpScreen();
+    void showControlMenu();
+
+    void toggleChannelForm();
+    /// Does nothing if the guide is on screen.
+    void showGuide();
+    /// Shows the guide and goes to one of its areas.
+    void openGuideAt(void (Guide::*area)());
+    void epgBufferSeqsClick();
+
+    void resizeComponents();
+
+    /// Gives the focus to the screen on top.
+    void setFocus();
+    /// Whether a window or a channel list takes the keys; if so it is given the focus, and a list or
+    /// the menu also the press of `key`.
+    bool isPopupVisible(Key key = Key::None);
+    /// The pop-up on top, if it is of a kind that the Back key closes.
+    QWidget *windowClosedByBack() const;
+
+private:
+    void openUserPanel(int tab);
+    void onUserPanelClose();
+    void onCloseHelpScreen();
+    /// The top-most modal pop-up, not counting the busy overlays and the full-screen guide.
+    QWidget *topWindow() const;
+
+    MirnakMenu &m_menu;
+    QPointer<QWidget> m_userPanel;
+    QPointer<Help> m_helpScreen;
+};
+
+} // namespace orvelin

@@ -1,0 +1,234 @@
+#include "app/controller/SessionLifecycle.h"
+
+#include "account/RememberedLogin.h"
+#include "app/MirnakMenu.h"
+#include "app/controller/LocalSettings.h"
+#include "app/controller/Notices.h"
+#include "app/controller/Screens.h"
+#include "app/layouts/Layout.h"
+#include "app/settings/ServiceSettings.h"
+#include "core/AlertTimed.h"
+#include "core/MessageNotification.h"
+#include "core/MiscSettingsStorage.h"
+#include "core/funcs/Device.h"
+#include "core/funcs/Wording.h"
+#include "core/native/PlayerUpdater.h"
+#include "platform/base/Random.h"
+#include "platform/host/Host.h"
+#include "platform/ui/Stage.h"
+#include "player/LumaroMediaPlayback.h"
+#include "stream/QivStreamResource.h"
+
+namespace orvelin {
+namespace {
+
+constexpr auto kPauseBeforeLeaving = 300ms;
+constexpr auto kLongestFarewell = 2s;
+constexpr auto kRestartCountdown = 7s;
+constexpr int kServersWithLabels = 1;
+
+} // namespace
+
+SessionLifecycle::SessionLifecycle(MirnakMenu &menu)
+    : m_menu(menu)
+    , m_farewell(menu.core())
+{
+    MiscSettingsStorage &misc = menu.core().miscSettings;
+    if (misc.userCookie.isEmpty()) {
+        misc.userCookie = Random::uniqueId();
+        misc.saveItems();
+    }
+
+    menu.mainDM().onLoaded(MainDM::OPN_getServerTime, this, &SessionLifecycle::onGetServerTime);
+    menu.mainDM().onLoaded(MainDM::OPN_getServerListForTest, this,
+                           &SessionLifecycle::onGetServerLabels);
+    m_farewell.setFaultHandler([this](const NetError &) { m_farewellPending = false; });
+    const auto answered = [this] { m_farewellPending = false; };
+    connect(&m_farewell, &ServiceClient::dataPosted, this, answered);
+    connect(&m_farewell, &ServiceClient::postRefused, this, answered);
+}
+
+void SessionLifecycle::saveSessioID(const QString &sessionID)
+{
+    m_sessionID = sessionID;
+    RememberedLogin(m_menu.core()).storeSessionID(sessionID);
+}
+
+PlayerSettingsVO &SessionLifecycle::playerSettings()
+{
+    return m_menu.playerSettings();
+}
+
+QString SessionLifecycle::sessionUID() const
+{
+    return m_menu.userInfo().sessionUID();
+}
+
+QString SessionLifecycle::userCookie() const
+{
+    return m_menu.core().miscSettings.userCookie;
+}
+
+bool SessionLifecycle::isAdmin() const
+{
+    return m_menu.userInfo().isAdmin();
+}
+
+void SessionLifecycle::requestServerLabels()
+{
+    m_menu.mainDM()->getServerListForTest(kServersWithLabels);
+}
+
+void SessionLifecycle::onGetServerLabels(const Value &answer)
+{
+    if (answer.toList().isEmpty())
+        return;
+    m_serverLabels.clear();
+    for (const Value &row : answer.toList())
+        m_serverLabels.insert(row["IP_ADDR"].toString(), row["SHORT_LABEL"].toString());
+}
+
+void SessionLifecycle::getServerTime()
+{
+    m_menu.mainDM()->getServerTime();
+}
+
+void SessionLifecycle::onGetServerTime(const Value &answer)
+{
+    if (applyServerTime(playerSettings(), answer))
+        m_menu.player().getResource().serverTimeDelta = playerSettings().timeDiff();
+}
+
+void SessionLifecycle::updateConnectionProtocol()
+{
+    m_menu.localSettings().updateConnectionProtocol();
+}
+
+void SessionLifecycle::updateFbPostInfo(int code, const Value &profile, int flag)
+{
+    const auto text = [&](const char *key) { return profile[key].toString(); };
+    m_menu.mainDM()->updateFbPostInfo(text("id"), text("first_name"), text("last_name"),
+                                      text("gender"), text("locale"), text("name"),
+                                      profile["timezone"].toInt(), text("link"), flag, code,
+                                      m_menu.userInfo().userID);
+}
+
+void SessionLifecycle::showDemoUserMsg()
+{
+    m_menu.notices().showDemoUserMsg(false);
+}
+
+void SessionLifecycle::clearLoginInfo()
+{
+    RememberedLogin(m_menu.core()).forget();
+    m_menu.userInfo().clear();
+    m_menu.layout().onUserChanged();
+}
+
+void SessionLifecycle::logoutAndRestartAlert()
+{
+    connect(MessageNotification::ask(qtTrId("logout.title"), qtTrId("logout.message")),
+            &MessageNotification::yesClickEvent, this, &SessionLifecycle::logoutAndRestart);
+}
+
+void SessionLifecycle::logoutAndRestart()
+{
+    m_menu.screens().removeUserPanel();
+    clearLoginInfo();
+    if (RememberedLogin(m_menu.core()).isForgotten())
+        return restartPlayer(true);
+
+    const PlayerSettingsVO &settings = playerSettings();
+    const bool hasAgent = settings.agentID != GlobalConsts::VALUE_NOT_SET;
+    const QString text = qtTrId("menu.errorMsg.1") + u' ' + settings.agentPlayerName + u' '
+                         + qtTrId("menu.errorMsg.2")
+                         + (hasAgent ? qtTrId("menu.errorMsg.3") : qtTrId("menu.errorMsg.4"))
+                         + qtTrId("menu.errorMsg.5") + u' ' + settings.agentSupportEmail;
+    connect(AlertDialog::show(AlertDialog::STYLE_INFO, text, qtTrId("alert.header.attention")),
+            &AlertDialog::closed, this, [this] { restartPlayer(true); });
+}
+
+void SessionLifecycle::restartPlayer(bool withNotice)
+{
+    if (m_ending != Ending::None)
+        return;
+    m_ending = Ending::Restart;
+
+    Host &host = m_menu.core().host;
+    if (!host.isPage())
+        return afterSessionEnd([this, withNotice] { restartDevice(withNotice); });
+    // A browser would have the page do this as it unloads.
+    m_menu.player().onCleanUp();
+    afterSessionEnd([&host] { host.openAddress(UserInfoVO::RESTART_LINK, u"_self"_s); });
+}
+
+void SessionLifecycle::restartDevice(bool withNotice)
+{
+    m_menu.player().onCleanUp();
+    const auto restart = [this](auto...) {
+        if (m_ending == Ending::Restart)
+            GlobalFuncs::restartPlayer(m_menu.core().host);
+    };
+    if (!withNotice)
+        return Timer::singleShot(LumaroMediaPlayback::kGoodbyeTime, this, restart);
+
+    m_menu.screens().hideSplash();
+    AlertTimed::show({.duration = kRestartCountdown,
+                      .message = qtTrId("app.playerWillRestart"),
+                      .title = qtTrId("alert.header.attention"),
+                      .closeMessage = qtTrId("app.autoRestart")},
+                     this, restart);
+}
+
+void SessionLifecycle::closePlayer()
+{
+    if (m_menu.core().host.isPage())
+        restartPlayer(true);
+    else
+        terminatePlayer();
+}
+
+void SessionLifecycle::terminatePlayer()
+{
+    if (std::exchange(m_ending, Ending::Exit) != Ending::Exit)
+        afterSessionEnd([this] { emit m_menu.terminationDue(); });
+}
+
+void SessionLifecycle::terminateSession()
+{
+    m_farewellPending = true;
+    m_farewell->terminateSession(m_sessionID);
+}
+
+void SessionLifecycle::afterSessionEnd(std::function<void()> next)
+{
+    terminateSession();
+    const auto deadline = Clock::uptime() + kLongestFarewell;
+    m_farewellPoll.disconnect(this);
+    connect(&m_farewellPoll, &Timer::timeout, this, [this, deadline, next = std::move(next)] {
+        if (m_farewellPending && Clock::uptime() < deadline)
+            return;
+        m_farewellPoll.stop();
+        next();
+    });
+    m_farewellPoll.start(kPauseBeforeLeaving);
+}
+
+void SessionLifecycle::startPlayerUpdater()
+{
+    const CoreContext &core = m_menu.core();
+    m_menu.screens().hideSplash();
+    auto *updater = core.stage.popUps().create<PlayerUpdater>(Modality::Modal, core);
+    m_menu.screens().present(updater);
+    // Last, since it may put a message box above the window.
+    updater->init(playerSettings().newPlayerURL, playerSettings());
+}
+
+void SessionLifecycle::failWithConnectionError(QAnyStringView site)
+{
+    m_menu.screens().hideSplash();
+    connect(AlertDialog::showError(GlobalFuncs::connectionError(site)), &AlertDialog::closed, this,
+            &SessionLifecycle::closePlayer);
+}
+
+} // namespace orvelin

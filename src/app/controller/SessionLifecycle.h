@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/ServiceClient.h"
+#include "platform/base/Timer.h"
+#include "player/SessionControl.h"
+
+#include <QHash>
+
+namespace orvelin {
+
+class MirnakMenu;
+
+/// The login's session with the service, and every way in which a run ends: logout, restart, exit
+/// and update. Once a restart or an exit is under way, asking for another does nothing.
+class SessionLifecycle final : public QObject, public SessionControl
+{
+public:
+    /// Makes the installation's device cookie if there is none yet.
+    explicit SessionLifecycle(MirnakMenu &menu);
+
+    /// Empty before a login.
+    QString sessionID() const { return m_sessionID; }
+    /// Also keeps it for the next login.
+    void saveSessioID(const QString &sessionID);
+    void requestServerLabels();
+
+    void logoutAndRestartAlert();
+    /// A restart in a page, the end of the program on a device.
+    void closePlayer();
+    void terminatePlayer();
+    /// Opens the updater for the package that the service has named.
+    void startPlayerUpdater();
+    /// Says that the service cannot be reached, and then closes the player.
+    void failWithConnectionError(QAnyStringView site);
+
+    PlayerSettingsVO &playerSettings() override;
+    QString sessionUID() const override;
+    QString userCookie() const override;
+    bool isAdmin() const override;
+    QHash<QString, QString> getServerLabels() const override { return m_serverLabels; }
+    void getServerTime() override;
+    void updateConnectionProtocol() override;
+    void updateFbPostInfo(int code, const Value &profile, int flag) override;
+    void clearLoginInfo() override;
+    void logoutAndRestart() override;
+    void restartPlayer(bool withNotice) override;
+    void showDemoUserMsg() override;
+    void terminateSession() override;
+
+private:
+    enum class Ending { None, Restart, Exit };
+
+    void onGetServerTime(const Value &answer);
+    void onGetServerLabels(const Value &answer);
+    /// Ends the session, and goes on once the service has heard of it or is not to be waited for.
+    void afterSessionEnd(std::function<void()> next);
+    void restartDevice(bool withNotice);
+
+    MirnakMenu &m_menu;
+    QString m_sessionID;
+    QHash<QString, QString> m_serverLabels;
+
+    /// Its faults are of no interest: the program is leaving anyway.
+    ServiceClient m_farewell;
+    bool m_farewellPending = false;
+    Timer m_farewellPoll;
+    Ending m_ending = Ending::None;
+};
+
+} // namespace orvelin

@@ -1,0 +1,157 @@
+#include "app/keys/KeyCommandTable.h"
+
+#include "app/MirnakMenu.h"
+#include "app/controller/ChannelCoordinator.h"
+#include "app/controller/OnVideoIndicators.h"
+#include "app/controller/Screens.h"
+#include "app/layouts/Layout.h"
+#include "core/AgentTraits.h"
+#include "guide/Guide.h"
+#include "player/LumaroMediaPlayback.h"
+
+#include <algorithm>
+
+namespace orvelin {
+namespace {
+
+using namespace GlobalConsts;
+using enum Key;
+
+/// What a row of the table may ask and act on.
+struct Press
+{
+    MirnakMenu &menu;
+    LumaroMediaPlayback &player;
+    Layout &layout;
+    KeyCommand command;
+
+    /// The value of the second key, as if it were a digit.
+    int digit() const { return keyCode(command.key2) - keyCode(Digit0); }
+};
+
+using Condition = bool (*)(Press &);
+using Action = void (*)(Press &);
+
+// As the second key of a row.
+constexpr Key kAlone = None;
+constexpr Key kAnyDigit = Digit0;
+constexpr auto kAnyKey = Key(-1);
+
+struct Binding
+{
+    std::vector<Key> firstKeys;
+    Key secondKey;
+    Condition when;
+    Action action;
+
+    bool matches(const KeyCommand &command) const
+    {
+        const bool second = secondKey == kAnyKey || secondKey == command.key2
+                            || (secondKey == kAnyDigit && isDigit(command.key2));
+        return second && std::ranges::count(firstKeys, command.key1) > 0;
+    }
+};
+
+// clang-format off
+bool always(Press &) { return true; }
+bool guideShown(Press &p) { return p.menu.isEpgPanelVisible(); }
+bool guideHidden(Press &p) { return !guideShown(p); }
+bool guideIdle(Press &p) { return !p.layout.isEpgLoading(); }
+bool isWeb(Press &p) { return p.menu.getGUIStyle() == GUI_STYLE_WEB; }
+bool arrowsZap(Press &p) { return !isWeb(p) && p.menu.playerSettings().oneClickChannelStart; }
+bool pagesZap(Press &p) { return isWeb(p) ? guideShown(p) && guideIdle(p) : guideHidden(p); }
+bool mayPost(Press &p) { return !p.menu.core().agent.isReseller(); }
+
+constexpr bool kBack = true;
+constexpr bool kForward = false;
+
+template <int kind> void jump(Press &p) { p.player.jumpPlaybackByKey(kind, 0, true); }
+template <bool back> void zap(Press &p) { p.layout.clickNextChannel(back); }
+template <bool back> void stepWeek(Press &p) { p.layout.jumpOneWeek(back); }
+template <bool back> void stepDay(Press &p) { if (p.layout.onArrowKey()) p.layout.selectNextDate(back); }
+template <bool back> void stepRow(Press &p) { if (p.layout.onArrowKey()) p.layout.selectNextItem(back); }
+void togglePause(Press &p) { p.player.togglePlayerPause(); }
+void playRow(Press &p) { p.layout.playSelectedItem(); }
+void channelList(Press &p) { p.menu.showChannelList(); }
+void controlMenu(Press &p) { p.menu.showControlMenu(); }
+void typedChannel(Press &p) { p.layout.playTypedChannel(*digitOf(p.command.key1), p.command.key2); }
+void typedQuality(Press &p) { p.player.setSdMode(p.digit() > 0 ? p.digit() : -1, true); }
+
+const std::vector<Key> kDigitsFromOne{Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9};
+
+/// The first row that matches and whose condition holds is carried out.
+const Binding kBindings[] = {
+    {{Enter}, kAlone, guideHidden, togglePause},
+    {{Enter}, kAlone, guideShown, playRow},
+    {{Enter}, Enter, guideShown, playRow},
+    {{Enter}, Left, always, channelList},
+    {{Enter}, Up, always, zap<kBack>},
+    {{Enter}, Down, always, zap<kForward>},
+    {{Enter}, Right, guideShown, [](Press &p) { p.layout.showNextTab(); }},
+    {{Space, MediaPlayPause}, kAlone, always, togglePause},
+
+    {{Left}, kAlone, guideShown, stepDay<kBack>},
+    {{Right}, kAlone, guideShown, stepDay<kForward>},
+    {{Left}, Left, guideShown, stepWeek<kBack>},
+    {{Right}, Right, guideShown, stepWeek<kForward>},
+    {{LeftBracket}, kAlone, guideIdle, stepWeek<kBack>},
+    {{RightBracket}, kAlone, guideIdle, stepWeek<kForward>},
+
+    {{Left, Rewind, Z, Comma, MediaPrevious}, kAlone, always, jump<JUMP_BACK_10S>},
+    {{Right, FastForward, X, Period, MediaNext}, kAlone, always, jump<JUMP_FORW_30S>},
+    {{Left, Rewind, C, Semicolon}, kAnyKey, always, jump<JUMP_BACK_1M>},
+    {{Right, FastForward, V, Quote}, kAnyKey, always, jump<JUMP_FORW_3M>},
+    {{H}, kAlone, always, [](Press &p) { p.player.playSlower(); }},
+    {{J}, kAlone, always, [](Press &p) { p.player.playFaster(); }},
+
+    {{Up}, kAlone, arrowsZap, zap<kBack>},
+    {{Up}, kAlone, guideShown, stepRow<kBack>},
+    {{Up}, kAlone, always, [](Press &p) { p.menu.indicators().showPlayItemInfo(); }},
+    {{Down}, kAlone, arrowsZap, zap<kForward>},
+    {{Down}, kAlone, always, stepRow<kForward>},
+    {{Up, Down}, kAnyKey, guideHidden, channelList},
+    {{PageUp, E}, kAlone, pagesZap, zap<kForward>},
+    {{PageDown, R}, kAlone, pagesZap, zap<kBack>},
+
+    {{Digit0, G}, kAnyKey, guideIdle, [](Press &p) { p.layout.setChannelGroup_(p.digit(), true); }},
+    {kDigitsFromOne, kAnyKey, guideIdle, typedChannel},
+    {{MediaLive}, kAlone, always, [](Press &p) { p.layout.clickCurrentChannel_(); }},
+    {{K, S}, kAlone, guideIdle, [](Press &p) { p.player.onChannelListScreenRequest(); }},
+
+    {{T}, kAlone, always, [](Press &p) { p.layout.selectCurrentDate(); }},
+    {{D}, kAlone, guideIdle, [](Press &p) { p.layout.showArchiveCalendar(); }},
+    {{Backslash}, kAlone, guideIdle, [](Press &p) { p.layout.selectNextNavigatorTab(); }},
+    {{P}, kAlone, always, [](Press &p) { p.menu.screens().openGuideAt(&Guide::searchForCurrItem); }},
+    {{Equal}, kAlone, always, [](Press &p) { p.menu.screens().epgBufferSeqsClick(); }},
+
+    {{A}, A, always, [](Press &p) { p.player.setAudioLang(AUDIOLANG_NDX_NEXT, true); }},
+    {{A}, kAnyDigit, always, [](Press &p) { p.player.setAudioLang(p.digit(), true); }},
+    {{Q}, Q, always, [](Press &p) { p.player.setSdMode(-1, true); }},
+    {{Q}, kAnyDigit, always, typedQuality},
+    {{W}, W, always, [](Press &p) { p.player.setScaleMode(SCALE_MODE_NDX_NEXT); }},
+    {{W}, kAnyDigit, always, [](Press &p) { p.player.setScaleMode(p.digit()); }},
+
+    {{B}, kAlone, always, [](Press &p) { p.player.onBookmarkRequest(); }},
+    {{F}, kAlone, mayPost, [](Press &p) { p.player.onPostToFbRequest(); }},
+    {{Slash}, kAlone, always, [](Press &p) { p.player.onHelpScreenRequest(); }},
+    {{N}, kAlone, always, [](Press &p) { p.menu.showUserPanelTab(USER_PANEL_SETTINGS); }},
+    {{Escape, MediaStop}, kAlone, always, [](Press &p) { p.player.infoControlClose(); }},
+    {{Back, I}, kAlone, always, [](Press &p) { p.player.onInfoControl(); }},
+    {{Back}, Back, always, controlMenu},
+    {{Menu, Search, M}, kAlone, always, controlMenu},
+};
+// clang-format on
+
+} // namespace
+
+void runKeyCommand(MirnakMenu &menu, const KeyCommand &command)
+{
+    Press press{menu, menu.player(), menu.layout(), command};
+    const auto binding = std::ranges::find_if(kBindings, [&](const Binding &row) {
+        return row.matches(command) && row.when(press);
+    });
+    if (binding != std::end(kBindings))
+        binding->action(press);
+}
+
+} // namespace orvelin

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/keys/KeyCommand.h"
+
+namespace orvelin {
+
+class MirnakMenu;
+
+/// Does what the command means while no window takes the keys. Most keys mean nothing.
+void runKeyCommand(MirnakMenu &menu, const KeyCommand &command);
+
+} // namespace orvelin

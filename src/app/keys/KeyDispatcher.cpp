@@ -1,0 +1,55 @@
+#include "app/keys/KeyDispatcher.h"
+
+#include "app/MirnakMenu.h"
+#include "app/controller/Screens.h"
+#include "app/keys/KeyCommandTable.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Stage.h"
+#include "player/FastForwardHelper.h"
+
+#include <QScopedValueRollback>
+
+namespace orvelin {
+
+KeyDispatcher::KeyDispatcher(MirnakMenu &menu)
+    : m_menu(menu)
+    , m_processor([this](const KeyCommand &command) { onKeyCommand(command); })
+{
+    m_processor.setKeyRepIncFunc(
+        [](double step) { FastForwardHelper::getHelper().onRepetition(step); });
+    m_processor.setKeyRepCompFunc([] { FastForwardHelper::getHelper().onCompletion(); });
+    Keys::onDown(&menu.core().stage, this, &KeyDispatcher::checkPassKey);
+    Keys::onUp(&menu.core().stage, this, &KeyDispatcher::checkPassKey);
+}
+
+void KeyDispatcher::checkPassKey(KeyEvent &event)
+{
+    // What is sent on to a window would otherwise come back as a new command, for ever.
+    if (!m_menu.playerFullyLoaded || m_offering)
+        return;
+    if (Keys::isTextEntry(event.target()) && event.target()->isVisible())
+        return;
+    // A press that closed a window has done its work. A held seek key must still be let go.
+    if (event.wasPressedElsewhere() && !m_processor.isSeekKeyHeld())
+        return;
+    m_processor.checkKey(event, m_menu.isEpgPanelVisible());
+}
+
+void KeyDispatcher::onKeyCommand(const KeyCommand &command)
+{
+    if (!offerToWindows(command))
+        runKeyCommand(m_menu, command);
+}
+
+bool KeyDispatcher::offerToWindows(const KeyCommand &command)
+{
+    const QScopedValueRollback offering(m_offering, true);
+    Screens &screens = m_menu.screens();
+    if (QWidget *window = screens.windowClosedByBack(); window && command.key1 == Key::Back) {
+        Keys::send(window, KeyEvent::Up, Key::Back);
+        return true;
+    }
+    return screens.isPopupVisible(command.key1);
+}
+
+} // namespace orvelin

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/layouts/Layout.h"
+
+#include <QPointer>
+
+namespace orvelin {
+
+class ComboEPG;
+
+/// For a remote control or touch: the picture fills the screen, and the guide covers it on demand.
+class SetTopBoxLayout final : public Layout
+{
+public:
+    explicit SetTopBoxLayout(MirnakMenu &menu);
+
+    void loadChannels() override;
+    void showStartChannel(int channelID) override;
+    bool isLoaded() const override;
+    void onCorePlayerLoaded() override;
+
+    Guide *guide() const override;
+    ChannelListScreen *createChannelList() override;
+    int channelForList() const override;
+
+    void toggleChannelForm() override;
+    void showPanels(bool show) override;
+    void itemIsPlaying() override;
+    void onPlaybackStopped() override;
+    void beforePlay() override;
+
+    void resizeScreens() override;
+    void focusGuide() override;
+    void applySettings() override;
+
+    void playChannel(const ChannelSelectedEvent &channel) override;
+    void playTypedChannel(int firstDigit, Key secondKey) override;
+    void clickNextChannel(bool up) override;
+    void clickCurrentChannel_() override;
+
+    void setShowStreamDelay(bool show) override;
+    void toggleBufferInfo() override;
+
+private:
+    bool isGuideVisible() const;
+    void createComboEPG(int startChannelID);
+    void showComboEPG();
+    void positionComboEPG();
+    void onHideComboEPG(bool force = false);
+
+    QPointer<ComboEPG> m_comboEPG;
+};
+
+} // namespace orvelin

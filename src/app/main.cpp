@@ -1,0 +1,118 @@
+#include "app/Sornex.h"
+#include "app/settings/StartupChoices.h"
+#include "app/windows/PreloaderAPK.h"
+#include "platform/base/Assets.h"
+#include "platform/base/CommandLine.h"
+#include "platform/host/DeviceHost.h"
+#include "platform/host/PageHost.h"
+#include "platform/host/SystemDesktop.h"
+#include "platform/media/MpvEngine.h"
+#include "platform/ui/Scale.h"
+#include "platform/ui/Stage.h"
+#include "skins/InitCSS.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <clocale>
+#include <cstdio>
+
+using namespace orvelin;
+
+namespace {
+
+constexpr int kBadInvocation = 2;
+constexpr QSize kPageWindow{1280, 720};
+constexpr QSize kSmallestPageWindow{640, 400};
+
+int refuse(const QString &reason)
+{
+    std::fprintf(stderr, "orvelin: %s\n", qUtf8Printable(reason));
+    return kBadInvocation;
+}
+
+std::unique_ptr<Host> makeHost(const CommandLine &commandLine, const Configuration &configuration,
+                               QSize screen, Desktop &desktop)
+{
+    const Host::Setup setup{configuration, Capabilities::detect(configuration.runtime, screen),
+                            commandLine.dataDir};
+    if (commandLine.page.isEmpty())
+        return std::make_unique<DeviceHost>(setup, desktop);
+    return std::make_unique<PageHost>(setup, desktop, commandLine.page);
+}
+
+void showStage(Stage &stage, const CommandLine &commandLine, const Scale::Result &scale)
+{
+    const bool sized = commandLine.screen.isValid();
+    if (!commandLine.page.isEmpty()) {
+        stage.setMinimumSize(kSmallestPageWindow);
+        stage.resize(sized ? scale.stageSize() : kPageWindow.boundedTo(scale.stageSize()));
+        stage.show();
+    } else if (sized) {
+        stage.setFixedSize(scale.stageSize());
+        stage.show();
+    } else {
+        // Without a window manager nobody else would give it the screen's size.
+        stage.resize(scale.stageSize());
+        stage.showFullScreen();
+    }
+    stage.activateWindow();
+}
+
+int run(char *programName, const CommandLine &commandLine, const Configuration &configuration,
+        Desktop &desktop)
+{
+    const Clock::Duration programStart = Clock::uptime();
+    const Scale::Result scale = Scale::apply(
+        Scale::readScreen(), commandLine.page.isEmpty() ? getAppScaleFactor : Scale::Rule(),
+        commandLine.screen.isValid() ? std::optional(commandLine.screen) : std::nullopt);
+
+    int argumentCount = 1;
+    char *arguments[] = {programName, nullptr};
+    const QApplication application(argumentCount, arguments);
+    std::setlocale(LC_NUMERIC, "C"); // libmpv insists on it.
+    QApplication::setApplicationDisplayName(u"Orvelin"_s);
+    QApplication::setDesktopFileName(u"orvelin"_s);
+    QApplication::setWindowIcon(QIcon(assetPath(u"images/orvelin.svg"_s)));
+    QApplication::setQuitOnLastWindowClosed(false);
+    InitCSS::applyDarkCSS();
+
+    const std::unique_ptr<Host> host = makeHost(commandLine, configuration, scale.screen, desktop);
+    Stage stage(scale.factor);
+    showStage(stage, commandLine, scale);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    std::optional<PreloaderAPK> preloader(std::in_place, stage, programStart);
+    MpvEngine engine;
+    preloader->initProgress();
+    Sornex sornex(*host, stage, engine, ORVELIN_AGENT);
+    preloader->initProgress();
+    sornex.init();
+    preloader->initProgress();
+    preloader.reset();
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    SystemDesktop desktop(argc, argv);
+
+    QString error;
+    QStringList arguments;
+    std::transform(argv, argv + argc, std::back_inserter(arguments),
+                   [](const char *argument) { return QString::fromLocal8Bit(argument); });
+    const auto commandLine = CommandLine::parse(arguments, QStringLiteral(ORVELIN_VERSION), &error);
+    if (!commandLine)
+        return refuse(error);
+    if (!commandLine->information.isEmpty()) {
+        std::puts(qUtf8Printable(commandLine->information));
+        return EXIT_SUCCESS;
+    }
+
+    const auto configuration = Configuration::load(commandLine->configFile, &error);
+    if (!configuration)
+        return refuse(error);
+    return desktop.finish(run(argv[0], *commandLine, *configuration, desktop));
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/menu/ControlMenu.h"
+#include "guide/GuideController.h"
+
+#include <array>
+
+namespace orvelin {
+
+class MirnakMenu;
+
+/// The on-screen control menu: what its menus offer and do, and which item of each was chosen last.
+class MenuContext final : public QObject
+{
+public:
+    explicit MenuContext(MirnakMenu &menu);
+
+    /// Opens the main menu behind a short splash. A menu that is open is only given the focus.
+    void showMain();
+    /// The open menu, or null.
+    ControlMenu *window() const;
+    bool isVisible() const { return window() != nullptr; }
+
+    /// Hands a key of a guide that is hidden to the application's commands. True if it did.
+    bool processKbEvent(GuideController::KeyContext context, KeyEvent &event);
+
+    // Actions that no menu offers at present.
+    void jumpBackCustom(int minutes);
+    void jumpForthCustom(int minutes);
+    /// The length that a custom jump's item starts with.
+    int jumpBackCustomCounter() const;
+    int jumpForthCustomCounter() const;
+    void uploadToFacebook();
+    void showNextChannel();
+    void showPrevChannel();
+
+private:
+    enum Slot { MIX_MAIN_, MIX_PLAY_CONTROL_, MIX_EPG_CONTROL_, MIX_ASPECT_, MIX_OTHER_, MIX_AUDLANG };
+
+    struct Entry
+    {
+        QString label;
+        std::function<void()> action;
+        bool present = true;
+        bool enabled = true;
+        bool closes = true;
+        /// Without one the entry takes the next digit.
+        Key hotkey = Key::None;
+    };
+
+    struct Page
+    {
+        Slot slot;
+        const char *title;
+        std::vector<Entry> entries;
+        bool pinsControlBar = false;
+        /// Without one the entry that was chosen last.
+        std::optional<int> preselected;
+    };
+
+    using PageMaker = Page (MenuContext::*)();
+
+    Page mainMenu();
+    Page playControlMenu();
+    Page epgControlMenu();
+    Page aspectRatioMenu();
+    Page chanLangMenu();
+    Page otherMenus();
+    Entry qualityEntry();
+    std::function<void()> opener(PageMaker page);
+
+    bool hasPlayback() const;
+    void open(const Page &page);
+    void onCloseMenu(int startupOption);
+
+    MirnakMenu &m_menu;
+    QPointer<ControlMenu> m_window;
+    std::array<int, 6> m_menuItemNdxs{};
+    bool m_mainMenuFirstShow = true;
+};
+
+} // namespace orvelin

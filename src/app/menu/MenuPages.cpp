@@ -1,0 +1,198 @@
+// What the control menu offers. Each page is made when it opens, from the state of that moment.
+
+#include "app/menu/MenuContext.h"
+
+#include "app/MirnakMenu.h"
+#include "app/controller/Screens.h"
+#include "app/controller/SessionLifecycle.h"
+#include "app/layouts/Layout.h"
+#include "core/AgentTraits.h"
+#include "guide/Guide.h"
+#include "platform/host/Host.h"
+#include "player/LumaroMediaPlayback.h"
+
+namespace orvelin {
+
+using namespace GlobalConsts;
+
+bool MenuContext::hasPlayback() const
+{
+    const PlaybackStatus &status = m_menu.player().playbackStatus();
+    return status.playing() || status.paused();
+}
+
+MenuContext::Page MenuContext::mainMenu()
+{
+    const bool playback = hasPlayback();
+    const int languages = m_menu.getAudioLangCount();
+    const QString languageLabel = u"%1  (%2)%3"_s.arg(
+        qtTrId("cmenu.language.title"), QString::number(languages), languages > 1 ? "..." : "");
+
+    return {
+        .slot = MIX_MAIN_,
+        .title = QT_TRID_NOOP("dmenu.title.main"),
+        .entries = {
+            {QT_TRID_NOOP("cmenu.playControl"), opener(&MenuContext::playControlMenu), playback},
+            {QT_TRID_NOOP("cmenu.playControl.playLive"),
+             [this] { m_menu.layout().clickCurrentChannel_(); }, !playback},
+            {QT_TRID_NOOP("cmenu.showNowOn"), [this] { m_menu.player().showNowOn(); }},
+            {.label = QT_TRID_NOOP("cmenu.showEPG"),
+             .action = [this] { m_menu.player().onInfoControl(); },
+             .enabled = playback},
+            {QT_TRID_NOOP("dmenu.showChannelList"), [this] { m_menu.showChannelList(); }},
+            {QT_TRID_NOOP("cmenu.lastViewedItems"),
+             [this] { m_menu.screens().openGuideAt(&Guide::showLastViewedItems); }},
+            {QT_TRID_NOOP("cmenu.aspectRatio"), opener(&MenuContext::aspectRatioMenu)},
+            {.label = languageLabel,
+             .action = opener(&MenuContext::chanLangMenu),
+             .present = m_menu.core().agent.offersAudioLanguages,
+             .enabled = languages > 1},
+            {QT_TRID_NOOP("cmenu.epgControl"), opener(&MenuContext::epgControlMenu)},
+            {.label = QT_TRID_NOOP("cmenu.createBookmark"),
+             .action = [this] { m_menu.player().onBookmarkRequest(); },
+             .enabled = playback},
+            {QT_TRID_NOOP("cmenu.otherMenus"), opener(&MenuContext::otherMenus)},
+            {.label = QT_TRID_NOOP("cmenu.testMenu"),
+             .action = [this] { m_menu.session().startPlayerUpdater(); },
+             .present = m_menu.userInfo().isAdmin(),
+             .hotkey = Key::T},
+        },
+        .pinsControlBar = true,
+    };
+}
+
+MenuContext::Page MenuContext::playControlMenu()
+{
+    const auto jump = [this](const char *label, int kind) {
+        return Entry{.label = label,
+                     .action = [this, kind] { m_menu.player().jumpPlaybackByKey(kind, 0, false); },
+                     .enabled = m_menu.player().playbackStatus().playing(),
+                     .closes = false};
+    };
+    return {
+        .slot = MIX_PLAY_CONTROL_,
+        .title = QT_TRID_NOOP("cmenu.playControl.menuTitle"),
+        .entries = {
+            {QT_TRID_NOOP("cmenu.playControl.playLive"),
+             [this] { m_menu.layout().clickCurrentChannel_(); }},
+            {.label = QT_TRID_NOOP("cmenu.playControl.playPause"),
+             .action = [this] { m_menu.player().togglePlayerPause(); },
+             .enabled = hasPlayback()},
+            jump(QT_TRID_NOOP("cmenu.playControl.jumpBack10S"), JUMP_BACK_10S),
+            jump(QT_TRID_NOOP("cmenu.playControl.jumpForth30S"), JUMP_FORW_30S),
+            jump(QT_TRID_NOOP("cmenu.playControl.jumpBack1M"), JUMP_BACK_1M),
+            jump(QT_TRID_NOOP("cmenu.playControl.jumpForth3M"), JUMP_FORW_3M),
+            qualityEntry(),
+        },
+        .pinsControlBar = true,
+    };
+}
+
+MenuContext::Entry MenuContext::qualityEntry()
+{
+    const auto flipSdModeChannel = [this] { m_menu.player().setSdMode(-1, true); };
+    const Guide *guide = m_menu.guide();
+    if (!guide || guide->getSdModeCount() <= 1) {
+        return {.label = QT_TRID_NOOP("cmenu.playControl.sdquality"),
+                .action = flipSdModeChannel,
+                .enabled = false};
+    }
+    const int mode = guide->playingItem().sdMode;
+    return {.label = mode == SD_MODE_1_NDX ? QT_TRID_NOOP("cmenu.playControl.sdqualityQ1toQ2")
+                                           : QT_TRID_NOOP("cmenu.playControl.sdqualityQ2toQ1"),
+            .action = flipSdModeChannel,
+            .present = mode == SD_MODE_1_NDX || mode == SD_MODE_2_NDX};
+}
+
+MenuContext::Page MenuContext::epgControlMenu()
+{
+    const auto area = [this](void (Guide::*open)()) {
+        return [this, open] { m_menu.screens().openGuideAt(open); };
+    };
+    const auto showCalendar = [this] {
+        m_menu.screens().showGuide();
+        m_menu.layout().showArchiveCalendar();
+    };
+    return {
+        .slot = MIX_EPG_CONTROL_,
+        .title = QT_TRID_NOOP("cmenu.epgControl.menuTitle"),
+        .entries = {
+            {.label = QT_TRID_NOOP("cmenu.epgControl.itemSearch"),
+             .action = area(&Guide::searchForCurrItem),
+             .enabled = m_menu.guide() && !m_menu.guide()->playingItem().title.isEmpty()},
+            {QT_TRID_NOOP("cmenu.epgControl.search"), area(&Guide::commonSearchTab)},
+            {QT_TRID_NOOP("cmenu.epgControl.bookmarks"), area(&Guide::bookmarksTab)},
+            {QT_TRID_NOOP("cmenu.epgControl.calendar"), showCalendar,
+             m_menu.getGUIStyle() == GUI_STYLE_WEB},
+        },
+        .pinsControlBar = true,
+    };
+}
+
+MenuContext::Page MenuContext::aspectRatioMenu()
+{
+    const auto aspect = [this](const char *label, int mode) {
+        return Entry{.label = label,
+                     .action = [this, mode] { m_menu.player().setScaleMode(mode); },
+                     .closes = false};
+    };
+    return {
+        .slot = MIX_ASPECT_,
+        .title = QT_TRID_NOOP("cmenu.aspectRatio.menuTitle"),
+        .entries = {
+            aspect(QT_TRID_NOOP("cmenu.aspectRatio.4_3"), SCALE_MODE_4_3_NDX),
+            aspect(QT_TRID_NOOP("cmenu.aspectRatio.16_9"), SCALE_MODE_16_9_NDX),
+            aspect(QT_TRID_NOOP("cmenu.aspectRatio.4_3_zoom"), SCALE_MODE_ZOOM_NDX),
+            aspect(QT_TRID_NOOP("cmenu.aspectRatio.streched"), SCALE_MODE_STRETCH_NDX),
+        },
+        .preselected = m_menu.player().playbackStatus().mediaScaleModeNdx - 1,
+    };
+}
+
+MenuContext::Page MenuContext::chanLangMenu()
+{
+    Layout &layout = m_menu.layout();
+    Page page{.slot = MIX_AUDLANG,
+              .title = QT_TRID_NOOP("cmenu.language.title"),
+              .preselected = layout.getSelectedAudLangNdx()};
+    for (const QString &language : layout.getChanAudioLangList()) {
+        const auto setAudLang = [&layout, index = int(page.entries.size())] {
+            layout.setSelectedAudLangNdx(index);
+        };
+        page.entries.push_back({.label = language, .action = setAudLang, .closes = false});
+    }
+    return page;
+}
+
+MenuContext::Page MenuContext::otherMenus()
+{
+    const auto tab = [this](int index) {
+        return [this, index] { m_menu.showUserPanelTab(index); };
+    };
+    const UserInfoVO &user = m_menu.userInfo();
+    const bool serverKnown = hasPlayback() && m_menu.player().getAddrInUseNdx() > -1;
+    return {
+        .slot = MIX_OTHER_,
+        .title = QT_TRID_NOOP("cmenu.other.title"),
+        .entries = {
+            {QT_TRID_NOOP("cmenu.other.settings"), tab(USER_PANEL_SETTINGS)},
+            {QT_TRID_NOOP("cmenu.other.subscription"), tab(USER_PANEL_SUBSCRIPTION)},
+            {QT_TRID_NOOP("cmenu.other.about"), tab(USER_PANEL_ABOUT)},
+            {QT_TRID_NOOP("cmenu.other.speedtest"), tab(USER_SPEEDTEST), user.isTestVisible()},
+            {.label = QT_TRID_NOOP("cmenu.other.changeRxZone"),
+             .action = [this] { m_menu.screens().epgBufferSeqsClick(); },
+             .present = user.isAdmin(),
+             .enabled = serverKnown,
+             .closes = false},
+            {.label = QT_TRID_NOOP("cmenu.other.toggleBufferInfo"),
+             .action = [this] { m_menu.layout().toggleBufferInfo(); },
+             .present = m_menu.getGUIStyle() != GUI_STYLE_WEB,
+             .enabled = serverKnown,
+             .closes = false},
+            {QT_TRID_NOOP("cmenu.other.terminatePlayer"),
+             [this] { m_menu.session().terminatePlayer(); }, !m_menu.core().host.isPage()},
+        },
+    };
+}
+
+} // namespace orvelin

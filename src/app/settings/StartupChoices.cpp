@@ -1,0 +1,43 @@
+#include "app/settings/StartupChoices.h"
+
+#include "core/AgentTraits.h"
+#include "core/SettingsModel.h"
+
+#include <algorithm>
+
+namespace orvelin {
+
+using namespace GlobalConsts;
+
+qreal getAppScaleFactor(QSize screen)
+{
+    constexpr qreal kLinesAtFactorOne = 562.5;
+    const int lines = std::min(screen.width(), screen.height());
+    if (lines == 1080)
+        return 2;
+    const qreal factor = lines / kLinesAtFactorOne;
+    return factor >= 3 ? 2.5 : factor;
+}
+
+int chooseGUIStyle(const SettingsModel &stored, const AgentTraits &agent, bool inPage,
+                   int runtimeVersion)
+{
+    if (runtimeVersion <= kLastWebOnlyRuntime)
+        return GUI_STYLE_WEB;
+    if (agent.setTopBoxOnly || stored.mobileMode2 == 1)
+        return GUI_STYLE_STB;
+    if (stored.fontSize == VALUE_NOT_SET) // Nothing has been saved yet.
+        return inPage ? GUI_STYLE_WEB : GUI_STYLE_STB;
+    return stored.GUIStyle > GUI_STYLE_WEB ? GUI_STYLE_STB : GUI_STYLE_WEB;
+}
+
+QString localeOfPageArgument(const QString &lang)
+{
+    for (const QLatin1StringView locale : {LOCALE_EN, LOCALE_LT, LOCALE_RO}) {
+        if (lang == locale.left(2))
+            return locale;
+    }
+    return {};
+}
+
+} // namespace orvelin

@@ -1,0 +1,104 @@
+#include "app/controller/LocalSettings.h"
+#include "app/menu/MenuContext.h"
+#include "controls/TwoLabelButton.h"
+#include "platform/ui/Focus.h"
+#include "platform/ui/Keys.h"
+#include "support/app/AppTest.h"
+#include "support/base/Printers.h"
+#include "support/remote/Remote.h"
+
+#include <gmock/gmock.h>
+
+namespace orvelin::test {
+namespace {
+
+using namespace GlobalConsts;
+
+struct ControlMenus : AppTest
+{
+    /// The hotkeys from the top; that of a disabled item in brackets.
+    QString hotkeys()
+    {
+        QString keys;
+        if (const ControlMenu *window = popUp<ControlMenu>()) {
+            for (const TwoLabelButton *item : window->items()) {
+                const QChar key(keyCode(item->keyCode()));
+                keys += item->isEnabled() ? QString(key) : u'(' + key + u')';
+            }
+        }
+        return keys;
+    }
+
+    void choose(std::initializer_list<Key> keys)
+    {
+        for (const Key key : keys)
+            command({key});
+    }
+};
+
+TEST_F(ControlMenus, OfferWhatTheMomentAllows)
+{
+    startUp(GUI_STYLE_STB, devserver::kAdministrator);
+    choose({Key::M, Key::Digit3});
+    EXPECT_EQ(hotkeys(), "12(3)456(7)8(9)0TM");
+    choose({Key::Digit0});
+    EXPECT_EQ(hotkeys(), "1234(5)(6)7M");
+
+    choose({Key::Back, Key::Menu, Key::Digit1});
+    ASSERT_TRUE(reachPlaying(devserver::kPlainChannel));
+    choose({Key::M});
+    EXPECT_EQ(hotkeys(), "123456(7)890TM");
+    choose({Key::Digit1});
+    EXPECT_EQ(hotkeys(), "123456(7)M");
+    screenshot("app-play-menu");
+}
+
+TEST_F(ControlMenus, RememberTheLastChoiceAndTheStartupOption)
+{
+    startUp();
+    choose({Key::M, Key::Digit6, Key::Digit3});
+    EXPECT_EQ(player().playbackStatus().mediaScaleModeNdx, SCALE_MODE_ZOOM_NDX);
+    choose({Key::M, Key::M});
+    EXPECT_EQ(focusedCaption(), qtTrId("cmenu.aspectRatio"));
+
+    // Past the disabled items and round the top to the options: from "nothing" one to the left.
+    press({Key::Up, Key::Up, Key::Up, Key::Up, Key::Up, Key::Left});
+    EXPECT_EQ(focusedCaption(), qtTrId("dmenu.startup.channels"));
+    screenshot("app-menu-option");
+    press(Key::Escape);
+    EXPECT_EQ(storedSettings().startupOption, STARTUP_SHOW_CHANNELS);
+    EXPECT_TRUE(Focus::isWithin(menu().guide()));
+}
+
+TEST_F(ControlMenus, OpenOnceAndCloseByABackThatReachesTheStage)
+{
+    startUp();
+    menu().showControlMenu();
+    menu().showControlMenu();
+    pass(500ms);
+    menu().showControlMenu();
+    pass(500ms);
+    EXPECT_EQ(stage.findChildren<ControlMenu *>().size(), 1);
+    EXPECT_EQ(popUp<ControlMenu>()->items().size(), 11);
+
+    Keys::send(&stage, KeyEvent::Up, Key::Back);
+    pass(700ms);
+    EXPECT_FALSE(menu().menuContext().isVisible());
+    EXPECT_FALSE(app->core().busy.splash());
+}
+
+TEST_F(ControlMenus, HandASpinnersValueToItsAction)
+{
+    startUp();
+    MenuContext &context = menu().menuContext();
+    ControlMenu *window = ControlMenu::get(stage.popUps(), &context);
+    window->addMenuItemSpinner({"Back", [&](int, int minutes) { context.jumpBackCustom(minutes); }},
+                               "menu.minute", context.jumpBackCustomCounter());
+    window->addMenuItem({"cmenu.closeMenu"});
+    window->showMenu();
+    command({Key::Right, Key::Right, Key::Left, Key::Enter});
+    EXPECT_EQ(storedSettings().jumpBackCustomCounter, 11);
+}
+
+} // namespace
+} // namespace orvelin::test

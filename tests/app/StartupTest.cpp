@@ -1,0 +1,252 @@
+#include "account/Login.h"
+#include "account/RememberedLogin.h"
+#include "app/controller/Notices.h"
+#include "app/menu/ControlMenu.h"
+#include "app/windows/NewInterfaceDialog.h"
+#include "app/windows/PreloaderAPK.h"
+#include "app/windows/PreloaderDisplay.h"
+#include "app/windows/WhatsNew.h"
+#include "channels/ChannelListScreen.h"
+#include "core/MessageNotification.h"
+#include "core/native/PlayerUpdater.h"
+#include "notices/Notification.h"
+#include "platform/base/Texts.h"
+#include "platform/ui/Focus.h"
+#include "player/PlayerMessage.h"
+#include "support/app/AppTest.h"
+#include "support/base/Printers.h"
+#include "support/remote/Remote.h"
+
+#include <gmock/gmock.h>
+
+namespace orvelin::test {
+namespace {
+
+using namespace GlobalConsts;
+using Failure = devserver::Gateway::Failure;
+
+struct Startup : AppTest
+{
+    void logInByWindow()
+    {
+        const Login *login = await<Login>();
+        ASSERT_TRUE(login);
+        screenshot("app-login");
+        fill(login, {service.account().email, service.account().password});
+        pressButton(login, qtTrId("app.btnLogin"));
+    }
+
+    bool remembersLogin() const { return !RememberedLogin(app->core()).load().token.isEmpty(); }
+};
+
+TEST_F(Startup, AFirstRunAsksForTheLoginAndTheInterfaceAndTheNextForNothing)
+{
+    launch();
+    logInByWindow();
+    ASSERT_TRUE(await<NewInterfaceDialog>());
+    screenshot("app-chooser");
+    EXPECT_EQ(callCount("getPlayerSettings"), 0);
+    press(Key::Enter);
+    ASSERT_TRUE(reachLoaded());
+    EXPECT_TRUE(popUp<ControlMenu>());
+    screenshot("app-first-menu");
+    EXPECT_EQ(desktop.restarts, 0);
+
+    const QString cookie = app->core().miscSettings.userCookie;
+    launch();
+    ASSERT_TRUE(reachLoaded());
+    EXPECT_EQ(service.waitForCall("getLoginInfo2", 2).at(3), cookie);
+}
+
+TEST_F(Startup, AnotherInterfaceIsStoredAndTakesARestart)
+{
+    launch();
+    logInByWindow();
+    ASSERT_TRUE(await<NewInterfaceDialog>());
+    press(Key::Left);
+    pass(300ms);
+    press({Key::Down, Key::Right});
+    screenshot("app-chooser-classic");
+    press(Key::Enter);
+
+    ASSERT_TRUE(reach([&] { return desktop.restarts == 1; }));
+    EXPECT_EQ(storedSettings().GUIStyle, GUI_STYLE_WEB);
+    EXPECT_EQ(storedSettings().colorTheme, COLOR_THEME_LIGHT);
+    EXPECT_EQ(callCount("getPlayerSettings"), 0);
+    EXPECT_GE(callCount("terminateSession"), 1);
+}
+
+TEST_F(Startup, ANetworkFaultKeepsTheRememberedLoginAndARefusalForgetsIt)
+{
+    rememberLogin();
+    service.gateway.fail("getLoginInfo2", Failure::HttpError);
+    launch();
+    EXPECT_EQ(dismissBox(), qtTrId("app.connectionError.msg"));
+    ASSERT_TRUE(reach([&] { return desktop.quits == 1; }));
+    EXPECT_FALSE(popUp<AlertDialog>());
+    EXPECT_TRUE(remembersLogin());
+
+    service.gateway.heal();
+    service.account().loginToken = "another";
+    launch();
+    ASSERT_TRUE(reach([&] { return desktop.restarts == 1; }));
+    EXPECT_FALSE(remembersLogin());
+}
+
+TEST_F(Startup, ADisabledAccountIsToldSo)
+{
+    rememberLogin(GUI_STYLE_STB, devserver::kDisabled);
+    launch();
+    EXPECT_TRUE(dismissBox().startsWith(qtTrId("settings.deactivated")));
+    EXPECT_TRUE(reach([&] { return desktop.restarts == 1; }));
+
+    rememberLogin(GUI_STYLE_STB, devserver::kUnconfirmed);
+    launch();
+    EXPECT_TRUE(dismissBox().startsWith(qtTrId("settings.notActivated")));
+    EXPECT_TRUE(await<Login>());
+}
+
+TEST_F(Startup, WithoutASubscriptionEndsAtTheNoticeAndKeysDoNoHarm)
+{
+    rememberLogin(GUI_STYLE_STB, devserver::kExpired);
+    launch();
+    Notification *notice = await<Notification>();
+    ASSERT_TRUE(notice);
+    pass(1s);
+    screenshot("app-notice");
+    EXPECT_EQ(callCount("getPlayerSettings"), 0);
+
+    stage.popUps().remove(notice);
+    for (const Key key : {Key::I, Key::K, Key::P, Key::B, Key::Space, Key::Up, Key::Down, Key::E})
+        command({key});
+    command({Key::Digit1, Key::Digit5});
+    EXPECT_TRUE(stage.popUps().visibleModal().isEmpty());
+}
+
+TEST_F(Startup, AVersionOutOfRangeSendsNoLogin)
+{
+    rememberLogin();
+    service.gateway.overrideFields("getAppSettings", {{"PLAYER_VERSION", "9.0.0"}, {"UPDATE_MESSAGE", "Soon"}, {"NEW_PLAYER_URL", "http://127.0.0.1/new"}});
+    launch();
+    EXPECT_TRUE(reach([&] { return stage.findChild<PlayerUpdater *>(); }));
+
+    launch(kPage);
+    EXPECT_TRUE(dismissBox().contains(" [1.11.2].\n\n"));
+    EXPECT_TRUE(reach([&] { return desktop.restarts == 1; }));
+    EXPECT_EQ(callCount("getLoginInfo2"), 0);
+}
+
+TEST_F(Startup, SettingsWithoutTheServersTimeCloseThePlayer)
+{
+    rememberLogin();
+    service.gateway.overrideFields("getPlayerSettings", {{"SERVER_TIME", {}}, {"R_CTY_CODE", "XX"}});
+    launch();
+    EXPECT_TRUE(dismissBox().endsWith(" #14"));
+    EXPECT_TRUE(reach([&] { return desktop.quits == 1; }));
+    EXPECT_THAT(desktop.opened, testing::ElementsAre(host->resolve("soon/")));
+}
+
+TEST_F(Startup, ANewPackageAndAMessageComeAroundTheStartupOption)
+{
+    rememberLogin();
+    storeSettings([](SettingsModel &settings) { settings.startupOption = STARTUP_SHOW_CHANNELS; });
+    service.gateway.overrideFields("getAppSettings", {{"NEW_PLAYER_AVAILABLE", 1},
+                                                      {"NEW_PLAYER_INSTALL", 1},
+                                                      {"NEW_PLAYER_MESSAGE", "Update?"},
+                                                      {"NEW_PLAYER_INSTALL_DEFAULT_BTN", 1}});
+    service.gateway.overrideFields("getLoginInfo2", {{"PLAYER_MESSAGE", "Hello"}});
+    launch();
+    ASSERT_TRUE(await<MessageNotification>());
+    press(Key::Enter);
+
+    ASSERT_TRUE(await<PlayerMessage>());
+    pass(200ms);
+    press(Key::Enter);
+    EXPECT_FALSE(popUp<PlayerMessage>());
+    EXPECT_TRUE(Focus::isWithin(popUp<ChannelListScreen>()));
+}
+
+TEST_F(Startup, ThePagesLanguageHoldsOverTheUsers)
+{
+    rememberLogin();
+    storeSettings([](SettingsModel &settings) { settings.languageID = LANGUAGE_RU; });
+    for (const auto &[lang, locale] : {std::pair("lt", "lt_LT"), std::pair("ro", "ru_RU")}) {
+        launch("https://tv.example/?bypasskey=k&lang="_L1 + QLatin1StringView(lang));
+        ASSERT_TRUE(reachLoaded());
+        EXPECT_EQ(Texts::locale(), locale);
+    }
+    EXPECT_EQ(service.waitForCall("getPlayerSettings").at(0), "k");
+}
+
+TEST_F(Startup, TheForcedRestartWaitsForTheWindowAndResumesOnce)
+{
+    service.gateway.overrideFields("getAppSettings", {{"TIMER_SHUTDOWN", 18}});
+    startUp();
+    command({Key::Digit1, Key::Digit5});
+    ASSERT_TRUE(reach([&] { return player().playbackStatus().playing(); }));
+    const int channelID = menu().guide()->playingItem().channelID;
+
+    emit stage.activeChanged(false);
+    pass(20s);
+    EXPECT_FALSE(popUp<AlertDialog>());
+    emit stage.activeChanged(true);
+    ASSERT_TRUE(await<AlertDialog>());
+    EXPECT_TRUE(popUp<AlertDialog>()->text().contains(" 0.005 "));
+    ASSERT_TRUE(reach([&] { return desktop.restarts == 1; }));
+
+    service.gateway.overrideFields("getAppSettings", {{"TIMER_SHUTDOWN", 0}});
+    launch();
+    EXPECT_TRUE(reachPlaying(channelID));
+    EXPECT_FALSE(app->core().miscSettings.autoPlayLastItem);
+}
+
+TEST_F(Startup, ClosingTheWindowWaitsForTheSessionsEnd)
+{
+    startUp();
+    service.gateway.delay("terminateSession", 1s);
+    stage.close();
+    pass(900ms);
+    EXPECT_TRUE(stage.isVisible());
+    EXPECT_EQ(desktop.quits, 0);
+    EXPECT_TRUE(reach([&] { return desktop.quits == 1; }));
+}
+
+TEST_F(Startup, ASoftRestartRunsItAllAgain)
+{
+    startUp();
+    app->restartPlayer2();
+    EXPECT_TRUE(reachLoaded());
+    EXPECT_EQ(callCount("getLoginInfo2"), 2);
+}
+
+TEST_F(Startup, TheReleaseNotesAreMarkedAsSeenWhenClosed)
+{
+    startUp();
+    service.gateway.publish("/whatsnew.xml", " <b>Faster</b>\nzapping ");
+    menu().notices().showWhatsNewScreen();
+    ASSERT_TRUE(await<WhatsNew>());
+    pass(300ms);
+    screenshot("app-whats-new");
+    command({Key::Escape});
+    EXPECT_EQ(storedSettings().playerVersion, "1.0.0");
+    press(Key::Enter);
+    EXPECT_EQ(storedSettings().playerVersion, "1.11.2");
+}
+
+TEST_F(Startup, ThePreloaderShowsOnlyAfterAWait)
+{
+    PreloaderAPK preloader(stage, Clock::uptime());
+    preloader.initProgress();
+    EXPECT_FALSE(preloader.display());
+
+    clock.advance(1s);
+    preloader.setDownloadProgress(1, 3);
+    ASSERT_TRUE(preloader.display());
+    EXPECT_EQ(preloader.display()->text(), "33%");
+    preloader.initProgress();
+    EXPECT_EQ(preloader.display()->mainBarWidth(), 275);
+    EXPECT_EQ(preloader.display()->initializeBarWidth(), 183);
+}
+
+} // namespace
+} // namespace orvelin::test

@@ -1,0 +1,180 @@
+#include "app/controller/OnVideoIndicators.h"
+#include "app/menu/ControlMenu.h"
+#include "channels/ChannelListScreen.h"
+#include "channels/UnlockChannel.h"
+#include "core/overlays/JexPlayerInfoScreen.h"
+#include "notices/Help.h"
+#include "platform/ui/Focus.h"
+#include "platform/ui/Keys.h"
+#include "player/TouchInfoScreen.h"
+#include "support/app/AppTest.h"
+#include "support/base/Printers.h"
+#include "support/remote/Remote.h"
+
+#include <QLabel>
+
+#include <gmock/gmock.h>
+
+namespace orvelin::test {
+namespace {
+
+using namespace GlobalConsts;
+
+struct Watching : AppTest
+{
+    void type(int channelID)
+    {
+        const int number = menu().ctrlChannels().getChannelButton(channelID).shortcutNumber;
+        command({digitKey(number / 10), digitKey(number % 10)});
+    }
+
+    void watch(int channelID)
+    {
+        type(channelID);
+        ASSERT_TRUE(reachPlaying(channelID));
+    }
+
+    double second() const { return player().playbackStatus().currentStreamTime; }
+    VideoOverlays &overlays() const { return app->core().videoOverlays; }
+};
+
+TEST_F(Watching, KeysPauseJumpInformAndZap)
+{
+    startUp();
+    watch(devserver::kPlainChannel);
+    EXPECT_FALSE(menu().isEpgPanelVisible());
+
+    command({Key::Space});
+    EXPECT_TRUE(player().playbackStatus().paused());
+    command({Key::Enter});
+    ASSERT_TRUE(reachPlaying(devserver::kPlainChannel));
+
+    const double before = second();
+    command({Key::Left, Key::Left});
+    EXPECT_TRUE(overlays().playerAction());
+    ASSERT_TRUE(reach([&] { return second() > 0 && second() < before; }));
+    EXPECT_NEAR(second(), before - 60, 5);
+
+    pass(6s);
+    command({Key::Up});
+    EXPECT_TRUE(overlays().channelInfo());
+    screenshot("app-info");
+
+    command({Key::PageUp});
+    EXPECT_TRUE(reachPlaying(devserver::kTwoLanguageChannel));
+    command({Key::A, Key::A});
+    EXPECT_EQ(player().getAudioLangNdx(), 2);
+}
+
+TEST_F(Watching, BackOpensAndClosesWhatIsOnTop)
+{
+    startUp();
+    command({Key::Back});
+    EXPECT_TRUE(menu().isEpgPanelVisible()) << "it may not close while nothing plays";
+    watch(devserver::kPlainChannel);
+
+    command({Key::Back});
+    EXPECT_TRUE(menu().isEpgPanelVisible());
+    pass(1s);
+    command({Key::Back});
+    EXPECT_FALSE(menu().isEpgPanelVisible());
+
+    command({Key::Back, Key::Back});
+    EXPECT_TRUE(popUp<ControlMenu>());
+    command({Key::Back});
+    command({Key::Slash});
+    ASSERT_TRUE(await<Help>());
+    pass(500ms);
+    command({Key::Slash});
+    pass(2s);
+    EXPECT_TRUE(stage.popUps().visibleModal().isEmpty());
+    EXPECT_TRUE(player().playbackStatus().playing());
+}
+
+TEST_F(Watching, AChoiceInTheChannelListPlaysOnceAndDoesNotPause)
+{
+    startUp();
+    watch(devserver::kPlainChannel);
+    command({Key::K});
+    ASSERT_TRUE(await<ChannelListScreen>());
+    pass(1s);
+    const int loads = engine.openCount;
+    command({Key::Right});
+    command({Key::Enter});
+    ASSERT_TRUE(reachPlaying(devserver::kTwoLanguageChannel));
+    pass(3s);
+    EXPECT_FALSE(popUp<ChannelListScreen>());
+    EXPECT_TRUE(player().playbackStatus().playing());
+    EXPECT_EQ(engine.openCount, loads + 1);
+}
+
+TEST_F(Watching, ALockedChannelPlaysOnlyAfterItsPin)
+{
+    startUp();
+    watch(devserver::kPlainChannel);
+    type(devserver::kLockedChannel);
+    ASSERT_TRUE(await<UnlockChannel>());
+    pass(1s);
+    command({Key::Escape});
+    EXPECT_TRUE(menu().isEpgPanelVisible());
+    EXPECT_FALSE(player().playbackStatus().playing());
+
+    type(devserver::kLockedChannel);
+    ASSERT_TRUE(await<UnlockChannel>());
+    pass(1s);
+    test::type(service.account().pin);
+    command({Key::Down, Key::Enter});
+    EXPECT_TRUE(reachPlaying(devserver::kLockedChannel));
+}
+
+TEST_F(Watching, APreviewStopsAfterFifteenSecondsUnlessItIsLeft)
+{
+    startUp();
+    type(devserver::kPreviewChannel);
+    EXPECT_TRUE(dismissBox().contains(" 15 "));
+    watch(devserver::kPlainChannel);
+    pass(16s);
+    EXPECT_TRUE(player().playbackStatus().playing());
+
+    type(devserver::kPreviewChannel);
+    dismissBox();
+    ASSERT_TRUE(reachPlaying(devserver::kPreviewChannel));
+    pass(15s);
+    EXPECT_FALSE(player().playbackStatus().playing());
+}
+
+TEST_F(Watching, WindingAddsUpAcrossRestartsOfItsCount)
+{
+    startUp();
+    for (const double offset : {10, 20, 30, 5})
+        menu().indicators().showPlayerActionFFRW({}, {}, offset);
+    QStringList texts;
+    for (const QLabel *label : overlays().playerAction()->findChildren<QLabel *>())
+        texts.append(label->text().trimmed());
+    EXPECT_THAT(texts, testing::Contains("00:35"));
+}
+
+TEST_F(Watching, CaptionsShowExceptUnderTheMenu)
+{
+    startUp();
+    watch(devserver::kCaptionedChannel);
+    ASSERT_TRUE(reach([&] { return overlays().caption(); }));
+    screenshot("app-caption");
+    command({Key::M});
+    pass(11s);
+    EXPECT_FALSE(reach([&] { return overlays().caption(); }, 11s));
+}
+
+TEST_F(Watching, ATapShowsTheTouchRegionsForHalfASecond)
+{
+    storeSettings([](SettingsModel &settings) { settings.mobileMode2 = 1; });
+    startUp();
+    watch(devserver::kPlainChannel);
+    click(&player(), QPoint(stage.width() * 3 / 10, stage.height() / 2));
+    ASSERT_TRUE(await<TouchInfoScreen>());
+    pass(1200ms);
+    EXPECT_FALSE(stage.findChild<TouchInfoScreen *>());
+}
+
+} // namespace
+} // namespace orvelin::test
