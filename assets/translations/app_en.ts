@@ -387,13 +387,5 @@
         <source></source>
         <translation>Choose your interface</translation>
     </message>
-    <message id="settings.deactivated">
-        <source></source>
-        <translation>Your account has been deactivated. Please write to</translation>
-    </message>
-    <message id="settings.notActivated">
-        <source></source>
-        <translation>Your account has not been activated yet. Follow the link in the e-mail we sent you, or write to</translation>
-    </message>
 </context>
 </TS>

@@ -387,13 +387,5 @@
         <source></source>
         <translation>Pasirinkite sąsają</translation>
     </message>
-    <message id="settings.deactivated">
-        <source></source>
-        <translation>Jūsų paskyra išjungta. Prašome rašyti adresu</translation>
-    </message>
-    <message id="settings.notActivated">
-        <source></source>
-        <translation>Jūsų paskyra dar neaktyvuota. Spustelėkite nuorodą mūsų atsiųstame laiške arba rašykite adresu</translation>
-    </message>
 </context>
 </TS>

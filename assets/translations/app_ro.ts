@@ -387,13 +387,5 @@
         <source></source>
         <translation>Alegeți interfața</translation>
     </message>
-    <message id="settings.deactivated">
-        <source></source>
-        <translation>Contul dvs. a fost dezactivat. Vă rugăm să scrieți la</translation>
-    </message>
-    <message id="settings.notActivated">
-        <source></source>
-        <translation>Contul dvs. nu a fost încă activat. Urmați linkul din e-mailul trimis sau scrieți la</translation>
-    </message>
 </context>
 </TS>

@@ -387,13 +387,5 @@
         <source></source>
         <translation>Выберите интерфейс</translation>
     </message>
-    <message id="settings.deactivated">
-        <source></source>
-        <translation>Ваша учётная запись отключена. Пожалуйста, напишите на</translation>
-    </message>
-    <message id="settings.notActivated">
-        <source></source>
-        <translation>Ваша учётная запись ещё не активирована. Перейдите по ссылке из нашего письма или напишите на</translation>
-    </message>
 </context>
 </TS>

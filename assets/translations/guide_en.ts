@@ -35,10 +35,6 @@
         <source></source>
         <translation>Wednesday</translation>
     </message>
-    <message id="channels.notSubscribed">
-        <source></source>
-        <translation>This channel is not part of your subscription.</translation>
-    </message>
     <message id="epg.linkDoesNotExits">
         <source></source>
         <translation>This link leads to no bookmark. It may have been deleted.</translation>

@@ -35,10 +35,6 @@
         <source></source>
         <translation>Trečiadienis</translation>
     </message>
-    <message id="channels.notSubscribed">
-        <source></source>
-        <translation>Šis kanalas neįeina į jūsų prenumeratą.</translation>
-    </message>
     <message id="epg.linkDoesNotExits">
         <source></source>
         <translation>Ši nuoroda neveda į jokią žymę. Galbūt ji buvo ištrinta.</translation>

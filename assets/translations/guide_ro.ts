@@ -35,10 +35,6 @@
         <source></source>
         <translation>Miercuri</translation>
     </message>
-    <message id="channels.notSubscribed">
-        <source></source>
-        <translation>Acest canal nu este inclus în abonamentul dvs.</translation>
-    </message>
     <message id="epg.linkDoesNotExits">
         <source></source>
         <translation>Acest link nu duce la niciun marcaj. Este posibil să fi fost șters.</translation>

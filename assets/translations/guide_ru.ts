@@ -35,10 +35,6 @@
         <source></source>
         <translation>Среда</translation>
     </message>
-    <message id="channels.notSubscribed">
-        <source></source>
-        <translation>Этот канал не входит в вашу подписку.</translation>
-    </message>
     <message id="epg.linkDoesNotExits">
         <source></source>
         <translation>По этой ссылке нет закладки. Возможно, её удалили.</translation>

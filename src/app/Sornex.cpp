@@ -76,8 +76,9 @@ void Sornex::init()
 
 void Sornex::showFirstSplash(bool withText)
 {
-    const char *key = core().agent.unbrandedSplash ? QT_TRID_NOOP("loading.splashMessage.loading")
-                                                   : QT_TRID_NOOP("loading.splashMessage.qivLoading");
+    const char *key = core().agent.unbrandedSplash
+                          ? QT_TRID_NOOP("loading.splashMessage.loading")
+                          : QT_TRID_NOOP("loading.splashMessage.qivLoading");
     core().busy.showGlobalSplash({.msgKey = withText ? key : "", .msgOnTimeout = true});
 }
 

@@ -19,8 +19,11 @@ const Capabilities kLinux{.version = "LNX 32,0,0,0"};
 
 TEST(StartupChoices, ScaleByTheShorterSide)
 {
-    const std::pair<QSize, qreal> cases[] = {
-        {{1920, 1080}, 2}, {{1080, 1920}, 2}, {{1280, 720}, 1.28}, {{2560, 1440}, 2.56}, {{3840, 2160}, 2.5}};
+    const std::pair<QSize, qreal> cases[] = {{{1920, 1080}, 2},
+                                             {{1080, 1920}, 2},
+                                             {{1280, 720}, 1.28},
+                                             {{2560, 1440}, 2.56},
+                                             {{3840, 2160}, 2.5}};
     for (const auto &[screen, factor] : cases)
         EXPECT_DOUBLE_EQ(getAppScaleFactor(screen), factor);
 }
@@ -42,7 +45,8 @@ TEST(StartupChoices, TakeTheStoredStyleUnlessSomethingForcesAnother)
         {{.fontSize = 12, .mobileMode2 = 1}, false, 101, GUI_STYLE_WEB},
     };
     for (const auto &row : cases)
-        EXPECT_EQ(chooseGUIStyle(row.stored, kAgent, row.inPage, row.runtime), row.style) << &row - cases;
+        EXPECT_EQ(chooseGUIStyle(row.stored, kAgent, row.inPage, row.runtime), row.style)
+            << &row - cases;
     EXPECT_EQ(chooseGUIStyle({}, AgentTraits::of(AGENT_NESKO), true, 320), GUI_STYLE_STB);
 }
 
@@ -64,7 +68,8 @@ TEST(ServiceSettings, CorrectTheServersTimeByHalfTheRoundTrip)
     PlayerSettingsVO settings(kLinux);
     EXPECT_FALSE(applyPlayerSettings(settings, ValueRecord{{"DAYS_FOR_EPG", 3}}, 0ms));
     ASSERT_TRUE(applyPlayerSettings(
-        settings, ValueRecord{{"SERVER_TIME", "2024-03-15 12:00:10"}, {"DAYS_FOR_EPG", "14"}}, 800ms));
+        settings, ValueRecord{{"SERVER_TIME", "2024-03-15 12:00:10"}, {"DAYS_FOR_EPG", "14"}},
+        800ms));
     EXPECT_EQ(settings.timeDiff(), 10'400);
     EXPECT_EQ(settings.daysForEPG, 14);
     EXPECT_EQ(settings.tier1Days, 0);
@@ -81,9 +86,9 @@ TEST(UserSettingsMapping, ChoosesAndCorrectsTheTransport)
         bool searches;
         int slotInForce;
     } cases[] = {
-        {"WIN 32,0,0,0", -1, 2, false, 3, true, 2}, {"LNX 32,0,0,0", -1, 2, false, 2, true, 2},
-        {"WIN 32,0,0,0", 4, 0, false, 2, false, 0}, {"LNX 32,0,0,0", 4, 0, true, 4, false, 0},
-        {"LNX 32,0,0,0", 4, 1, true, 1, false, 1},  {"IOS 32,0,0,0", 5, 2, false, 0, false, 2},
+        {"WIN 32,0,0,0", -1, 2, false, 3, true, 2},  {"LNX 32,0,0,0", -1, 2, false, 2, true, 2},
+        {"WIN 32,0,0,0", 4, 0, false, 2, false, 0},  {"LNX 32,0,0,0", 4, 0, true, 4, false, 0},
+        {"LNX 32,0,0,0", 4, 1, true, 1, false, 1},   {"IOS 32,0,0,0", 5, 2, false, 0, false, 2},
         {"LNX 11,1,0,0", 77, 2, false, 2, false, 1}, {"LNX 32,0,0,0", 5, 9, false, 5, false, 2},
     };
     for (const auto &row : cases) {

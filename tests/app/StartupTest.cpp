@@ -126,7 +126,9 @@ TEST_F(Startup, WithoutASubscriptionEndsAtTheNoticeAndKeysDoNoHarm)
 TEST_F(Startup, AVersionOutOfRangeSendsNoLogin)
 {
     rememberLogin();
-    service.gateway.overrideFields("getAppSettings", {{"PLAYER_VERSION", "9.0.0"}, {"UPDATE_MESSAGE", "Soon"}, {"NEW_PLAYER_URL", "http://127.0.0.1/new"}});
+    service.gateway.overrideFields("getAppSettings", {{"PLAYER_VERSION", "9.0.0"},
+                                                      {"UPDATE_MESSAGE", "Soon"},
+                                                      {"NEW_PLAYER_URL", "http://127.0.0.1/new"}});
     launch();
     EXPECT_TRUE(reach([&] { return stage.findChild<PlayerUpdater *>(); }));
 
@@ -139,7 +141,8 @@ TEST_F(Startup, AVersionOutOfRangeSendsNoLogin)
 TEST_F(Startup, SettingsWithoutTheServersTimeCloseThePlayer)
 {
     rememberLogin();
-    service.gateway.overrideFields("getPlayerSettings", {{"SERVER_TIME", {}}, {"R_CTY_CODE", "XX"}});
+    service.gateway.overrideFields("getPlayerSettings",
+                                   {{"SERVER_TIME", {}}, {"R_CTY_CODE", "XX"}});
     launch();
     EXPECT_TRUE(dismissBox().endsWith(" #14"));
     EXPECT_TRUE(reach([&] { return desktop.quits == 1; }));

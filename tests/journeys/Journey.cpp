@@ -37,7 +37,8 @@ void Journey::start(const QStringList &options)
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QStringLiteral(ORVELIN_PROGRAM),
-                  QStringList{u"--config"_s, configFile, u"--data-dir"_s, dataDir.path()} + options);
+                  QStringList{u"--config"_s, configFile, u"--data-dir"_s, dataDir.path()}
+                      + options);
     ASSERT_TRUE(program.waitForStarted());
 }
 

@@ -51,7 +51,8 @@ TEST_F(Program, OpensTheUpdaterForAVersionOutOfRange)
                                                       {"UPDATE_MESSAGE", ""},
                                                       {"NEW_PLAYER_URL", package.toString()}});
     start();
-    EXPECT_TRUE(waitFor([&] { return readFile(dataDir.filePath("update.package")).size() == 100'000; }));
+    EXPECT_TRUE(
+        waitFor([&] { return readFile(dataDir.filePath("update.package")).size() == 100'000; }));
     EXPECT_TRUE(service.gateway.calls("getLoginInfo2").isEmpty());
 }
 

@@ -39,11 +39,14 @@ TEST_F(Television, FromTheFirstRunToAZoomedPictureAndTheNextStart)
 
     keys({"c"});
     const int live = counter().value().second;
-    ASSERT_TRUE(waitFor([&] { return counter().value_or(PictureCounter{0, live}).second < live - 40; }));
+    ASSERT_TRUE(waitFor([&] {
+        return counter().value_or(PictureCounter{0, live}).second < live - 40;
+    }));
     ASSERT_TRUE(pictureMoves(kPlainChannel));
     const int rewound = counter().value().second;
     keys({"Right"});
-    EXPECT_TRUE(waitFor([&] { return counter().value_or(PictureCounter()).second > rewound + 25; }, 20s));
+    EXPECT_TRUE(
+        waitFor([&] { return counter().value_or(PictureCounter()).second > rewound + 25; }, 20s));
 
     // Paused, only what the key brings up can change the screen.
     ASSERT_TRUE(pictureMoves(kPlainChannel));
@@ -56,12 +59,14 @@ TEST_F(Television, FromTheFirstRunToAZoomedPictureAndTheNextStart)
 
     keys({"1", "5"});
     ASSERT_TRUE(pictureMoves(6));
+    const QImage fitted = display.grab();
     for (const char *key : {"m", "6", "3", "m"}) {
         keys({key});
         runFor(1s);
     }
     screenshot("journey-zoom");
-    EXPECT_FALSE(counter()) << "zooming crops the strip at the picture's top";
+    EXPECT_TRUE(differs(fitted, {0, 135, 1280, 28}))
+        << "zooming stretches the dark strip over these lines";
 
     start();
     waitUntilReady(2);

@@ -11,7 +11,14 @@ namespace orvelin::test {
 namespace {
 
 /// The 32-bit fields at the head of an X window dump.
-enum DumpField { HeaderSize = 0, Width = 4, Height = 5, BytesPerLine = 12, ColorCount = 19, kFields };
+enum DumpField {
+    HeaderSize = 0,
+    Width = 4,
+    Height = 5,
+    BytesPerLine = 12,
+    ColorCount = 19,
+    kFields
+};
 constexpr int kColorEntrySize = 12;
 
 } // namespace
@@ -54,10 +61,13 @@ QImage VirtualDisplay::grab() const
     const QByteArray dump = readFile(m_directory.filePath(u"Xvfb_screen0"_s));
     if (dump.size() < kFields * 4)
         return {};
-    const auto field = [&](DumpField index) { return qFromBigEndian<qint32>(dump.data() + 4 * index); };
+    const auto field = [&](DumpField index) {
+        return qFromBigEndian<qint32>(dump.data() + 4 * index);
+    };
     const auto *pixels = reinterpret_cast<const uchar *>(dump.data()) + field(HeaderSize)
                          + field(ColorCount) * kColorEntrySize;
-    return QImage(pixels, field(Width), field(Height), field(BytesPerLine), QImage::Format_RGB32).copy();
+    return QImage(pixels, field(Width), field(Height), field(BytesPerLine), QImage::Format_RGB32)
+        .copy();
 }
 
 } // namespace orvelin::test

@@ -92,7 +92,8 @@ void ChannelCoordinator::createChannelList()
             &ChannelCoordinator::onEnabledChannelClick);
     connect(list, &ChannelListScreen::disabledChannelClicked, this,
             &ChannelCoordinator::disabledChannelClicked);
-    connect(list, &ChannelListScreen::onListCreationComplete, &m_menu.screens(), &Screens::hideSplash);
+    connect(list, &ChannelListScreen::onListCreationComplete, &m_menu.screens(),
+            &Screens::hideSplash);
     connect(list, &ChannelListScreen::channelListLoadedEvent, &m_menu,
             &MirnakMenu::channelListLoadedEvent);
 
@@ -212,8 +213,8 @@ ChannelCoordinator::flipPlayingItemChannel(const PlayRequestVO &request)
 {
     if (!m_menu.guide())
         return std::nullopt;
-    return m_menu.guide()->flipPlayingItemChannel(
-        m_menu.player().playbackStatus().currentStreamTime - request.itemStartPos);
+    return m_menu.guide()->flipPlayingItemChannel(m_menu.player().playbackStatus().currentStreamTime
+                                                  - request.itemStartPos);
 }
 
 } // namespace orvelin

@@ -63,7 +63,8 @@ void LocalSettings::loadLocalSettings()
     applyUserSettings(m_user, settings, circumstances);
 
     changeLanguage();
-    player.player().engine().setHardwareDecoding(m_user.hardwareAcceleration || !circumstances.inPage);
+    player.player().engine().setHardwareDecoding(m_user.hardwareAcceleration
+                                                 || !circumstances.inPage);
     player.setControlPanelOnTop(!m_menu.startup().isComplete());
     player.setAutoClosePanelsOnPlaying(settings.autoClosePanelsOnPlaying);
     if (wasInteractive != settings.wantFullScreenInteractive && core.stage.isFullScreen()) {
@@ -89,7 +90,8 @@ void LocalSettings::reloadLocalSettings()
 void LocalSettings::restartStream()
 {
     LumaroMediaPlayback &player = m_menu.player();
-    const bool wasPlaying = player.playbackStatus().playing() || player.playbackStatus().playerPaused;
+    const bool wasPlaying =
+        player.playbackStatus().playing() || player.playbackStatus().playerPaused;
     if (wasPlaying)
         player.stopPlayback(false);
     loadLocalSettings();

@@ -11,7 +11,8 @@ namespace orvelin {
 
 class MirnakMenu;
 
-/// Holds the user's settings record for the run, and puts it into force in the player and the screens.
+/// Holds the user's settings record for the run, and puts it into force in the player and the
+/// screens.
 class LocalSettings final : public QObject
 {
 public:

@@ -59,8 +59,10 @@ void Notices::showMessage(const QString &message)
     SessionLifecycle *session = &m_menu.session();
     auto *notice = m_menu.core().stage.popUps().create<Notification>(Modality::Modal);
     connect(notice, &Notification::subscribeMsg, this, &Notices::onSubscribeMsgHandler);
-    connect(notice, &Notification::logoutRestart, session, &SessionLifecycle::logoutAndRestartAlert);
-    connect(notice, &Notification::restartPlayer, session, [session] { session->restartPlayer(true); });
+    connect(notice, &Notification::logoutRestart, session,
+            &SessionLifecycle::logoutAndRestartAlert);
+    connect(notice, &Notification::restartPlayer, session,
+            [session] { session->restartPlayer(true); });
     notice->setValues(message, qtTrId("alert.header.attention"), user.eMail,
                       m_menu.playerSettings().agentSupportEmail, user.isDemo(), user.demoExpired,
                       user.subExpDate);
@@ -179,10 +181,11 @@ void Notices::showFreeMinutesScreen()
 {
     const UserInfoVO &user = m_menu.userInfo();
     const SettingsModel &settings = m_menu.localSettings().user();
-    const bool hidden =
-        settings.oppProcID == user.opp_ProcessingID && settings.oppShowMsgNdx == user.opp_ShowMsgNdx;
+    const bool hidden = settings.oppProcID == user.opp_ProcessingID
+                        && settings.oppShowMsgNdx == user.opp_ShowMsgNdx;
     if (user.opp_ShowMsgNdx > 0 && !user.opp_Message.trimmed().isEmpty() && !hidden)
-        m_promotionLoader.load(FreeMinutesScreen::messageAddress(user.opp_Message, user.opp_PinCode));
+        m_promotionLoader.load(
+            FreeMinutesScreen::messageAddress(user.opp_Message, user.opp_PinCode));
 }
 
 void Notices::openFreeMinutes(const QString &html)

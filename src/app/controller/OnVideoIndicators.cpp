@@ -80,7 +80,8 @@ void OnVideoIndicators::startPlayerActionFFRW()
     m_tmOffset = 0;
 }
 
-void OnVideoIndicators::showPlayerActionFFRW(const QIcon &forward, const QIcon &rewind, double offset)
+void OnVideoIndicators::showPlayerActionFFRW(const QIcon &forward, const QIcon &rewind,
+                                             double offset)
 {
     const double magnitude = std::abs(offset);
     if (m_prevTm > magnitude)
@@ -147,7 +148,8 @@ void OnVideoIndicators::resizeCCInfo(bool delayed)
 std::optional<CaptionPlace> OnVideoIndicators::captionPlace() const
 {
     const QWidget *topMost = PopUpUtils::getTopMostPopup();
-    if (qobject_cast<const ControlMenu *>(topMost) || qobject_cast<const ControlMenuHint *>(topMost))
+    if (qobject_cast<const ControlMenu *>(topMost)
+        || qobject_cast<const ControlMenuHint *>(topMost))
         return std::nullopt;
 
     const LumaroMediaPlayback &player = m_menu.player();
@@ -162,7 +164,8 @@ std::optional<CaptionPlace> OnVideoIndicators::captionPlace() const
                        .vHeight = int(videoHeight),
                        .vWidth = stage.width()};
     double span = videoHeight;
-    if (const QWidget *panel = visibleSidePanel(), *bar = m_menu.layout().channelBar(); panel && bar) {
+    if (const QWidget *panel = visibleSidePanel(), *bar = m_menu.layout().channelBar();
+        panel && bar) {
         place.vWidth -= panel->width();
         place.y += bar->height() / 2;
         span += bar->height();

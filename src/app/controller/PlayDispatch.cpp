@@ -37,8 +37,9 @@ void PlayDispatch::showUnlockPanel(int channelID)
         return;
 
     PopUpStack &popUps = m_menu.core().stage.popUps();
-    m_unlockChannelScreen = popUps.create<UnlockChannel>(
-        Modality::Modal, m_menu.playerSettings(), m_menu.userInfo(), m_menu.ctrlChannels(), channelID);
+    m_unlockChannelScreen =
+        popUps.create<UnlockChannel>(Modality::Modal, m_menu.playerSettings(), m_menu.userInfo(),
+                                     m_menu.ctrlChannels(), channelID);
     connect(m_unlockChannelScreen, &UnlockChannel::unlockChannel, this, &PlayDispatch::onPlayItem);
     connect(m_unlockChannelScreen, &UnlockChannel::unlockChannelClose, this,
             [this, &popUps](const UnlockPanelCloseEvent &event) {

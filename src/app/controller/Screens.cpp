@@ -224,7 +224,8 @@ bool Screens::isPopupVisible(Key key)
         return false;
     const bool hadFocus = Focus::isWithin(window);
     setFocus();
-    const bool takesPresses = qobject_cast<ControlMenu *>(window) || window == m_menu.channels().visibleList();
+    const bool takesPresses =
+        qobject_cast<ControlMenu *>(window) || window == m_menu.channels().visibleList();
     if (key != Key::None && takesPresses && !hadFocus)
         Keys::send(window, KeyEvent::Down, key);
     return true;

@@ -51,8 +51,8 @@ public:
 
     /// Gives the focus to the screen on top.
     void setFocus();
-    /// Whether a window or a channel list takes the keys; if so it is given the focus, and a list or
-    /// the menu also the press of `key`.
+    /// Whether a window or a channel list takes the keys; if so it is given the focus, and a list
+    /// or the menu also the press of `key`.
     bool isPopupVisible(Key key = Key::None);
     /// The pop-up on top, if it is of a kind that the Back key closes.
     QWidget *windowClosedByBack() const;

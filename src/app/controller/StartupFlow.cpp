@@ -74,7 +74,8 @@ StartupFlow::StartupFlow(MirnakMenu &menu)
             in(Phase::Channels, &StartupFlow::onChannelsInitialized));
     connect(layout, &Layout::epgInitialized, this,
             in(Phase::GuideData, &StartupFlow::onEpgInitialized));
-    connect(layout, &Layout::screensLoaded, this, in(Phase::Screens, &StartupFlow::onCheckForLoading));
+    connect(layout, &Layout::screensLoaded, this,
+            in(Phase::Screens, &StartupFlow::onCheckForLoading));
     for (const auto shown : {&MirnakMenu::menuLoadedEvent, &MirnakMenu::channelListLoadedEvent})
         connect(&menu, shown, this, in(Phase::FirstScreen, &StartupFlow::completeSoon));
     connect(&menu, &MirnakMenu::corePlayerLoadedEvent, this, [this] {
@@ -99,7 +100,8 @@ void StartupFlow::onGetAppSettings(const Value &answer)
     redirectIfAsked(answer);
     const CoreContext &core = m_menu.core();
     PlayerSettingsVO &settings = m_menu.playerSettings();
-    const bool compliant = applyAppSettings(settings, answer, core.agent.number, core.host.isPage());
+    const bool compliant =
+        applyAppSettings(settings, answer, core.agent.number, core.host.isPage());
     m_menu.player().processPoster(settings.poster1);
     if (compliant)
         checkForLoginInfo();
@@ -138,7 +140,8 @@ void StartupFlow::checkForLoginInfo()
         return showLoginScreen();
     }
     m_menu.mainDM()->getLoginInfo2(login.email, {}, login.token, m_menu.session().userCookie(),
-                                   GlobalFuncs::getDeviceCaps(m_menu.playerSettings()), login.sessionID);
+                                   GlobalFuncs::getDeviceCaps(m_menu.playerSettings()),
+                                   login.sessionID);
 }
 
 void StartupFlow::showLoginScreen(bool registration)
@@ -270,8 +273,8 @@ void StartupFlow::showNewInterfaceScreen()
         m_menu.session().restartPlayer(true);
     });
     m_menu.screens().present(dialog);
-    dialog->setParams(m_menu.getGUIStyle(), user.mobileMode2 == 1 ? GUI_STYLE_STB_TOUCH : user.GUIStyle,
-                      user.colorTheme);
+    dialog->setParams(m_menu.getGUIStyle(),
+                      user.mobileMode2 == 1 ? GUI_STYLE_STB_TOUCH : user.GUIStyle, user.colorTheme);
 }
 
 void StartupFlow::closeNewInterfaceDialog(const NewInterfaceDialogCloseEvent &choice)
@@ -299,8 +302,8 @@ void StartupFlow::getPlayerSettings()
     settings.agentCode = arguments.getArgument("agc");
     m_getPlayerSettingsTime = Clock::uptime();
     m_menu.mainDM()->getPlayerSettings(arguments.getArgument("bypasskey"), session.userCookie(),
-                                       session.sessionID(), m_menu.core().agent.number, ownVersion(),
-                                       playerType(), settings.languageForcedID);
+                                       session.sessionID(), m_menu.core().agent.number,
+                                       ownVersion(), playerType(), settings.languageForcedID);
 }
 
 void StartupFlow::onGetPlayerSettings(const Value &answer)
@@ -389,7 +392,8 @@ void StartupFlow::newPlayerAvailableAlert()
 
     const auto *question =
         MessageNotification::ask(qtTrId("alert.header.attention"), settings.newPlayerMessage);
-    connect(question, &MessageNotification::noClickEvent, this, &StartupFlow::continueLoadingPlayer);
+    connect(question, &MessageNotification::noClickEvent, this,
+            &StartupFlow::continueLoadingPlayer);
     connect(question, &MessageNotification::yesClickEvent, this, [this] {
         if (m_menu.core().host.isPage())
             continueLoadingPlayer();

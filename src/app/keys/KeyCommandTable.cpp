@@ -147,9 +147,8 @@ const Binding kBindings[] = {
 void runKeyCommand(MirnakMenu &menu, const KeyCommand &command)
 {
     Press press{menu, menu.player(), menu.layout(), command};
-    const auto binding = std::ranges::find_if(kBindings, [&](const Binding &row) {
-        return row.matches(command) && row.when(press);
-    });
+    const auto binding = std::ranges::find_if(
+        kBindings, [&](const Binding &row) { return row.matches(command) && row.when(press); });
     if (binding != std::end(kBindings))
         binding->action(press);
 }

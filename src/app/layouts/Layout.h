@@ -26,8 +26,8 @@ public:
 
     /// Ends in channelsInitialized().
     virtual void loadChannels() = 0;
-    /// Brings the guide up on this channel. epgInitialized() follows, and after onGuideInitialized()
-    /// comes screensLoaded().
+    /// Brings the guide up on this channel. epgInitialized() follows, and after
+    /// onGuideInitialized() comes screensLoaded().
     virtual void showStartChannel(int channelID) = 0;
     virtual void onGuideInitialized() {}
     /// Whether the guide and whatever stands beside it have come up completely.

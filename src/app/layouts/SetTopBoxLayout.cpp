@@ -21,7 +21,8 @@ SetTopBoxLayout::SetTopBoxLayout(MirnakMenu &menu)
     : Layout(menu)
 {
     ControlChannels *channels = &menu.ctrlChannels();
-    connect(channels, &ControlChannels::channelsInitializedEvent, this, &Layout::channelsInitialized);
+    connect(channels, &ControlChannels::channelsInitializedEvent, this,
+            &Layout::channelsInitialized);
     connect(channels, &ControlChannels::clickNextChannelEvent, this, &Layout::playChannel);
 }
 
@@ -210,7 +211,8 @@ void SetTopBoxLayout::positionComboEPG()
 
 void SetTopBoxLayout::onHideComboEPG(bool force)
 {
-    if (!force && !(isGuideVisible() && m_comboEPG->allDataCollected() && m_comboEPG->canCloseForm()))
+    if (!force
+        && !(isGuideVisible() && m_comboEPG->allDataCollected() && m_comboEPG->canCloseForm()))
         return;
     m_comboEPG->hide();
     m_comboEPG->hideForm();

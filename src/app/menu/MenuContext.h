@@ -35,7 +35,14 @@ public:
     void showPrevChannel();
 
 private:
-    enum Slot { MIX_MAIN_, MIX_PLAY_CONTROL_, MIX_EPG_CONTROL_, MIX_ASPECT_, MIX_OTHER_, MIX_AUDLANG };
+    enum Slot {
+        MIX_MAIN_,
+        MIX_PLAY_CONTROL_,
+        MIX_EPG_CONTROL_,
+        MIX_ASPECT_,
+        MIX_OTHER_,
+        MIX_AUDLANG
+    };
 
     struct Entry
     {

@@ -31,32 +31,34 @@ MenuContext::Page MenuContext::mainMenu()
     return {
         .slot = MIX_MAIN_,
         .title = QT_TRID_NOOP("dmenu.title.main"),
-        .entries = {
-            {QT_TRID_NOOP("cmenu.playControl"), opener(&MenuContext::playControlMenu), playback},
-            {QT_TRID_NOOP("cmenu.playControl.playLive"),
-             [this] { m_menu.layout().clickCurrentChannel_(); }, !playback},
-            {QT_TRID_NOOP("cmenu.showNowOn"), [this] { m_menu.player().showNowOn(); }},
-            {.label = QT_TRID_NOOP("cmenu.showEPG"),
-             .action = [this] { m_menu.player().onInfoControl(); },
-             .enabled = playback},
-            {QT_TRID_NOOP("dmenu.showChannelList"), [this] { m_menu.showChannelList(); }},
-            {QT_TRID_NOOP("cmenu.lastViewedItems"),
-             [this] { m_menu.screens().openGuideAt(&Guide::showLastViewedItems); }},
-            {QT_TRID_NOOP("cmenu.aspectRatio"), opener(&MenuContext::aspectRatioMenu)},
-            {.label = languageLabel,
-             .action = opener(&MenuContext::chanLangMenu),
-             .present = m_menu.core().agent.offersAudioLanguages,
-             .enabled = languages > 1},
-            {QT_TRID_NOOP("cmenu.epgControl"), opener(&MenuContext::epgControlMenu)},
-            {.label = QT_TRID_NOOP("cmenu.createBookmark"),
-             .action = [this] { m_menu.player().onBookmarkRequest(); },
-             .enabled = playback},
-            {QT_TRID_NOOP("cmenu.otherMenus"), opener(&MenuContext::otherMenus)},
-            {.label = QT_TRID_NOOP("cmenu.testMenu"),
-             .action = [this] { m_menu.session().startPlayerUpdater(); },
-             .present = m_menu.userInfo().isAdmin(),
-             .hotkey = Key::T},
-        },
+        .entries =
+            {
+                {QT_TRID_NOOP("cmenu.playControl"), opener(&MenuContext::playControlMenu),
+                 playback},
+                {QT_TRID_NOOP("cmenu.playControl.playLive"),
+                 [this] { m_menu.layout().clickCurrentChannel_(); }, !playback},
+                {QT_TRID_NOOP("cmenu.showNowOn"), [this] { m_menu.player().showNowOn(); }},
+                {.label = QT_TRID_NOOP("cmenu.showEPG"),
+                 .action = [this] { m_menu.player().onInfoControl(); },
+                 .enabled = playback},
+                {QT_TRID_NOOP("dmenu.showChannelList"), [this] { m_menu.showChannelList(); }},
+                {QT_TRID_NOOP("cmenu.lastViewedItems"),
+                 [this] { m_menu.screens().openGuideAt(&Guide::showLastViewedItems); }},
+                {QT_TRID_NOOP("cmenu.aspectRatio"), opener(&MenuContext::aspectRatioMenu)},
+                {.label = languageLabel,
+                 .action = opener(&MenuContext::chanLangMenu),
+                 .present = m_menu.core().agent.offersAudioLanguages,
+                 .enabled = languages > 1},
+                {QT_TRID_NOOP("cmenu.epgControl"), opener(&MenuContext::epgControlMenu)},
+                {.label = QT_TRID_NOOP("cmenu.createBookmark"),
+                 .action = [this] { m_menu.player().onBookmarkRequest(); },
+                 .enabled = playback},
+                {QT_TRID_NOOP("cmenu.otherMenus"), opener(&MenuContext::otherMenus)},
+                {.label = QT_TRID_NOOP("cmenu.testMenu"),
+                 .action = [this] { m_menu.session().startPlayerUpdater(); },
+                 .present = m_menu.userInfo().isAdmin(),
+                 .hotkey = Key::T},
+            },
         .pinsControlBar = true,
     };
 }
@@ -72,18 +74,19 @@ MenuContext::Page MenuContext::playControlMenu()
     return {
         .slot = MIX_PLAY_CONTROL_,
         .title = QT_TRID_NOOP("cmenu.playControl.menuTitle"),
-        .entries = {
-            {QT_TRID_NOOP("cmenu.playControl.playLive"),
-             [this] { m_menu.layout().clickCurrentChannel_(); }},
-            {.label = QT_TRID_NOOP("cmenu.playControl.playPause"),
-             .action = [this] { m_menu.player().togglePlayerPause(); },
-             .enabled = hasPlayback()},
-            jump(QT_TRID_NOOP("cmenu.playControl.jumpBack10S"), JUMP_BACK_10S),
-            jump(QT_TRID_NOOP("cmenu.playControl.jumpForth30S"), JUMP_FORW_30S),
-            jump(QT_TRID_NOOP("cmenu.playControl.jumpBack1M"), JUMP_BACK_1M),
-            jump(QT_TRID_NOOP("cmenu.playControl.jumpForth3M"), JUMP_FORW_3M),
-            qualityEntry(),
-        },
+        .entries =
+            {
+                {QT_TRID_NOOP("cmenu.playControl.playLive"),
+                 [this] { m_menu.layout().clickCurrentChannel_(); }},
+                {.label = QT_TRID_NOOP("cmenu.playControl.playPause"),
+                 .action = [this] { m_menu.player().togglePlayerPause(); },
+                 .enabled = hasPlayback()},
+                jump(QT_TRID_NOOP("cmenu.playControl.jumpBack10S"), JUMP_BACK_10S),
+                jump(QT_TRID_NOOP("cmenu.playControl.jumpForth30S"), JUMP_FORW_30S),
+                jump(QT_TRID_NOOP("cmenu.playControl.jumpBack1M"), JUMP_BACK_1M),
+                jump(QT_TRID_NOOP("cmenu.playControl.jumpForth3M"), JUMP_FORW_3M),
+                qualityEntry(),
+            },
         .pinsControlBar = true,
     };
 }
@@ -116,15 +119,16 @@ MenuContext::Page MenuContext::epgControlMenu()
     return {
         .slot = MIX_EPG_CONTROL_,
         .title = QT_TRID_NOOP("cmenu.epgControl.menuTitle"),
-        .entries = {
-            {.label = QT_TRID_NOOP("cmenu.epgControl.itemSearch"),
-             .action = area(&Guide::searchForCurrItem),
-             .enabled = m_menu.guide() && !m_menu.guide()->playingItem().title.isEmpty()},
-            {QT_TRID_NOOP("cmenu.epgControl.search"), area(&Guide::commonSearchTab)},
-            {QT_TRID_NOOP("cmenu.epgControl.bookmarks"), area(&Guide::bookmarksTab)},
-            {QT_TRID_NOOP("cmenu.epgControl.calendar"), showCalendar,
-             m_menu.getGUIStyle() == GUI_STYLE_WEB},
-        },
+        .entries =
+            {
+                {.label = QT_TRID_NOOP("cmenu.epgControl.itemSearch"),
+                 .action = area(&Guide::searchForCurrItem),
+                 .enabled = m_menu.guide() && !m_menu.guide()->playingItem().title.isEmpty()},
+                {QT_TRID_NOOP("cmenu.epgControl.search"), area(&Guide::commonSearchTab)},
+                {QT_TRID_NOOP("cmenu.epgControl.bookmarks"), area(&Guide::bookmarksTab)},
+                {QT_TRID_NOOP("cmenu.epgControl.calendar"), showCalendar,
+                 m_menu.getGUIStyle() == GUI_STYLE_WEB},
+            },
         .pinsControlBar = true,
     };
 }
@@ -139,12 +143,13 @@ MenuContext::Page MenuContext::aspectRatioMenu()
     return {
         .slot = MIX_ASPECT_,
         .title = QT_TRID_NOOP("cmenu.aspectRatio.menuTitle"),
-        .entries = {
-            aspect(QT_TRID_NOOP("cmenu.aspectRatio.4_3"), SCALE_MODE_4_3_NDX),
-            aspect(QT_TRID_NOOP("cmenu.aspectRatio.16_9"), SCALE_MODE_16_9_NDX),
-            aspect(QT_TRID_NOOP("cmenu.aspectRatio.4_3_zoom"), SCALE_MODE_ZOOM_NDX),
-            aspect(QT_TRID_NOOP("cmenu.aspectRatio.streched"), SCALE_MODE_STRETCH_NDX),
-        },
+        .entries =
+            {
+                aspect(QT_TRID_NOOP("cmenu.aspectRatio.4_3"), SCALE_MODE_4_3_NDX),
+                aspect(QT_TRID_NOOP("cmenu.aspectRatio.16_9"), SCALE_MODE_16_9_NDX),
+                aspect(QT_TRID_NOOP("cmenu.aspectRatio.4_3_zoom"), SCALE_MODE_ZOOM_NDX),
+                aspect(QT_TRID_NOOP("cmenu.aspectRatio.streched"), SCALE_MODE_STRETCH_NDX),
+            },
         .preselected = m_menu.player().playbackStatus().mediaScaleModeNdx - 1,
     };
 }
@@ -174,24 +179,25 @@ MenuContext::Page MenuContext::otherMenus()
     return {
         .slot = MIX_OTHER_,
         .title = QT_TRID_NOOP("cmenu.other.title"),
-        .entries = {
-            {QT_TRID_NOOP("cmenu.other.settings"), tab(USER_PANEL_SETTINGS)},
-            {QT_TRID_NOOP("cmenu.other.subscription"), tab(USER_PANEL_SUBSCRIPTION)},
-            {QT_TRID_NOOP("cmenu.other.about"), tab(USER_PANEL_ABOUT)},
-            {QT_TRID_NOOP("cmenu.other.speedtest"), tab(USER_SPEEDTEST), user.isTestVisible()},
-            {.label = QT_TRID_NOOP("cmenu.other.changeRxZone"),
-             .action = [this] { m_menu.screens().epgBufferSeqsClick(); },
-             .present = user.isAdmin(),
-             .enabled = serverKnown,
-             .closes = false},
-            {.label = QT_TRID_NOOP("cmenu.other.toggleBufferInfo"),
-             .action = [this] { m_menu.layout().toggleBufferInfo(); },
-             .present = m_menu.getGUIStyle() != GUI_STYLE_WEB,
-             .enabled = serverKnown,
-             .closes = false},
-            {QT_TRID_NOOP("cmenu.other.terminatePlayer"),
-             [this] { m_menu.session().terminatePlayer(); }, !m_menu.core().host.isPage()},
-        },
+        .entries =
+            {
+                {QT_TRID_NOOP("cmenu.other.settings"), tab(USER_PANEL_SETTINGS)},
+                {QT_TRID_NOOP("cmenu.other.subscription"), tab(USER_PANEL_SUBSCRIPTION)},
+                {QT_TRID_NOOP("cmenu.other.about"), tab(USER_PANEL_ABOUT)},
+                {QT_TRID_NOOP("cmenu.other.speedtest"), tab(USER_SPEEDTEST), user.isTestVisible()},
+                {.label = QT_TRID_NOOP("cmenu.other.changeRxZone"),
+                 .action = [this] { m_menu.screens().epgBufferSeqsClick(); },
+                 .present = user.isAdmin(),
+                 .enabled = serverKnown,
+                 .closes = false},
+                {.label = QT_TRID_NOOP("cmenu.other.toggleBufferInfo"),
+                 .action = [this] { m_menu.layout().toggleBufferInfo(); },
+                 .present = m_menu.getGUIStyle() != GUI_STYLE_WEB,
+                 .enabled = serverKnown,
+                 .closes = false},
+                {QT_TRID_NOOP("cmenu.other.terminatePlayer"),
+                 [this] { m_menu.session().terminatePlayer(); }, !m_menu.core().host.isPage()},
+            },
     };
 }
 

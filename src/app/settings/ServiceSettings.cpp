@@ -34,10 +34,14 @@ constexpr Field<QString> kAgentTexts[] = {
 };
 
 constexpr Field<QString> kStreamServers[] = {
-    {"STREAM_SERVER_1", &VO::resourceServer1_1},     {"STREAM_SERVER_2", &VO::resourceServer1_2},
-    {"STREAM_SERVER_1_S1", &VO::resourceServer1_S1}, {"STREAM_SERVER_3", &VO::resourceServer3},
-    {"STREAM_SERVER_4", &VO::resourceServer4},       {"STREAM_SERVER_2_S1", &VO::resourceServer2_S1},
-    {"STREAM_SERVER_5", &VO::resourceServer5},       {"STREAM_SERVER_6", &VO::resourceServer6},
+    {"STREAM_SERVER_1", &VO::resourceServer1_1},
+    {"STREAM_SERVER_2", &VO::resourceServer1_2},
+    {"STREAM_SERVER_1_S1", &VO::resourceServer1_S1},
+    {"STREAM_SERVER_3", &VO::resourceServer3},
+    {"STREAM_SERVER_4", &VO::resourceServer4},
+    {"STREAM_SERVER_2_S1", &VO::resourceServer2_S1},
+    {"STREAM_SERVER_5", &VO::resourceServer5},
+    {"STREAM_SERVER_6", &VO::resourceServer6},
 };
 
 constexpr Field<int> kPlayerNumbers[] = {

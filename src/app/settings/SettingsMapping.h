@@ -7,7 +7,8 @@ namespace orvelin {
 class PlayerSettingsVO;
 struct AgentTraits;
 
-// How the user's own settings become the settings in force. Nothing here touches a store or a screen.
+// How the user's own settings become the settings in force. Nothing here touches a store or a
+// screen.
 
 /// What the rules depend on, beside the runtime that the settings in force describe.
 struct SettingsCircumstances

@@ -50,7 +50,8 @@ PreloaderDisplay *PreloaderAPK::display() const
 
 bool PreloaderAPK::showIfDue()
 {
-    if (!m_display && !m_stage.size().isNull() && Clock::uptime() - m_programStart > kUnnoticedWait) {
+    if (!m_display && !m_stage.size().isNull()
+        && Clock::uptime() - m_programStart > kUnnoticedWait) {
         m_display = new PreloaderDisplay(&m_stage);
         const QSize margin = (m_stage.size() - m_display->size()) / 2;
         m_display->move(margin.width(), std::max(margin.height() + kOffsetBelowCentre, 0));

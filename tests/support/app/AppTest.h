@@ -25,7 +25,8 @@ protected:
     /// Starts a run on the data directory, which outlasts the runs. `page` is empty for a device.
     void launch(const QString &page = {}, int agent = GlobalConsts::AGENT_RUKSO);
     /// Leaves in the data directory what an earlier login in this interface style would have.
-    void rememberLogin(int style = GlobalConsts::GUI_STYLE_STB, int userId = devserver::kSubscriber);
+    void rememberLogin(int style = GlobalConsts::GUI_STYLE_STB,
+                       int userId = devserver::kSubscriber);
     /// Changes the stored settings.
     void storeSettings(const std::function<void(SettingsModel &)> &change);
     SettingsModel storedSettings() const;
