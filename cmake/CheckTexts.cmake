@@ -9,6 +9,8 @@ function(collect result pattern)
     file(GLOB_RECURSE files ${ARGN})
     foreach(file IN LISTS files)
         file(READ ${file} content)
+        # Inside a match, any of these would break the list of matches.
+        string(REGEX REPLACE "[];[]" "_" content "${content}")
         string(REGEX MATCHALL "${pattern}" matches "${content}")
         list(TRANSFORM matches REPLACE "${pattern}" "\\1")
         list(APPEND found ${matches})

@@ -59,10 +59,18 @@ void Notices::showMessage(const QString &message)
     SessionLifecycle *session = &m_menu.session();
     auto *notice = m_menu.core().stage.popUps().create<Notification>(Modality::Modal);
     connect(notice, &Notification::subscribeMsg, this, &Notices::onSubscribeMsgHandler);
+    StartupFlow *startup = &m_menu.startup();
+    connect(notice, &Notification::closeMsg, startup, &StartupFlow::continueAfterNotice);
+    connect(notice, &Notification::registerMsg, startup,
+            [startup] { startup->showLoginScreen(true); });
+    connect(notice, &Notification::showLoginMsg, startup,
+            [startup] { startup->showLoginScreen(); });
     connect(notice, &Notification::logoutRestart, session,
             &SessionLifecycle::logoutAndRestartAlert);
     connect(notice, &Notification::restartPlayer, session,
             [session] { session->restartPlayer(true); });
+    notice->setCloseButton(false, startup->bookmarkReference().isEmpty() ? QString()
+                                                                         : qtTrId("menu.playLink"));
     notice->setValues(message, qtTrId("alert.header.attention"), user.eMail,
                       m_menu.playerSettings().agentSupportEmail, user.isDemo(), user.demoExpired,
                       user.subExpDate);
