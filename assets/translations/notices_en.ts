@@ -73,7 +73,7 @@
     </message>
     <message id="bmk.title">
         <source></source>
-        <translation>New bookmark</translation>
+        <translation>Bookmark</translation>
     </message>
     <message id="lin.continue">
         <source></source>

@@ -73,7 +73,7 @@
     </message>
     <message id="bmk.title">
         <source></source>
-        <translation>Nauja žymė</translation>
+        <translation>Žymė</translation>
     </message>
     <message id="lin.continue">
         <source></source>

@@ -73,7 +73,7 @@
     </message>
     <message id="bmk.title">
         <source></source>
-        <translation>Marcaj nou</translation>
+        <translation>Marcaj</translation>
     </message>
     <message id="lin.continue">
         <source></source>

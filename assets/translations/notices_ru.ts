@@ -73,7 +73,7 @@
     </message>
     <message id="bmk.title">
         <source></source>
-        <translation>Новая закладка</translation>
+        <translation>Закладка</translation>
     </message>
     <message id="lin.continue">
         <source></source>

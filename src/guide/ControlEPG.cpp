@@ -7,6 +7,8 @@
 #include "guide/GuideController.h"
 #include "player/LumaroMediaPlayback.h"
 
+#include <algorithm>
+
 namespace orvelin {
 
 ControlEPG::ControlEPG(const GuideContext &context, const GuidePolicy &policy)
@@ -35,8 +37,6 @@ ControlEPG::ControlEPG(const GuideContext &context, const GuidePolicy &policy)
             else
                 emit bookmarkLinkDoesNotExist();
         });
-    client(Request::SaveBookmark)
-        .onPosted(MainDM::OPN_saveBookmark, this, &ControlEPG::onBookmarkSaved);
 }
 
 ServiceClient &ControlEPG::client(Request request)
@@ -44,7 +44,7 @@ ServiceClient &ControlEPG::client(Request request)
     const auto [entry, isNew] = m_clients.try_emplace(request, m_context.core);
     if (isNew) {
         entry->second.setFaultHandler([this, request](const NetError &) {
-            if (request == Request::SaveBookmark || request == Request::DeleteBookmark)
+            if (request == Request::DeleteBookmark)
                 m_bookmarksAreLoaded = false;
             emit dataFaultEvent(request);
         });
@@ -145,23 +145,33 @@ void ControlEPG::getBookmarkByGUID(const QString &guid)
 void ControlEPG::saveBookmark(const BookmarkRequest &request)
 {
     const int streamTime = Value(request.streamTime).toInt();
-    client(Request::SaveBookmark)
-        ->saveBookmark(m_context.userInfo.userID, m_playingItem.channelID, m_playingItem.dateInt,
-                       streamTime, m_playingItem.encTaskID, request.title,
-                       GlobalFuncs::booleanToInt(request.saveForSelf), request.otherUserEmail,
-                       request.sendEmail, request.emailSubject, request.bookmark);
-
     const bool hasRecipient = request.saveForSelf
                               || !request.otherUserEmail.value_or(QString()).isEmpty()
                               || !request.sendEmail.value_or(QString()).isEmpty();
-    if (!hasRecipient)
-        return;
-    if (m_policy.reloadsBookmarksAfterSave) {
+    std::optional<GuideRow> row;
+    if (hasRecipient && !m_policy.reloadsBookmarksAfterSave)
+        row = localBookmark(streamTime);
+
+    // A client of its own, since the answer does not say which save it confirms.
+    auto *save = new ServiceClient(m_context.core);
+    save->setParent(this);
+    save->setFaultHandler([this, save](const NetError &) {
+        save->deleteLater();
+        m_bookmarksAreLoaded = false;
+        emit dataFaultEvent(Request::SaveBookmark);
+    });
+    connect(save, &ServiceClient::postRefused, save, &QObject::deleteLater);
+    save->onPosted(MainDM::OPN_saveBookmark, this, [this, save, row](const Value &result) {
+        save->deleteLater();
+        onBookmarkSaved(result, row);
+    });
+    (*save)->saveBookmark(m_context.userInfo.userID, m_playingItem.channelID, m_playingItem.dateInt,
+                          streamTime, m_playingItem.encTaskID, request.title,
+                          GlobalFuncs::booleanToInt(request.saveForSelf), request.otherUserEmail,
+                          request.sendEmail, request.emailSubject, request.bookmark);
+
+    if (hasRecipient && m_policy.reloadsBookmarksAfterSave)
         getBookmarksInfo();
-    } else if (m_bookmarksAreLoaded) {
-        m_currentBookmarks.prepend(localBookmark(streamTime));
-        emit bookmarksEdited();
-    }
 }
 
 GuideRow ControlEPG::localBookmark(int streamTime) const
@@ -184,15 +194,17 @@ GuideRow ControlEPG::localBookmark(int streamTime) const
     return row;
 }
 
-void ControlEPG::onBookmarkSaved(const Value &result)
+void ControlEPG::onBookmarkSaved(const Value &result, std::optional<GuideRow> row)
 {
     if (!result.isRecord())
         return;
     const QString guid = result[u"BM_GUID"_s].toString();
-    if (!m_currentBookmarks.isEmpty() && !m_currentBookmarks.constFirst().bookmarkID) {
-        GuideRow &row = m_currentBookmarks.first();
-        row.bookmarkID = result[u"RESULT_ID"_s].toInt();
-        row.bmGuid = guid;
+    // A list that was fetched while the save was under way has the row already.
+    if (row && m_bookmarksAreLoaded
+        && std::ranges::count(m_currentBookmarks, guid, &GuideRow::bmGuid) == 0) {
+        row->bookmarkID = result[u"RESULT_ID"_s].toInt();
+        row->bmGuid = guid;
+        m_currentBookmarks.prepend(*row);
         emit bookmarksEdited();
     }
     m_context.player.onBookmarkSaved(guid);

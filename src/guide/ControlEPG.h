@@ -77,6 +77,8 @@ public:
     /// With the channel's quality mode, and the number of languages of the selected channel.
     void setPlayingItem(const GuideRow &row, bool live);
     void clearPlayingItem();
+    /// For an item from the resume list, which does not keep this id that a bookmark needs.
+    void setPlayingEncoderTask(int encoderTaskID) { m_playingItem.encTaskID = encoderTaskID; }
     /// See Guide for these two.
     std::optional<PlayRequestVO> indicatePlayingItem(int offset);
     int getCurrEpgDuration() const;
@@ -89,7 +91,7 @@ signals:
     void searchPreparedEvent();
     void nowOnPreparedEvent();
     void bookmarksPreparedEvent();
-    /// A save has put a row at the top of currentBookmarks(), or given that row its id.
+    /// A confirmed save has put its row at the top of currentBookmarks().
     void bookmarksEdited();
     void bookmarkLinkItemPrepared(const orvelin::GuideRow &itm);
     void bookmarkLinkDoesNotExist();
@@ -105,7 +107,7 @@ private:
     void deliver(const GuideDay &day, bool latest, const DayHandler &then);
     void takeRow(const GuideRow &row, bool live);
     GuideRow localBookmark(int streamTime) const;
-    void onBookmarkSaved(const Value &result);
+    void onBookmarkSaved(const Value &result, std::optional<GuideRow> row);
 
     const GuideContext m_context;
     const GuidePolicy m_policy;

@@ -1,6 +1,7 @@
 #include "guide_fullscreen/ComboEPG.h"
 
 #include "channels/ControlChannels.h"
+#include "controls/ClickableLabel.h"
 #include "controls/PictureButton.h"
 #include "core/CoreContext.h"
 #include "core/PlayerSettingsVO.h"
@@ -10,7 +11,6 @@
 #include "guide_fullscreen/DayBrowser.h"
 #include "guide_fullscreen/Delays.h"
 #include "guide_fullscreen/SidePages.h"
-#include "guide_fullscreen/widgets/ClickableLabel.h"
 #include "guide_fullscreen/widgets/GuideHeader.h"
 #include "guide_fullscreen/widgets/GuideList.h"
 #include "platform/ui/Keys.h"

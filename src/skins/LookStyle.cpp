@@ -1,6 +1,7 @@
 #include "skins/LookStyle.h"
 
 #include "platform/ui/Icons.h"
+#include "platform/ui/Stage.h"
 #include "platform/ui/Style.h"
 #include "skins/BarSkins.h"
 #include "skins/FieldSkin.h"
@@ -206,6 +207,10 @@ int LookStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidg
         return Qt::LeftButton;
     case SH_Table_GridLineColor:
         return int(Style::of(widget).color("horizontalGridLineColor", Qt::transparent).rgba());
+    case SH_ToolTip_WakeUpDelay:
+        if (Stage *stage = Stage::current(); stage && stage->toolTips().showDelay())
+            return int(stage->toolTips().showDelay()->count());
+        return SheetStyle::styleHint(hint, option, widget, result);
     case SH_TabBar_PreferNoArrows:
         return true;
     case SH_TabBar_ElideMode:

@@ -64,7 +64,7 @@ TEST_F(GuideData, AChannelThatHasGoneOffAirPlaysItsLastProgrammeFromTheStart)
     EXPECT_FALSE(data.isEPGDataAlreadyLoaded(1, 20240315));
 }
 
-TEST_F(GuideData, TheWebGuidesOwnBookmarkRowCanBeDeletedOnceItIsConfirmed)
+TEST_F(GuideData, TheWebGuidesOwnBookmarkRowAppearsOnceItIsConfirmed)
 {
     ControlEPG data(rig.context(), kWebGuidePolicy);
     const GuideRow row = load(data, 1, 20240314).rows.at(3);
@@ -76,9 +76,9 @@ TEST_F(GuideData, TheWebGuidesOwnBookmarkRowCanBeDeletedOnceItIsConfirmed)
     request.streamTime = row.startOffset + 40;
     request.saveForSelf = true;
     data.saveBookmark(request);
-    EXPECT_EQ(data.currentBookmarks().value(0).bmOffset, 40);
-    EXPECT_FALSE(data.deleteBookmark(0));
-    ASSERT_TRUE(waitFor([&] { return !data.currentBookmarks().value(0).bmGuid.isEmpty(); }));
+    EXPECT_TRUE(data.currentBookmarks().isEmpty());
+    ASSERT_TRUE(waitFor([&] { return !data.currentBookmarks().isEmpty(); }));
+    EXPECT_EQ(data.currentBookmarks().first().bmOffset, 40);
     EXPECT_TRUE(data.deleteBookmark(0));
     service.waitForCall(u"delBookmark"_s);
 }

@@ -1,6 +1,6 @@
 #include "ComboTest.h"
+#include "controls/ClickableLabel.h"
 #include "controls/PictureButton.h"
-#include "guide_fullscreen/widgets/ClickableLabel.h"
 #include "guide_fullscreen/widgets/DescriptionBox.h"
 #include "platform/ui/Keys.h"
 

@@ -1,5 +1,5 @@
 #include "ComboTest.h"
-#include "guide_fullscreen/widgets/ClickableLabel.h"
+#include "controls/ClickableLabel.h"
 #include "platform/base/Texts.h"
 #include "platform/media/MpvEngine.h"
 #include "support/remote/Remote.h"

@@ -1,5 +1,5 @@
 #include "ComboTest.h"
-#include "guide_fullscreen/widgets/ClickableLabel.h"
+#include "controls/ClickableLabel.h"
 #include "support/base/TimeZone.h"
 
 namespace orvelin::test {

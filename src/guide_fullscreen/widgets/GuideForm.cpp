@@ -1,7 +1,7 @@
 #include "guide_fullscreen/widgets/GuideForm.h"
 
+#include "controls/ClickableLabel.h"
 #include "core/GlobalConsts.h"
-#include "guide_fullscreen/widgets/ClickableLabel.h"
 #include "guide_fullscreen/widgets/DescriptionBox.h"
 #include "guide_fullscreen/widgets/GuideHeader.h"
 #include "guide_fullscreen/widgets/GuideList.h"

@@ -1,8 +1,8 @@
 #include "guide_fullscreen/widgets/GuideHeader.h"
 
+#include "controls/ClickableLabel.h"
 #include "guide_fullscreen/Delays.h"
 #include "guide_fullscreen/widgets/ChannelListBigPlain2.h"
-#include "guide_fullscreen/widgets/ClickableLabel.h"
 #include "platform/base/Texts.h"
 #include "platform/ui/Effects.h"
 #include "platform/ui/Style.h"

@@ -28,6 +28,12 @@ void ToolTips::setEnabled(bool enabled)
     hide();
 }
 
+void ToolTips::setDelays(std::chrono::milliseconds show, std::chrono::milliseconds hide)
+{
+    m_showDelay = show;
+    m_hideTimer.setInterval(hide);
+}
+
 void ToolTips::show(const QString &text, QPoint position)
 {
     hide();
@@ -51,6 +57,8 @@ void ToolTips::show(const QString &text, QPoint position)
                         size});
     m_tip->raise();
     m_tip->show();
+    if (m_hideTimer.interval() > 0ms)
+        m_hideTimer.start();
 }
 
 void ToolTips::hide()

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/base/Timer.h"
+
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class QEvent;
 class QWidget;
@@ -27,6 +30,11 @@ public:
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
 
+    /// How long the pointer must rest before a tip shows, and how long that stays. Until this is
+    /// called the first is Qt's own and the second has no limit.
+    void setDelays(std::chrono::milliseconds show, std::chrono::milliseconds hide);
+    std::optional<std::chrono::milliseconds> showDelay() const { return m_showDelay; }
+
     /// Beside a point of the stage, until the pointer leaves the widget, or a key or button is
     /// pressed.
     void show(const QString &text, QPoint position);
@@ -41,6 +49,8 @@ private:
     QPointer<Label> m_tip;
     QPointer<QWidget> m_source;
     bool m_enabled = true;
+    std::optional<std::chrono::milliseconds> m_showDelay;
+    Timer m_hideTimer{Timer::SingleShot, 0ms, [this] { hide(); }};
 };
 
 } // namespace orvelin
