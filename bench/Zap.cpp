@@ -1,5 +1,8 @@
 // How long the viewer waits for a picture after choosing a programme, against the engine alone
 // handed the same bytes from memory. The development service answers over loopback.
+//
+// The viewer pauses 30 ms before each load and feeds the engine on a 25 ms tick, so the line before
+// the ratio tells how much of the wait has passed before the engine gets its first byte.
 
 #include "bench/Ratio.h"
 #include "core/CoreServices.h"
@@ -27,6 +30,11 @@ constexpr auto kPatience = 10s;
 /// Lets a stream fill its buffer, or wind down, before the next measurement.
 constexpr auto kRest = 400ms;
 
+double millisecondsOf(const QElapsedTimer &stopwatch)
+{
+    return double(stopwatch.nsecsElapsed()) / 1e6;
+}
+
 void rest()
 {
     QEventLoop loop;
@@ -49,7 +57,7 @@ public:
         begin();
         if (loop.exec() != 0)
             return std::nullopt;
-        return double(stopwatch.nsecsElapsed()) / 1e6;
+        return millisecondsOf(stopwatch);
     }
 
 private:
@@ -87,20 +95,30 @@ int main(int argc, char **argv)
     rig.controller.settings.streamCount = SettingsModel().streamCount;
 
     QByteArray bytes;
-    QObject::connect(
-        &rig.shell.player(), &MediaPlayer::stateChanged, &engine, [&](MediaPlayerState state) {
-            if (state != MediaPlayerState::Loading)
-                return;
-            bytes.clear();
-            QObject::connect(rig.shell.getPlayTrait()->netStream(), &VideoStream::bytesAppended,
-                             &engine, [&](QByteArrayView appended) { bytes.append(appended); });
-        });
+    QElapsedTimer sinceRequest;
+    QList<double> beforeFeeding;
+    const auto keep = [&](QByteArrayView appended) {
+        if (bytes.isEmpty())
+            beforeFeeding.append(millisecondsOf(sinceRequest));
+        bytes.append(appended);
+    };
+    QObject::connect(&rig.shell.player(), &MediaPlayer::stateChanged, &engine,
+                     [&](MediaPlayerState state) {
+                         if (state != MediaPlayerState::Loading)
+                             return;
+                         bytes.clear();
+                         QObject::connect(rig.shell.getPlayTrait()->netStream(),
+                                          &VideoStream::bytesAppended, &engine, keep);
+                     });
 
     QList<double> viewer;
     QList<double> engineAlone;
     for (int round = 0; round < kRounds; ++round) {
         rest();
-        const auto zap = FirstFrame::after(engine, [&] { rig.play(round % 10, 1 + round); });
+        const auto zap = FirstFrame::after(engine, [&] {
+            sinceRequest.start();
+            rig.play(round % 10, 1 + round);
+        });
         rest();
         rig.shell.stopPlayback(false);
 
@@ -120,6 +138,7 @@ int main(int argc, char **argv)
         viewer.append(*zap);
         engineAlone.append(*bare);
     }
+    std::printf("The viewer fed its first byte after %.1f ms\n", median(beforeFeeding));
     bench::printRatio("zap", {"viewer", median(viewer), "ms"},
                       {"engine", median(engineAlone), "ms"});
     return 0;
