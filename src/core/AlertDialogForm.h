@@ -18,8 +18,9 @@ class AlertDialogForm final : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int buttonWidth = 65;
-    static constexpr int buttonHeight = 22;
+    /// The size of the buttons; to be changed only while no box is open.
+    static inline int buttonWidth = 65;
+    static inline int buttonHeight = 22;
 
     AlertDialogForm(const QString &text, const QIcon &icon);
 
