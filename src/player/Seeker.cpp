@@ -1,6 +1,8 @@
 #include "player/Seeker.h"
 
+#include "platform/media/MediaElement.h"
 #include "platform/media/ScrubBar.h"
+#include "platform/media/VideoStream.h"
 #include "player/FastForwardHelper.h"
 #include "player/MediaLoader.h"
 #include "player/PlaybackContext.h"
@@ -33,6 +35,10 @@ constexpr Jump kJumps[] = {
 /// A jump into another programme lands no nearer to its end than this.
 constexpr int kEndMargin = 10;
 
+// Seconds. The first fragment of a sliding window is about to go; its second segment is safe.
+constexpr double DEFAULT_FRAGMENT_SIZE = 4;
+constexpr double DEFAULT_SEGMENT_SIZE = 16;
+
 std::optional<Jump> findJump(int kind, int minutes)
 {
     if (kind == JUMP_CUSTOM)
@@ -63,6 +69,7 @@ Seeker::Seeker(PlaybackContext &context, MediaLoader &loader, PlayerView &view)
     connect(&view.bar(), &ControlBarHost::trackClicked, this, &Seeker::onTrackMouseDown);
     connect(&view.bar(), &ControlBarHost::scrubberEnd, this, &Seeker::onScrubberEnd);
     connect(&loader, &MediaLoader::seekSettled, this, &Seeker::onSeekSettled);
+    connect(&context.player, &MediaPlayer::currentTimeChanged, this, &Seeker::onCurrentTimeChange);
 
     const FastForwardHelper *winding = &FastForwardHelper::getHelper();
     connect(winding, &FastForwardHelper::started, this, &Seeker::onFastForwardStart);
@@ -162,6 +169,17 @@ void Seeker::onSeekSettled()
     m_seeking = false;
     if (ScrubBar *scrubBar = m_view.bar().scrubBar())
         scrubBar->clearSeekTarget();
+}
+
+void Seeker::onCurrentTimeChange(double seconds)
+{
+    const PlaybackStatus &status = m_context.status;
+    const MediaElement *media = m_context.player.media();
+    if (!media || !(status.buffering() || status.playing() || status.paused()))
+        return;
+    VideoStream *stream = media->netStream();
+    if (stream && stream->dvrWindowDuration() && seconds < DEFAULT_FRAGMENT_SIZE)
+        stream->seek(DEFAULT_SEGMENT_SIZE);
 }
 
 void Seeker::playFaster()

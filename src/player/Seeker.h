@@ -38,6 +38,7 @@ private:
     void onTrackMouseDown(double fraction);
     void onScrubberEnd(double fraction);
     void onSeekSettled();
+    void onCurrentTimeChange(double seconds);
     void reloadHere();
 
     void onFastForwardStart();

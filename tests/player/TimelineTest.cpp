@@ -1,6 +1,8 @@
 #include "ShellTest.h"
+#include "platform/media/MediaElement.h"
 #include "platform/media/ScrubBar.h"
 #include "platform/media/TimeDisplay.h"
+#include "platform/media/VideoStream.h"
 #include "player/FastForwardHelper.h"
 
 namespace orvelin::test {
@@ -45,6 +47,20 @@ TEST_F(Timeline, JumpsLandWithinAndAcrossProgrammes)
                       || c.clickType == MISCPARS_CLICKTYPE_JUMPB_1);
         EXPECT_NEAR(shell().player().currentTime(), c.landsAt, 0.5);
     }
+}
+
+TEST_F(Timeline, OnlyTheEdgeOfASlidingWindowIsLeftUnasked)
+{
+    const auto seekAt = [&](int offset, bool sliding) {
+        watch(1, offset);
+        if (sliding)
+            shell().getPlayTrait()->netStream()->setDvrWindowDuration(3600);
+        clock.advance(500ms);
+        return engine.soughtTo;
+    };
+    EXPECT_EQ(seekAt(1, false), std::nullopt);
+    EXPECT_EQ(seekAt(4, true), std::nullopt);
+    EXPECT_EQ(seekAt(1, true), 16);
 }
 
 TEST_F(Timeline, AJumpBeforeTheRecordingOrWhilePausedDoesNothing)

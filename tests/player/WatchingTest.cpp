@@ -1,8 +1,10 @@
 // The whole road with real frames: what the picture's own counter shows is the judge.
 
 #include "platform/media/ControlBar.h"
+#include "platform/media/MediaElement.h"
 #include "platform/media/MpvEngine.h"
 #include "platform/media/ScrubBar.h"
+#include "platform/media/VideoStream.h"
 #include "support/core/CoreTest.h"
 #include "support/player/PlayerRig.h"
 #include "support/service/PictureCounter.h"
@@ -164,6 +166,28 @@ TEST_P(Watching, FastPlayMovesThePictureFasterThanTheClock)
         [&] { return shown() && shown()->second - start > rig.shell.player().streamTime() + 2; }));
 }
 
+using WatchingAPlaylist = Watching;
+
+TEST_P(WatchingAPlaylist, TheEngineSeeksWithinIt)
+{
+    rig.play(3, 100);
+    landing();
+    MediaPlayer &player = rig.shell.player();
+    double before = 0;
+    // Again at each time report, since the target may not have been fetched yet.
+    QObject listener;
+    QObject::connect(&player, &MediaPlayer::currentTimeChanged, &listener, [&] {
+        if (player.streamTime() < 15) {
+            before = player.streamTime();
+            player.media()->netStream()->seek(16);
+        }
+    });
+    ASSERT_TRUE(waitFor([&] { return player.streamTime() >= 16; }));
+    EXPECT_LT(before, 14);
+    expectPositionToMatchPicture();
+}
+
+INSTANTIATE_TEST_SUITE_P(Hls, WatchingAPlaylist, testing::Values(Delivery::Hls));
 INSTANTIATE_TEST_SUITE_P(Deliveries, Watching,
                          testing::Values(Delivery::OwnProtocol, Delivery::Progressive,
                                          Delivery::Hls));

@@ -29,6 +29,8 @@ public:
     virtual void close() = 0;
 
     virtual void setPaused(bool paused) = 0;
+    /// Moves ahead within what has been fetched of a playlist. Elsewhere it does nothing.
+    virtual void seek(double seconds) = 0;
     /// 0 to 1.
     virtual void setVolume(double volume) = 0;
     /// Seconds of media to gather after a stall before going on.

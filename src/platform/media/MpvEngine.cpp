@@ -70,7 +70,9 @@ constexpr Option kOptions[] = {
 // Without these limits the demuxer wants five seconds of media before the first frame.
 constexpr char kFeedOptions[] = "demuxer-lavf-format=flv,rebase-start-time=no,"
                                 "demuxer-lavf-analyzeduration=0.1,demuxer-lavf-o=[fpsprobesize=0]";
+// A playlist that is still growing can be moved in only as far as it has been fetched.
 constexpr char kHlsOptions[] = "demuxer-lavf-format=hls,rebase-start-time=yes,"
+                               "demuxer-seekable-cache=yes,"
                                "demuxer-lavf-analyzeduration=0.5,"
                                "demuxer-lavf-o=[live_start_index=0]";
 
@@ -266,6 +268,15 @@ void MpvEngine::close()
 void MpvEngine::setPaused(bool paused)
 {
     setMpvProperty("pause", paused ? "yes" : "no");
+}
+
+void MpvEngine::seek(double seconds)
+{
+    if (!m_stream || !m_stream->current)
+        return;
+    const QByteArray target = QByteArray::number(seconds, 'f', 3);
+    const char *command[] = {"seek", target.constData(), "absolute", nullptr};
+    mpv_command_async(m_mpv.get(), 0, command);
 }
 
 void MpvEngine::setVolume(double volume)

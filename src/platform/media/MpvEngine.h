@@ -41,6 +41,7 @@ public:
     void close() override;
 
     void setPaused(bool paused) override;
+    void seek(double seconds) override;
     void setVolume(double volume) override;
     void setBufferTime(double seconds) override;
 

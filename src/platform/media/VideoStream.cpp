@@ -156,6 +156,12 @@ void VideoStream::setBufferTime(double seconds)
         m_engine->setBufferTime(seconds);
 }
 
+void VideoStream::seek(double seconds)
+{
+    if (m_engine)
+        m_engine->seek(seconds);
+}
+
 void VideoStream::setPlaying(bool playing)
 {
     m_playing = playing;

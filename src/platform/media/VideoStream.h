@@ -46,6 +46,12 @@ public:
 
     /// Seconds by the FLV time stamps; exactly 0 until playback has begun.
     double time() const { return m_time; }
+    /// Has an effect only where the engine fetches the stream itself.
+    void seek(double seconds);
+    /// The seconds that the server keeps of a live recording whose beginning it drops as it goes.
+    /// Only a loader can know of such a window.
+    std::optional<double> dvrWindowDuration() const { return m_dvrWindowDuration; }
+    void setDvrWindowDuration(double seconds) { m_dvrWindowDuration = seconds; }
     /// Whether there are frames to go on with.
     bool isFlowing() const { return m_flowing; }
     /// As the metadata names it.
@@ -88,6 +94,7 @@ private:
     FlvScanner m_scanner;
     std::deque<Caption> m_captions;
     std::optional<double> m_firstTimestamp;
+    std::optional<double> m_dvrWindowDuration;
     double m_lastTimestamp = 0;
     double m_time = 0;
     double m_bufferTime = 0;

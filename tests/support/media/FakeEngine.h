@@ -25,6 +25,7 @@ public:
     void openAddress(const QUrl &url) override;
     void close() override;
     void setPaused(bool on) override { paused = on; }
+    void seek(double seconds) override { soughtTo = seconds; }
     void setVolume(double level) override { volume = level; }
     void setBufferTime(double) override {}
     QWidget *surface() override { return m_surface; }
@@ -36,6 +37,7 @@ public:
     QUrl address;
     int openCount = 0;
     bool paused = true;
+    std::optional<double> soughtTo;
     double volume = 1;
     bool accelerated = false;
 
