@@ -195,14 +195,10 @@ void PlaybackModes::togglePlayerPause()
 {
     m_watchdogs.clearBufferingTimer();
     m_view.bar().showControlBar();
-    const bool pauses = m_context.status.playing();
-    if (!pauses && !m_context.status.paused())
-        return;
-    if (pauses)
+    if (m_context.status.playing())
         m_context.player.pause();
-    else
+    else if (m_context.status.paused())
         m_context.player.play();
-    m_context.core.videoOverlays.pausePlayCCInfo(pauses);
 }
 
 void PlaybackModes::refreshControlBar(bool restore)

@@ -90,6 +90,7 @@ void PlayerView::onBarVisibilityChanged(bool visible)
 void PlayerView::showError(const QString &message)
 {
     m_bar.hide();
+    unsetCursor();
     m_video.showError(message);
 }
 
@@ -98,6 +99,8 @@ void PlayerView::prepareForMedia()
     if (m_video.removeError())
         m_context.screens.adjustForMobile();
     m_video.setMediaScaleMode(m_context.configuration.scaleMode);
+    if (!m_context.player.autoPlay())
+        m_video.processPoster(m_context.configuration.poster);
 }
 
 void PlayerView::showControlPanel()

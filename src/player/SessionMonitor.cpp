@@ -136,6 +136,7 @@ void SessionMonitor::onPlaying()
         m_context.playReqVO->requestLive = false;
     }
     if (std::exchange(status.playerPaused, false)) {
+        m_context.core.videoOverlays.pausePlayCCInfo(false);
         m_context.report(ActionTracker::ACTION_RESUME);
         if (!m_context.usesHls())
             commandPlay(false);
@@ -152,6 +153,7 @@ void SessionMonitor::onPaused()
 {
     emit playbackHalted();
     m_context.status.playerPaused = true;
+    m_context.core.videoOverlays.pausePlayCCInfo(true);
     commandPause();
     emit paused();
     m_context.report(ActionTracker::ACTION_PAUSE);

@@ -146,6 +146,22 @@ TEST_F(Modes, TheBarHidesDuringPlaybackUnlessPinnedOrPaused)
     EXPECT_TRUE(staysUp());
 }
 
+TEST_F(Modes, ACaptionWaitsOutAPauseWhoeverBeginsOrEndsIt)
+{
+    VideoOverlays &overlays = core().videoOverlays;
+    const std::function<void()> byKey = [&] { shell().togglePlayerPause(); };
+    const std::function<void()> byButton = [&] { bar().button(Control::PlayPause)->click(); };
+    for (const auto &[pause, resume] : {std::pair{byKey, byButton}, {byButton, byKey}}) {
+        watch(1, 100);
+        overlays.showCCInfo(u"Hello"_s, {}, 2s);
+        pause();
+        clock.advance(5s);
+        EXPECT_NE(overlays.caption(), nullptr);
+        resume();
+        EXPECT_TRUE(until([&] { return !overlays.caption(); }, 3s));
+    }
+}
+
 TEST_F(Modes, OpenPanelsCloseSevenSecondsIntoPlayback)
 {
     shell().setAutoClosePanelsOnPlaying(true);
@@ -169,6 +185,18 @@ TEST_F(Modes, APosterIsScaledByItsNameAndStaysUntilPlayback)
     }
     watch(1, 100);
     EXPECT_EQ(shell().findChild<PosterElement *>(), nullptr);
+}
+
+TEST_F(Modes, ThePagesPosterShowsOnlyWhileThePlayerWaitsForAnOrder)
+{
+    for (const bool autoPlay : {true, false}) {
+        start(Delivery::OwnProtocol, u"https://tv.example/?poster=start.png"_s);
+        shell().player().setAutoPlay(autoPlay);
+        service.mainServer.staySilent();
+        rig->play(1, 100);
+        ASSERT_TRUE(until([&] { return shell().getPlayTrait(); }));
+        EXPECT_EQ(shell().findChild<PosterElement *>() == nullptr, autoPlay);
+    }
 }
 
 TEST_F(Modes, TheScrubHintGetsAPreviewWhereTheRuntimeAllowsIt)

@@ -158,7 +158,7 @@ void MediaPlayer::onLoadStateChanged(LoadState state)
         if (m_state == MediaPlayerState::Stopped)
             break;
         setState(MediaPlayerState::Ready);
-        if (m_media == media && !media->isStopOrdered())
+        if (m_autoPlay && m_media == media && !media->isStopOrdered())
             media->play();
         followPlayback();
         break;

@@ -27,9 +27,12 @@ public:
     MediaEngine &engine() const { return m_engine; }
 
     /// Unloads the present element, which is deleted on a later turn of the event loop, and loads
-    /// the new one, if any. It plays as soon as it is loaded.
+    /// the new one, if any. With auto-play it plays as soon as it is loaded.
     void setMedia(std::unique_ptr<MediaElement> element);
     MediaElement *media() const { return m_media; }
+
+    bool autoPlay() const { return m_autoPlay; }
+    void setAutoPlay(bool on) { m_autoPlay = on; }
 
     MediaPlayerState state() const { return m_state; }
     PlayState playState() const;
@@ -88,6 +91,7 @@ private:
     double m_liveBufferTime = 0;
     double m_volume = 1;
     bool m_muted = false;
+    bool m_autoPlay = true;
 };
 
 } // namespace orvelin

@@ -65,6 +65,7 @@ PlayerConfiguration PlayerConfiguration::fromParameters(const ValueRecord &param
     readColor(c.tintColor, argument("tintColor"));
     readColor(c.backgroundColor, argument("backgroundColor"));
     c.skin = argument("skin");
+    c.poster = argument("poster");
     c.endOfVideoOverlay = argument("endOfVideoOverlay");
 
     if (const int seconds = argument("controlBarAutoHideTimeout").toInt(); seconds > 0)

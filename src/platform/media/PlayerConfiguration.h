@@ -25,6 +25,8 @@ struct PlayerConfiguration
     QColor tintColor;
     QColor backgroundColor = Qt::black;
     QString skin;
+    /// Shown over new media that waits for an order to play.
+    QString poster;
     QString endOfVideoOverlay;
     QString javascriptCallbackFunction;
     ScaleMode scaleMode = ScaleMode::Stretch;
