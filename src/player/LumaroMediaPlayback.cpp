@@ -119,6 +119,7 @@ void LumaroMediaPlayback::setJexMenu(const PlayerController &controller)
     connect(&p.loader, &MediaLoader::mediaError, &p.errors, &MediaErrorHandler::onPlayerError);
     connect(&p.streams.plugin(), &QivStreamPlugin::uncaughtError, &p.errors,
             &MediaErrorHandler::onUncaughtError);
+    connect(&p.errors, &MediaErrorHandler::reported, this, &LumaroMediaPlayback::onIdleNormal);
     connect(&p.monitor, &SessionMonitor::playbackRuns, this, &LumaroMediaPlayback::onIdleKeepAwake);
     connect(&p.monitor, &SessionMonitor::playbackRuns, &p.modes, &PlaybackModes::onPlaybackRuns);
     connect(&p.monitor, &SessionMonitor::playbackHalted, this, &LumaroMediaPlayback::onIdleNormal);

@@ -1,5 +1,6 @@
 #include "ShellTest.h"
 #include "platform/media/BarButton.h"
+#include "platform/media/MediaContainer.h"
 #include "platform/ui/Keys.h"
 #include "player/DeviceLink.h"
 
@@ -53,6 +54,38 @@ TEST_F(Input, ThePagesArgumentsConfigureTheChrome)
           u"https://tv.example/?controlBarType=desktop&controlBarAutoHide=false"_s);
     clock.advance(100ms);
     EXPECT_EQ(shell().getVideoHeight(), 540 - 35);
+}
+
+TEST_F(Input, TheChromeWaitsForThePagesSkinButDoesWithoutIt)
+{
+    const auto playPicture = [&](const QString &query) {
+        start(Delivery::OwnProtocol, "https://tv.example/"_L1 + query);
+        EXPECT_TRUE(until([&] { return shell().findChild<ControlBar *>(); }));
+        return shell().getJumDisplayObject(4).pixmap(48).toImage();
+    };
+    service.gateway.publish(u"/skin.json"_s, R"({"playButtonOver": "stop"})");
+    const QImage builtIn = playPicture({});
+    EXPECT_NE(playPicture(u"?skin=/skin.json"_s), builtIn);
+    EXPECT_EQ(playPicture(u"?skin=/missing.json"_s), builtIn);
+}
+
+TEST_F(Input, ASmartphoneWatchesInFullScreenAndStopsOnLeavingIt)
+{
+    start(Delivery::OwnProtocol, u"https://tv.example/?controlBarType=smartphone"_s);
+    EXPECT_FALSE(shell().isControlBarVisible());
+    watch(1, 100);
+    click(&shell());
+    ASSERT_TRUE(until([&] { return stage.isFullScreen(); }));
+    EXPECT_TRUE(shell().isControlBarVisible());
+
+    const auto *picture = shell().findChild<MediaContainer *>();
+    click(bar().button(ControlBar::Control::ForcedFit));
+    EXPECT_EQ(picture->scaleMode(), ScaleMode::Zoom);
+
+    shell().onFullScreenRequest();
+    ASSERT_TRUE(until([&] { return shell().player().playState() == PlayState::Stopped; }));
+    EXPECT_EQ(picture->scaleMode(), ScaleMode::Letterbox);
+    EXPECT_FALSE(shell().isControlBarVisible());
 }
 
 TEST_F(Input, TapsJumpPauseAndToggleByRegion)

@@ -148,6 +148,36 @@ TEST_F(Recovery, AnHlsStreamWhoseTimeStandsStillIsReloaded)
     EXPECT_TRUE(engine.address.query().contains("&p3=1&"_L1));
 }
 
+TEST_F(Recovery, AStreamThatStaysReadyIsTriedOnTheNextServer)
+{
+    start(Delivery::Hls);
+    rig->play(1, 100);
+    ASSERT_TRUE(until([&] { return engine.isOpen(); }));
+    emit engine.opened();
+    emit shell().player().stateChanged(MediaPlayerState::Ready);
+    clock.advance(3400ms);
+    EXPECT_EQ(engine.openCount, 1);
+    ASSERT_TRUE(until([&] { return engine.openCount == 2; }, 200ms));
+    EXPECT_EQ(engine.address.authority(), service.altServer.address());
+}
+
+TEST_F(Recovery, APlayOrPauseCommandThatIsCutOffIsGivenThreeTimesInAll)
+{
+    for (const QString &letter : {u"P"_s, u"A"_s}) {
+        start(Delivery::Progressive);
+        watch(1, 100);
+        service.mainServer.clearRequests();
+        service.mainServer.block(RequestKind::Command);
+        shell().togglePlayerPause();
+        if (letter == u'P')
+            shell().togglePlayerPause();
+        ASSERT_TRUE(until([&] { return status().responseErrorCount == 3; }));
+        clock.advance(2s);
+        EXPECT_EQ(status().responseErrorCount, 3);
+        EXPECT_THAT(commands(service.mainServer), ElementsAre(letter, letter, letter));
+    }
+}
+
 TEST_F(Recovery, ARefusedChallengeAnswerEndsPlayback)
 {
     start(Delivery::Progressive);
@@ -208,6 +238,16 @@ TEST_F(Recovery, AnUncaughtErrorIsShownAndToldToThePageUntilTheNextRequest)
     watch(0, 5);
     EXPECT_EQ(shell().findChild<ErrorDisplay *>(), nullptr);
     EXPECT_TRUE(bar().isVisible());
+}
+
+TEST_F(Recovery, TheScreenMaySleepOverTheErrorDisplay)
+{
+    start();
+    service.mainServer.corruptRecord(rig->startOf(1) + 110);
+    watch(1, 100);
+    ASSERT_TRUE(desktop.screenKeptOn);
+    ASSERT_TRUE(until([&] { return shell().findChild<ErrorDisplay *>(); }));
+    EXPECT_FALSE(desktop.screenKeptOn);
 }
 
 TEST_F(Recovery, ReportsAreSpacedOutAndTheLastSaysGoodbye)
