@@ -1,0 +1,149 @@
+#include "PanelTest.h"
+#include "controls/ClickableLabel.h"
+#include "core/JexToolTip.h"
+#include "platform/ui/Keys.h"
+
+namespace orvelin::test {
+namespace {
+
+using namespace GlobalConsts;
+using Playing = PanelTest;
+
+TEST_F(Playing, AClickPlaysARowThatHasBegunAndMarksIt)
+{
+    start();
+    clickCell(int(grid().rows().size()) - 1);
+    EXPECT_EQ(dismissBox(), qtTrId("epg.showNotYetBroadcasted"));
+    EXPECT_TRUE(rig->played.isEmpty());
+
+    doubleClick(grid().viewport(), cell(2, 2));
+    const PlayingItemVO item = nextPlay();
+    EXPECT_TRUE(rig->played.isEmpty());
+    EXPECT_EQ(item.itemID, grid().rows().at(2).itemID);
+    EXPECT_FALSE(item.requestLive_);
+    EXPECT_EQ(epg->getClickType(), MISCPARS_CLICKTYPE_ITEM);
+    EXPECT_TRUE(grid().lookOf(2).playing);
+
+    const GuideRow next = grid().rows().at(3);
+    ASSERT_TRUE(epg->indicatePlayingItem(next.startOffset + 1));
+    EXPECT_TRUE(grid().lookOf(3).playing);
+    epg->clearPlayingItem();
+    EXPECT_FALSE(grid().lookOf(3).playing);
+}
+
+TEST_F(Playing, TheArrowsWrapAndTheTimeOfDayIsKeptOnOtherChannels)
+{
+    start();
+    press(Key::Up);
+    EXPECT_EQ(grid().selectedIndex(), grid().rows().size() - 1);
+    press(Key::Down, 5);
+    ASSERT_EQ(grid().selectedIndex(), 4);
+
+    const QDateTime time = grid().selectedRow()->start;
+    epg->setSelectedChannel(3);
+    idle();
+    ASSERT_GT(grid().selectedIndex(), 0);
+    EXPECT_GE(grid().selectedRow()->start, time);
+    EXPECT_LT(grid().rows().at(grid().selectedIndex() - 1).start, time);
+    epg->grdEPG_ClickHandler();
+    EXPECT_EQ(nextPlay().channelID, 3);
+}
+
+TEST_F(Playing, OnlyDayAndChannelKeysGoDownToTheApplicationAndAHiddenPanelTakesNone)
+{
+    start();
+    QList<Key> downs;
+    QList<Key> ups;
+    Keys::onDown(&stage, epg, [&](const KeyEvent &event) { downs.append(event.key()); });
+    Keys::onUp(&stage, epg, [&](const KeyEvent &event) { ups.append(event.key()); });
+    press({Key::Down, Key::Left, Key::PageUp, Key::T});
+    EXPECT_EQ(downs, (QList{Key::Left, Key::PageUp}));
+    EXPECT_EQ(ups.size(), 4);
+
+    epg->showLastViewedItems();
+    epg->hide();
+    press(Key::Right);
+    EXPECT_EQ(epg->currentTab(), EPG::TAB_LVI);
+    EXPECT_EQ(ups.last(), Key::Right);
+}
+
+TEST_F(Playing, TheLatestProgrammeIsFoundFromAnyDayAndThePanelReturnsToIt)
+{
+    start();
+    epg->jumpOneWeek(true);
+    rest();
+    epg->setSelectedChannel(2);
+    idle();
+    epg->playLastAvailableItem();
+    EXPECT_EQ(epg->selectedDateInt(), 0);
+    const PlayingItemVO item = nextPlay();
+    EXPECT_EQ(item.itemID, service.liveRow(2)[u"ITEM_ID"_s].toInt());
+    EXPECT_TRUE(item.requestLive_);
+    EXPECT_EQ(epg->getClickType(), MISCPARS_CLICKTYPE_CHANNEL);
+
+    epg->setSelectedChannel(3);
+    idle();
+    epg->positionPlayingItem();
+    EXPECT_EQ(epg->selectedChannelID(), 2);
+    EXPECT_EQ(epg->selectedDateInt(), kToday);
+    const QModelIndex row = grid().model()->index(grid().indexOfItem(item.itemID), 0);
+    EXPECT_TRUE(grid().viewport()->rect().contains(grid().visualRect(row)));
+}
+
+TEST_F(Playing, AFlipGoesOnWithThePartnerChannel)
+{
+    start(devserver::kSdChannel);
+    clickCell(2);
+    const PlayingItemVO before = nextPlay();
+    EXPECT_EQ(epg->getSdModeCount(), 2);
+    ASSERT_TRUE(epg->flipPlayingItemChannel(50));
+    const PlayingItemVO after = nextPlay();
+    EXPECT_EQ(epg->selectedChannelID(), devserver::kHdChannel);
+    EXPECT_EQ(after.startTimeStr, before.startTimeStr);
+    EXPECT_EQ(after.bmOffset, 47);
+}
+
+TEST_F(Playing, ABookmarkLinkLoadsItsChannelAndDay)
+{
+    start();
+    epg->playBookmarkByGUID(addBookmark(3, 9000));
+    const PlayingItemVO item = nextPlay();
+    EXPECT_EQ(item.baseStartPos + item.bmOffset, 9000);
+    EXPECT_EQ(epg->selectedChannelID(), 3);
+    EXPECT_EQ(epg->selectedDateInt(), kYesterday);
+
+    epg->playBookmarkByGUID(u"gone"_s);
+    EXPECT_EQ(dismissBox(), qtTrId("epg.linkDoesNotExits"));
+}
+
+TEST_F(Playing, AudioLanguagesAndStreamFigures)
+{
+    start();
+    EXPECT_EQ(epg->getChanAudioLangList(), QStringList{u"pagrindinė"_s});
+    epg->setAudioLangInfo(u"LT;EN"_s);
+    EXPECT_EQ(epg->getChanAudioLangList(), (QStringList{u"LT"_s, u"EN"_s}));
+    EXPECT_EQ(epg->getSelectedAudLangNdx(), 0);
+
+    epg->showStreamDelay(0, 7, u"A1"_s);
+    const ClickableLabel &buffer = shown<ClickableLabel>("epgStreamInfo");
+    EXPECT_EQ(buffer.text(), u"A107"_s);
+    epg->showStreamDelay(0, -1, u"A1"_s);
+    EXPECT_FALSE(buffer.isVisible());
+}
+
+TEST_F(Playing, ADescriptionTouchesThePanelAndLeavesTheControlBarFree)
+{
+    service.gateway.overrideFields(QLatin1String(kDay),
+                                   {{u"DESCRIPTION"_s, u"Long words. "_s.repeated(600)}});
+    start();
+    hover(grid().viewport(), cell(6, 2));
+    const auto *tip = stage.findChild<JexToolTip *>();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->x() + tip->width(), epg->x());
+    EXPECT_EQ(tip->geometry(), QRect(tip->x(), 0, tip->width(), stage.height() - 40));
+    epg->hide();
+    EXPECT_FALSE(stage.findChild<JexToolTip *>());
+}
+
+} // namespace
+} // namespace orvelin::test
