@@ -19,9 +19,9 @@ namespace {
 
 constexpr QSize kFullSize{550, 344};
 constexpr QSize kResellerSize{550, 236};
-constexpr QMargins kMargins{10, 8, 10, 10};
+constexpr QMargins kMargins{10, 6, 10, 8};
 constexpr QMargins kGroupMargins{10, 4, 8, 4};
-constexpr int kGroupGap = 6;
+constexpr int kGroupGap = 5;
 constexpr int kRowGap = 4;
 constexpr int kCaptionWidth = 170;
 constexpr int kFieldWidth = 290;
@@ -90,6 +90,7 @@ void SendBookmark::initWithPars(const BookmarkPars &pars)
     m_initPars = pars;
     m_subject->input->setText(defaultSubject());
     m_title->input->setText(pars.playingItem.title);
+    m_title->input->setCursorPosition(0);
     m_mainDM->getBookmarkEmails(pars.userID);
     Focus::set(m_btnYes);
     Focus::showIndicator();

@@ -26,11 +26,11 @@ struct Box
 
 // clang-format off
 constexpr Box kBoxes[] = {
-    {PreviousWeek, 25, "gradientCalendarSelectorWeek",  "first_page",    QT_TRID_NOOP("epgnav.btnPrevWeek")},
+    {PreviousWeek, 25, "gradientCalendarSelectorWeek",  "fast_rewind",   QT_TRID_NOOP("epgnav.btnPrevWeek")},
     {PreviousDay,  19, "gradientCalendarSelectorDay",   "chevron_left",  QT_TRID_NOOP("epgnav.btnPrevDay")},
     {Today,        12, "gradientCalendarSelectorToday", "today",         QT_TRID_NOOP("epgnav.btnToday")},
     {NextDay,      19, "gradientCalendarSelectorDay",   "chevron_right", QT_TRID_NOOP("epgnav.btnNextDay")},
-    {NextWeek,     25, "gradientCalendarSelectorWeek",  "last_page",     QT_TRID_NOOP("epgnav.btnNextWeek")},
+    {NextWeek,     25, "gradientCalendarSelectorWeek",  "fast_forward",  QT_TRID_NOOP("epgnav.btnNextWeek")},
 };
 // clang-format on
 

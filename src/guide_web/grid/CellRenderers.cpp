@@ -9,6 +9,7 @@
 #include "skins/Shapes.h"
 
 #include <QPainter>
+#include <QTextLayout>
 
 namespace orvelin {
 
@@ -37,7 +38,7 @@ void paintTool(QPainter &painter, const QRectF &rect, QAnyStringView glyph, RowL
 {
     const Palette theme = Palette::current();
     Icons::paint(painter, inset(rect, 1), glyph,
-                 look.isLit() ? theme.text : withAlpha(theme.muted, 0.6));
+                 look.isLit() || look.playing ? theme.text : withAlpha(theme.muted, 0.6));
 }
 
 } // namespace
@@ -74,28 +75,36 @@ QColor TextRenderer::color(const GuideRow &row, RowLook look) const
 QSize TextRenderer::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
 {
     const int width = grid().columnWidth(index.column());
-    const QFontMetrics metrics = grid().fontMetrics();
-    int height = metrics.height();
-    if (wraps()) {
-        const QRect room(0, 0, width - kTextPadding.left() - kTextPadding.right(), 0);
-        const QString words = text(grid().rows().at(index.row()));
-        height = qMax(height, metrics.boundingRect(room, textFlags(), words).height());
-    }
-    return {width, height + kTextPadding.top() + kTextPadding.bottom()};
+    QTextLayout layout(text(grid().rows().at(index.row())), grid().font());
+    return {width, layOut(layout, width) + kTextPadding.top() + kTextPadding.bottom()};
 }
 
 void TextRenderer::paintCell(QPainter &painter, const QRect &cell, const GuideRow &row,
                              RowLook look) const
 {
+    QTextLayout layout(text(row), grid().font());
+    const int height = layOut(layout, cell.width());
+    const QRect room = cell - kTextPadding;
     painter.setPen(color(row, look));
-    painter.setClipRect(cell, Qt::IntersectClip);
-    painter.drawText(cell - kTextPadding, textFlags(), text(row));
+    layout.draw(&painter, QPoint(room.x(), room.y() + (room.height() - height) / 2));
 }
 
-int TextRenderer::textFlags() const
+int TextRenderer::layOut(QTextLayout &layout, int cellWidth) const
 {
-    return int(Qt::AlignVCenter) | int(Qt::TextDontClip)
-           | int(wraps() ? Qt::TextWordWrap : Qt::TextSingleLine);
+    QTextOption option;
+    option.setWrapMode(wraps() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    layout.setTextOption(option);
+
+    const int lineHeight = grid().fontMetrics().lineSpacing();
+    int height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(cellWidth - kTextPadding.left() - kTextPadding.right());
+        line.setPosition(QPoint(0, height));
+        height += lineHeight;
+    }
+    layout.endLayout();
+    return height;
 }
 
 QColor DateTimeStrRenderer::color(const GuideRow &, RowLook) const

@@ -5,6 +5,8 @@
 
 #include <QAbstractItemDelegate>
 
+class QTextLayout;
+
 /// The cells of the web guide panel's grids. None keeps anything from one row to the next.
 namespace orvelin {
 
@@ -51,7 +53,8 @@ protected:
 private:
     void paintCell(QPainter &painter, const QRect &cell, const GuideRow &row,
                    RowLook look) const final;
-    int textFlags() const;
+    /// Breaks the text into lines for a cell of this width, and returns their height.
+    int layOut(QTextLayout &layout, int cellWidth) const;
 };
 
 class EpgTimeTextRenderer final : public TextRenderer

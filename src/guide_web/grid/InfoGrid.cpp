@@ -104,6 +104,13 @@ void InfoGrid::scrollToRow(int index, ScrollHint hint)
     scrollTo(m_model.index(index, 0), hint);
 }
 
+void InfoGrid::revealRow(int index)
+{
+    const int top = rowViewportPosition(index);
+    if (top < 0 || top + rowHeight(index) > viewport()->height())
+        scrollToRow(index, PositionAtCenter);
+}
+
 void InfoGrid::setSelectedItemID(int itemID)
 {
     m_selectedItemID = itemID;

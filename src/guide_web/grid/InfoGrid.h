@@ -54,6 +54,8 @@ public:
     /// A copy, since acting on a row may replace the list.
     std::optional<GuideRow> selectedRow() const;
     void scrollToRow(int index, ScrollHint hint = EnsureVisible);
+    /// Brings the row to the middle, unless all of it can be seen already.
+    void revealRow(int index);
 
     /// The programme that is playing; ids below 1 mark nothing.
     void setSelectedItemID(int itemID);

@@ -93,7 +93,7 @@ void GuideTab::positionEpgItem()
     data.setPlayingEncoderTask(day.rows.at(index).encoderTaskID);
     m_lastSelectedDayTimeSeconds = timeOfDay(index);
     grid().setSelectedIndex(-1);
-    grid().scrollToRow(index);
+    grid().revealRow(index);
 }
 
 void GuideTab::stepSelection(bool up)
@@ -151,7 +151,7 @@ void GuideTab::selectRememberedTime()
     while (index < last && timeOfDay(index) < m_lastSelectedDayTimeSeconds)
         ++index;
     grid().setSelectedIndex(index);
-    grid().scrollToRow(index);
+    grid().revealRow(index);
 }
 
 } // namespace orvelin

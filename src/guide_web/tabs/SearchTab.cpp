@@ -174,7 +174,7 @@ void SearchTab::indicateSearchedItem(int itemID)
     if (index < 0)
         return;
     grid().setSelectedIndex(index);
-    grid().scrollToRow(index);
+    grid().revealRow(index);
     focus(&grid());
 }
 
