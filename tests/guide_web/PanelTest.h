@@ -48,7 +48,10 @@ protected:
     {
         epg->setGeometry(stage.width() - epg->minWidth(), 0, epg->minWidth(), stage.height());
     }
-    void idle() { ASSERT_TRUE(waitFor([this] { return !preparing; })); }
+    void idle()
+    {
+        ASSERT_TRUE(waitFor([this] { return !preparing; }));
+    }
     /// Lets the pause after a step pass, and waits for the day.
     void rest()
     {
@@ -77,7 +80,10 @@ protected:
         return *(found == all.end() ? all.first() : *found);
     }
     InfoGrid &grid() const { return shown<InfoGrid>(); }
-    void waitForRows() { ASSERT_TRUE(waitFor([this] { return !grid().rows().isEmpty(); })); }
+    void waitForRows()
+    {
+        ASSERT_TRUE(waitFor([this] { return !grid().rows().isEmpty(); }));
+    }
     QPoint cell(int row, int column) const
     {
         grid().scrollToRow(row);

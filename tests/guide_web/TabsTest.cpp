@@ -138,15 +138,26 @@ TEST_F(Tabs, ABookmarkAppearsOnlyWhenConfirmedAndGoesOnlyOnYes)
     addBookmark(3, 9000);
     start();
     clickCell(2);
-    BookmarkRequest request;
-    request.streamTime = nextPlay().baseStartPos + 40.6;
-    request.saveForSelf = true;
+    const PlayingItemVO item = nextPlay();
+    const BookmarkRequest request{
+        item.baseStartPos + 40.6, u"Goal"_s, true, u"expired@example.com"_s, {}, {}, u""_s};
     epg->bookmarksTab();
     waitForRows();
 
     service.gateway.overrideFields(u"saveBookmark"_s, {{u"RESULT_ID"_s, -1}});
     epg->saveBookmark(request);
     dismissBox();
+    EXPECT_EQ(service.waitForCall(u"saveBookmark"_s), (ValueList{devserver::kSubscriber,
+                                                                 item.channelID,
+                                                                 kToday,
+                                                                 item.baseStartPos + 40,
+                                                                 item.encTaskID,
+                                                                 "Goal",
+                                                                 1,
+                                                                 "expired@example.com",
+                                                                 {},
+                                                                 {},
+                                                                 ""}));
     EXPECT_EQ(grid().rows().size(), 1);
     service.gateway.restoreAnswers();
     epg->saveBookmark(request);

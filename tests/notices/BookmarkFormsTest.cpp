@@ -122,8 +122,8 @@ TEST_F(Post, ThePreviewFollowsTheAspectMode)
 
 TEST_F(Post, ReachesThePageOnlyAfterItsOwnSave)
 {
-    PostToFbForm *form = openInPage(
-        u"var posts = []; function callFbFunc_v2(a, b, c) { posts.push([a, b, c]); }"_s);
+    PostToFbForm *form =
+        openInPage(u"var posts = []; function callFbFunc_v2(a, b, c) { posts.push([a, b, c]); }"_s);
     const SignalLog posted(form, &PostToFbForm::postToFbEvent);
     form->onBookmarkSaved(u"LATE"_s);
     press({Key::Down, Key::Down});

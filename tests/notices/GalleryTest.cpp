@@ -67,8 +67,9 @@ TEST_P(Gallery, EveryWindowHoldsItsRussianTexts)
     look(resume, "resume");
 
     auto *notice = open(new Notification);
-    notice->setValues({}, qtTrId("alert.header.attention"), u"konstantin.verkhneuralsky@example.com"_s,
-                      {}, false, false, u"2024-03-01"_s);
+    notice->setValues({}, qtTrId("alert.header.attention"),
+                      u"konstantin.verkhneuralsky@example.com"_s, {}, false, false,
+                      u"2024-03-01"_s);
     look(notice, "subscription");
 
     auto *help = stage.popUps().create<Help>(Modality::Modal, core());

@@ -113,9 +113,15 @@ TEST_F(Notices, AnEmptyHelpClosesInsteadOfBlockingTheStage)
     const auto cleanUp = qScopeGuard([&] { empty.remove(); });
     const AgentTraits agent{.helpSuffix = "_empty"_L1};
     const CoreContext &real = core();
-    const CoreContext context{agent,           real.host,         real.stage,
-                              real.application, real.userSettings, real.miscSettings,
-                              real.loginStore, real.cookies,      real.busy,
+    const CoreContext context{agent,
+                              real.host,
+                              real.stage,
+                              real.application,
+                              real.userSettings,
+                              real.miscSettings,
+                              real.loginStore,
+                              real.cookies,
+                              real.busy,
                               real.videoOverlays};
 
     Help help(context);
