@@ -62,6 +62,7 @@ public:
     ChannelCoordinator &channels() const { return *m_channels; }
     PlayDispatch &playback() const { return *m_playback; }
     Screens &screens() const { return *m_screens; }
+    PlayerScreens &playerScreens() const { return *m_playerScreens; }
     Notices &notices() const { return *m_notices; }
     OnVideoIndicators &indicators() const { return *m_indicators; }
     MenuContext &menuContext() const { return *m_menuContext; }

@@ -174,9 +174,10 @@ void paintProgressBar(QPainter &painter, const QStyleOptionProgressBar &option,
 
 QSize tabSize(const QStyleOptionTab &option, const QWidget *tabBar)
 {
-    return {option.fontMetrics.horizontalAdvance(option.text) + tabIconWidth(option)
-                + 2 * kTabPadding,
-            qRound(tabStyle(tabBar).number("tabHeight", 30))};
+    const Style style = tabStyle(tabBar);
+    const int fitting =
+        option.fontMetrics.horizontalAdvance(option.text) + tabIconWidth(option) + 2 * kTabPadding;
+    return {qRound(style.number("tabWidth", fitting)), qRound(style.number("tabHeight", 30))};
 }
 
 void paintTab(QPainter &painter, const QStyleOptionTab &option, const QWidget *tabBar)

@@ -6,6 +6,7 @@
 #include "app/controller/Notices.h"
 #include "app/controller/OnVideoIndicators.h"
 #include "app/controller/PlayDispatch.h"
+#include "app/controller/PlayerScreens.h"
 #include "app/controller/SessionLifecycle.h"
 #include "app/layouts/Layout.h"
 #include "app/menu/MenuContext.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Stage.h"
 #include "player/LumaroMediaPlayback.h"
+#include "userpanel/UserPanel.h"
 
 namespace orvelin {
 namespace {
@@ -30,6 +32,7 @@ namespace {
 using namespace GlobalConsts;
 
 constexpr auto kPauseBeforeUserPanel = 50ms;
+constexpr auto kPauseBeforeUserPanelTabs = 100ms;
 
 const char *splashKeyOf(int tab)
 {
@@ -90,13 +93,68 @@ void Screens::showUserPanel(int tab)
     if (!m_menu.userInfo().isSubscribed())
         tab = USER_PANEL_SUBSCRIPTION;
     m_menu.core().busy.showGlobalSplash({.msgKey = splashKeyOf(tab), .showSpinner = false});
-    Timer::singleShot(kPauseBeforeUserPanel, this, [this, tab] { openUserPanel(tab); });
+    Timer::singleShot(kPauseBeforeUserPanel, this, [this, tab] { createUserPanel(tab); });
+}
+
+void Screens::createUserPanel(int tab)
+{
+    // A second request during the pause takes back the first.
+    if (m_userPanel)
+        return removeUserPanel();
+    if (!m_menu.userInfo().isSubscribed())
+        stopPlayback();
+
+    UserPanel *panel = m_userPanel =
+        m_menu.core().stage.popUps().create<UserPanel>(Modality::Modal, m_menu.core());
+    panel->setShowCloseButton(true);
+    const auto restart = [this] { m_menu.session().restartPlayer(true); };
+    connect(panel, &UserPanel::closeUserPanel, this, &Screens::onUserPanelClose);
+    connect(panel, &UserPanel::logout, this, [this] { m_menu.session().logoutAndRestartAlert(); });
+    connect(panel, &UserPanel::restartPlayer, this, restart);
+    connect(panel, &UserPanel::paymentSuccess, this, restart);
+    connect(panel, &UserPanel::restartStream, this,
+            [this] { m_menu.localSettings().restartStream(); });
+    connect(panel, &UserPanel::reloadPlayerSettings, this,
+            [this] { m_menu.localSettings().reloadLocalSettings(); });
+    connect(panel, &UserPanel::changeLanguage, this,
+            [this] { m_menu.localSettings().changeLanguage(); });
+    Timer::singleShot(kPauseBeforeUserPanelTabs, panel, [this, tab] { openUserPanel(tab); });
 }
 
 void Screens::openUserPanel(int tab)
 {
-    Q_UNUSED(tab)
-    hideSplash();
+    if (!m_userPanel)
+        return;
+    LocalSettings &local = m_menu.localSettings();
+    if (!local.defaults())
+        local.loadLocalSettings();
+    m_menu.core().stage.popUps().bringToFront(m_userPanel);
+    m_userPanel->setParams(m_menu.userInfo(), m_menu.playerSettings(), local.user(),
+                           *local.defaults(), m_menu.userInfo().isDemo(), *this);
+    m_userPanel->centerPanel();
+    m_userPanel->openTab(tab);
+}
+
+const QivStreamResource &Screens::getResource() const
+{
+    return m_menu.player().getResource();
+}
+
+void Screens::stopPlayback()
+{
+    m_menu.playback().stopPlayback();
+    raiseUserPanel();
+}
+
+double Screens::getControlBarScaleFactor() const
+{
+    return m_menu.playerScreens().getControlBarScaleFactor();
+}
+
+void Screens::onPinChanged(const QString &pin)
+{
+    m_menu.ctrlChannels().resetLockStateForChannels();
+    m_menu.userInfo().setPinCode(pin);
 }
 
 void Screens::onUserPanelClose()
@@ -110,7 +168,10 @@ void Screens::onUserPanelClose()
 
 void Screens::removeUserPanel()
 {
-    if (QWidget *panel = std::exchange(m_userPanel, nullptr)) {
+    if (UserPanel *panel = std::exchange(m_userPanel, nullptr)) {
+        // One that has not appeared yet would leave its splash behind.
+        if (!panel->isLoaded())
+            hideSplash();
         panel->disconnect(this);
         m_menu.core().stage.popUps().remove(panel);
     }
@@ -119,7 +180,7 @@ void Screens::removeUserPanel()
 void Screens::refocusUserPanel()
 {
     if (isUserPanelVisible() && topWindow() == m_userPanel)
-        Focus::set(m_userPanel);
+        m_userPanel->setTabFocus();
 }
 
 void Screens::raiseUserPanel()
@@ -127,6 +188,7 @@ void Screens::raiseUserPanel()
     if (!isUserPanelVisible())
         return;
     m_menu.core().stage.popUps().bringToFront(m_userPanel);
+    m_userPanel->openTab(UserPanel::kCurrentTab);
 }
 
 bool Screens::isUserPanelVisible() const
@@ -212,7 +274,7 @@ void Screens::setFocus()
     else if (auto *box = qobject_cast<AlertDialog *>(window))
         box->focusOKButton();
     else if (window == m_userPanel)
-        Focus::set(m_userPanel);
+        m_userPanel->setTabFocus();
     else
         Focus::set(window);
 }

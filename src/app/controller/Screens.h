@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Key.h"
+#include "userpanel/UserPanelController.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,10 +13,11 @@ namespace orvelin {
 class Guide;
 class Help;
 class MirnakMenu;
+class UserPanel;
 
 /// Opens the windows that both layouts share, lays everything out after a resize, and decides who
 /// has the focus and the keys.
-class Screens final : public QObject
+class Screens final : public QObject, private UserPanelController
 {
 public:
     explicit Screens(MirnakMenu &menu);
@@ -58,6 +60,12 @@ public:
     QWidget *windowClosedByBack() const;
 
 private:
+    const QivStreamResource &getResource() const override;
+    void stopPlayback() override;
+    double getControlBarScaleFactor() const override;
+    void onPinChanged(const QString &pin) override;
+
+    void createUserPanel(int tab);
     void openUserPanel(int tab);
     void onUserPanelClose();
     void onCloseHelpScreen();
@@ -65,7 +73,7 @@ private:
     QWidget *topWindow() const;
 
     MirnakMenu &m_menu;
-    QPointer<QWidget> m_userPanel;
+    QPointer<UserPanel> m_userPanel;
     QPointer<Help> m_helpScreen;
 };
 
