@@ -50,6 +50,15 @@ void HelpNotification::init(const QString &title, const QString &url)
     m_loader.load(url);
 }
 
+void HelpNotification::initShipped(const QString &title, const QString &name)
+{
+    setTitle(title);
+    positionScreenToCenter();
+    connect(&m_loader, &DocumentLoader::loaded, this, &JexTitleWindow::positionScreenToCenter,
+            Qt::UniqueConnection);
+    m_loader.loadShipped({name});
+}
+
 void HelpNotification::initInfo(const QString &title, const QString &html)
 {
     setTitle(title);

@@ -19,6 +19,8 @@ public:
 
     /// The window stays empty if the document does not load.
     void init(const QString &title, const QString &url);
+    /// With one of the documents that ship with the program. The window centres itself.
+    void initShipped(const QString &title, const QString &name);
     void initInfo(const QString &title, const QString &html);
 
 private:
