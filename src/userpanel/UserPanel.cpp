@@ -12,6 +12,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/Style.h"
+#include "subscription/UserPanelSubTab.h"
 #include "userpanel/UserPanelAboutTab.h"
 #include "userpanel/UserPanelSetTab.h"
 #include "userpanel/UserPanelSpeedtestTab.h"
@@ -72,8 +73,9 @@ UserPanel::UserPanel(const CoreContext &core)
     m_tnUPanel->setFocusPolicy(Qt::NoFocus);
     m_tnUPanel->tabBar()->setFocusPolicy(Qt::NoFocus);
     fill(body(), m_tnUPanel);
-    addPage(USER_PANEL_SETTINGS, QT_TRID_NOOP("userpanel.tab.settings"));
-    addPage(USER_PANEL_ABOUT, QT_TRID_NOOP("userpanel.tab.about"));
+    addPage(QT_TRID_NOOP("userpanel.tab.settings"));
+    addPage(QT_TRID_NOOP("userpanel.tab.subscription"));
+    addPage(QT_TRID_NOOP("userpanel.tab.about"));
 
     connect(m_tnUPanel, &QTabWidget::currentChanged, this, &UserPanel::onTabChange);
     connect(this, &JexTitleWindow::closeRequested, this, &UserPanel::closePanel);
@@ -89,7 +91,7 @@ void UserPanel::setParams(const UserInfoVO &userInfo, const PlayerSettingsVO &pl
         Params{userInfo, playerSettings, userSettings, defaultUserSettings, isDemo, controller});
     setTitle(userInfo.eMail.trimmed().isEmpty() ? QString() : u"[ %1 ]"_s.arg(userInfo.eMail));
     if (userInfo.isTestVisible())
-        addPage(USER_SPEEDTEST, QT_TRID_NOOP("userpanel.tab.speedtest"));
+        addPage(QT_TRID_NOOP("userpanel.tab.speedtest"));
     const int room = kSize.width() - insets().left() - insets().right();
     Style::set(m_tnUPanel, "tabWidth", room / m_tnUPanel->count());
     // The bar measures its tabs only when something of its own changes.
@@ -100,9 +102,8 @@ void UserPanel::setParams(const UserInfoVO &userInfo, const PlayerSettingsVO &pl
 
 // Tabs
 
-void UserPanel::addPage(int tab, const char *captionId)
+void UserPanel::addPage(const char *captionId)
 {
-    m_tabs.append(tab);
     const int index = m_tnUPanel->addTab(new QWidget, {});
     Texts::follow(this,
                   [this, index, captionId] { m_tnUPanel->setTabText(index, qtTrId(captionId)); });
@@ -116,6 +117,8 @@ void UserPanel::buildCurrentTab()
     switch (currentTab()) {
     case USER_PANEL_SETTINGS:
         return fill(page, buildSettingsTab());
+    case USER_PANEL_SUBSCRIPTION:
+        return fill(page, buildSubscriptionTab());
     case USER_PANEL_ABOUT:
         m_fmAboutPlayer = new UserPanelAboutTab(m_core, m_params->playerSettings,
                                                 m_params->userInfo.eMail, m_params->controller);
@@ -150,17 +153,29 @@ QWidget *UserPanel::buildSettingsTab()
     return tab;
 }
 
+QWidget *UserPanel::buildSubscriptionTab()
+{
+    using Tab = UserPanelSubTab;
+    auto *tab = m_fmSubsInfo = new Tab(m_core, m_params->userInfo, m_params->isDemo,
+                                       m_params->playerSettings, m_params->userSettings);
+    closeAndRelay(tab, &Tab::paymentSuccess, &UserPanel::paymentSuccess);
+    connect(tab, &Tab::closeUserPanel, this, &UserPanel::closePanel);
+    connect(tab, &Tab::showSplashScreen, this, [this] { m_core.busy.showGlobalSplash(); });
+    connect(tab, &Tab::hideSplashScreen, this, [this] { m_core.busy.hideGlobalSplash(); });
+    return tab;
+}
+
 int UserPanel::currentTab() const
 {
-    return m_tabs.at(m_tnUPanel->currentIndex());
+    return m_tnUPanel->currentIndex();
 }
 
 void UserPanel::openTab(int tab)
 {
     if (tab == kCurrentTab)
         showPanelEffectEnd();
-    else if (m_tabs.contains(tab))
-        m_tnUPanel->setCurrentIndex(int(m_tabs.indexOf(tab)));
+    else
+        m_tnUPanel->setCurrentIndex(tab);
 }
 
 void UserPanel::setTabFocus()
@@ -202,6 +217,8 @@ void UserPanel::focusCurrentTab()
     switch (currentTab()) {
     case USER_PANEL_SETTINGS:
         return m_fmUserSettings->focusPageControl();
+    case USER_PANEL_SUBSCRIPTION:
+        return m_fmSubsInfo->focusPageControl();
     case USER_PANEL_ABOUT:
         return Focus::set(m_fmAboutPlayer);
     case USER_SPEEDTEST:
@@ -275,6 +292,8 @@ void UserPanel::closePanel()
         m_fmSpeedtest->closeConnections();
     if (m_fmUserSettings)
         m_fmUserSettings->disconnect(this);
+    if (m_fmSubsInfo)
+        m_fmSubsInfo->disconnect(this);
     // Keys reach a hidden control that holds the focus: a second Enter would save again.
     if (Focus::isWithin(this))
         Focus::set(this);

@@ -18,6 +18,7 @@ class UserPanelAboutTab;
 class UserPanelController;
 class UserPanelSetTab;
 class UserPanelSpeedtestTab;
+class UserPanelSubTab;
 struct CoreContext;
 struct SettingsModel;
 
@@ -78,9 +79,11 @@ private:
         UserPanelController &controller;
     };
 
-    void addPage(int tab, const char *captionId);
+    /// In the order of the tab numbers.
+    void addPage(const char *captionId);
     void buildCurrentTab();
     QWidget *buildSettingsTab();
+    QWidget *buildSubscriptionTab();
     template <typename Tab>
     void closeAndRelay(Tab *tab, void (Tab::*request)(), void (UserPanel::*event)());
 
@@ -98,11 +101,10 @@ private:
     const CoreContext &m_core;
     std::optional<Params> m_params;
     QTabWidget *const m_tnUPanel;
-    /// The tab number of each page.
-    QList<int> m_tabs;
     QPointer<QWidget> m_shownPage;
 
     UserPanelSetTab *m_fmUserSettings = nullptr;
+    UserPanelSubTab *m_fmSubsInfo = nullptr;
     UserPanelAboutTab *m_fmAboutPlayer = nullptr;
     UserPanelSpeedtestTab *m_fmSpeedtest = nullptr;
 

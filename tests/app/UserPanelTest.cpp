@@ -2,12 +2,13 @@
 
 #include "account/ChangePassword.h"
 #include "account/RememberedLogin.h"
-#include "app/controller/Screens.h"
 #include "controls/JexRadioButton.h"
 #include "core/MessageNotification.h"
 #include "core/overlays/BusyOverlays.h"
+#include "notices/Notification.h"
 #include "platform/base/Texts.h"
 #include "platform/ui/Focus.h"
+#include "subscription/CancelRecurrentSubsciption.h"
 #include "support/app/AppTest.h"
 #include "support/base/Printers.h"
 #include "support/remote/Remote.h"
@@ -31,13 +32,21 @@ struct InUserPanel : AppTest, testing::WithParamInterface<int>
         storeSettings([](SettingsModel &settings) {
             settings.connProtocol4 = SettingsModel::CONN_PROT_SOCK_NO_HDR_D;
             settings.connProtocolAutoFind = 0;
+            // Only the web layout takes it.
+            settings.colorTheme = COLOR_THEME_LIGHT;
         });
         startUp(GetParam(), userId);
         pass(1s);
-        press(Enter);
-        ASSERT_TRUE(reach([this] { return player().playbackStatus().playing(); }));
+        if (GetParam() == GUI_STYLE_WEB)
+            press({Digit0, Digit1});
+        else
+            press(Enter);
+        ASSERT_TRUE(reachPlaying(devserver::kPlainChannel));
         pass(2s);
     }
+
+    /// A page that names a language would override the user's.
+    void launchOnOwnLanguage() { launch(GetParam() == GUI_STYLE_WEB ? "https://tv.example/" : ""); }
 
     void openPanel(int tab = USER_PANEL_SETTINGS)
     {
@@ -72,6 +81,13 @@ TEST_P(InUserPanel, TheKeyOpensItOverThePausedPictureAndBackGivesTheKeysBack)
     command({PageDown});
     EXPECT_EQ(panel()->currentTab(), USER_PANEL_ABOUT);
     shoot("about");
+    command({PageDown});
+    ASSERT_TRUE(reach([this] { return callCount("checkForQivRecurrentPayment") == 1; }));
+    pass(1s);
+    shoot("subscription");
+    command({PageUp});
+    command({PageDown});
+    EXPECT_EQ(callCount("getLastSubInfo"), 1);
 
     command({Back});
     pass(2s);
@@ -95,7 +111,7 @@ TEST_P(InUserPanel, AStreamSettingRestartsTheStreamAndAViewSettingDoesNot)
     EXPECT_EQ(player().player().playState(), PlayState::Paused);
 
     openPanel();
-    press({Enter, Down, Down, Enter, Up, Up, Down, Up, Up});
+    press({Enter, Down, Down, Enter});
     pressButton(panel(), qtTrId("settings.save"));
     EXPECT_TRUE(reach([this] {
         return player().playbackStatus().playing() && player().getResource().useUrlStream;
@@ -147,7 +163,7 @@ TEST_P(InUserPanel, ThePasswordChanges)
 TEST_P(InUserPanel, TheLanguageSwitchesAtOnceAndIsAllThatIsStored)
 {
     rememberLogin(GetParam());
-    launch(GetParam() == GUI_STYLE_WEB ? "https://tv.example/" : "");
+    launchOnOwnLanguage();
     ASSERT_TRUE(reachLoaded());
     openPanel();
     click(form().rbgOneClickChannelStart->button(1));
@@ -161,6 +177,37 @@ TEST_P(InUserPanel, TheLanguageSwitchesAtOnceAndIsAllThatIsStored)
     EXPECT_EQ(Focus::current(), form().cbLocale);
     EXPECT_EQ(storedSettings().languageID, LANGUAGE_LT);
     EXPECT_FALSE(storedSettings().oneClickChannelStart);
+}
+
+TEST_P(InUserPanel, AnExpiredAccountGoesFromTheNoticeToTheSubscriptionAndBack)
+{
+    storeSettings([](SettingsModel &settings) { settings.languageID = LANGUAGE_RU; });
+    rememberLogin(GetParam(), devserver::kExpired);
+    launchOnOwnLanguage();
+    ASSERT_TRUE(await<Notification>());
+    pass(1s);
+    press(Enter);
+    awaitPanel();
+    EXPECT_EQ(panel()->currentTab(), USER_PANEL_SUBSCRIPTION);
+    ASSERT_TRUE(reach([] { return !focusedCaption().isEmpty(); }));
+    shoot("expired");
+
+    press(Enter);
+    const auto *cancellation = await<CancelRecurrentSubsciption>();
+    ASSERT_TRUE(cancellation);
+    type(service.account(devserver::kExpired).password);
+    pressButton(cancellation, qtTrId("cancrecsub.btnCancel"));
+    EXPECT_EQ(dismissBox(), qtTrId("cancrecsub.canceledSuccess"));
+    EXPECT_EQ(service.account(devserver::kExpired).recurringPaymentId, "");
+    pass(1s);
+    shoot("cancelled");
+    EXPECT_FALSE(popUp<CancelRecurrentSubsciption>());
+
+    command({PageUp});
+    shoot("about-ru");
+    press(Back);
+    EXPECT_TRUE(await<Notification>());
+    EXPECT_FALSE(panel());
 }
 
 TEST_P(InUserPanel, TheSpeedTestReadsAThrottledServerAndEndsWithThePanel)
@@ -190,6 +237,7 @@ TEST_P(InUserPanel, TheSpeedTestReadsAThrottledServerAndEndsWithThePanel)
             EXPECT_NEAR(kilobits(connection->laSpeed), kKilobits, kKilobits / 10);
         EXPECT_NEAR(kilobits(tab->laAvgSpeed), count * kKilobits, count * kKilobits / 10);
         EXPECT_EQ(stage.popUps().topMostModal(), panel());
+        EXPECT_EQ(Focus::current(), tab->btnTest);
         shoot("speed");
         // One more connection, and the next transport.
         press({Left, Up, Left, Left, Enter, Down, Enter, Right, Right, Right});

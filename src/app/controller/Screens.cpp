@@ -169,8 +169,8 @@ void Screens::onUserPanelClose()
 void Screens::removeUserPanel()
 {
     if (UserPanel *panel = std::exchange(m_userPanel, nullptr)) {
-        // One that has not appeared yet would leave its splash behind.
-        if (!panel->isLoaded())
+        // A panel that is still appearing or loading would leave its splash behind.
+        if (panel->isVisible() || !panel->isLoaded())
             hideSplash();
         panel->disconnect(this);
         m_menu.core().stage.popUps().remove(panel);
