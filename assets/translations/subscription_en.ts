@@ -61,7 +61,7 @@
     </message>
     <message id="pay.cancelRecurr">
         <source></source>
-        <translation>Cancel it</translation>
+        <translation>Stop payment</translation>
     </message>
     <message id="pay.changePlayerCount">
         <source></source>
@@ -177,7 +177,7 @@
     </message>
     <message id="pay.recurrRunning">
         <source></source>
-        <translation>A recurring payment is on</translation>
+        <translation>Renewed automatically</translation>
     </message>
     <message id="pay.recurrent">
         <source></source>

@@ -61,7 +61,7 @@
     </message>
     <message id="pay.cancelRecurr">
         <source></source>
-        <translation>Atšaukti</translation>
+        <translation>Nutraukti</translation>
     </message>
     <message id="pay.changePlayerCount">
         <source></source>

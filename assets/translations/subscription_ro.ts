@@ -61,7 +61,7 @@
     </message>
     <message id="pay.cancelRecurr">
         <source></source>
-        <translation>Anulează</translation>
+        <translation>Oprește plata</translation>
     </message>
     <message id="pay.changePlayerCount">
         <source></source>

@@ -18,7 +18,7 @@ constexpr QSize kSize(460, 270);
 constexpr QSize kButtonSize(120, 30);
 constexpr int kCaptionWidth = 80;
 constexpr int kButtonGap = 12;
-constexpr int kRowGap = 5;
+constexpr int kRowGap = 8;
 /// The longest message has a blank line in it.
 constexpr int kMessageHeight = 44;
 constexpr int kCancelled = 1;
@@ -58,11 +58,12 @@ CancelRecurrentSubsciption::CancelRecurrentSubsciption(const CoreContext &core, 
     auto *btnCloseScreen = new Button(qtTrId("app.btnClose"), "yellowButton");
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(kButtonGap);
-    buttons->setAlignment(Qt::AlignHCenter);
+    buttons->addStretch();
     for (Button *button : {btnCancelRecurSubs, btnCloseScreen}) {
         button->setFixedSize(kButtonSize);
         buttons->addWidget(button);
     }
+    buttons->addStretch();
     addRow(buttons);
 
     auto *lblHaveQuestions =

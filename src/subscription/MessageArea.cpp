@@ -33,8 +33,10 @@ MessageArea::MessageArea(const CoreContext &core, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(kMargins);
     column->setSpacing(kGap);
+    column->addStretch();
     column->addWidget(txtSubscriptionMessage);
     column->addLayout(buttons);
+    column->addStretch();
     for (Button *button : {btnLinkButton, btnRestartButton}) {
         button->setMinimumSize(kButtonSize);
         buttons->addWidget(button);

@@ -15,6 +15,7 @@ constexpr QMargins kMargins(14, 9, 14, 9);
 constexpr int kHeight = 66;
 constexpr int kGap = 10;
 constexpr int kLineGap = 4;
+constexpr int kStatusHeight = 22;
 constexpr int kActiveWidth = 100;
 constexpr int kExpiredWidth = 140;
 constexpr int kRecurrCaptionWidth = 110;
@@ -36,6 +37,7 @@ StatusPanel::StatusPanel(QWidget *parent)
     m_recurrCaption->setFixedWidth(kRecurrCaptionWidth);
     btnCancelRecurr->setFixedSize(kButtonSize);
     lbSubStatus->setTruncating(false);
+    lbSubStatus->setFixedHeight(kStatusHeight);
 
     auto *statusRow = new QHBoxLayout;
     statusRow->setSpacing(kGap);

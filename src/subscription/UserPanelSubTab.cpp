@@ -26,10 +26,11 @@ namespace {
 
 constexpr auto kLoadDelay = 50ms;
 constexpr QMargins kMargins(18, 12, 18, 8);
+constexpr QMargins kMarginsAroundMessage(18, 20, 18, 18);
 constexpr QMargins kOrderMargins(14, 8, 14, 8);
+constexpr int kOrderHeight = 60;
 constexpr int kGap = 10;
 constexpr int kSmallGap = 4;
-constexpr int kGapAboveMessage = 20;
 constexpr QSize kSubscribeSize(170, 36);
 
 /// A new price fades in, so that the eye is drawn to it.
@@ -38,7 +39,10 @@ void showPrice(Label *label, const QString &text)
     if (label->text() == text)
         return;
     label->setText(text);
-    Effects::fadeIn(label);
+    if (text.isEmpty())
+        label->hide();
+    else
+        Effects::fadeIn(label);
 }
 
 } // namespace
@@ -158,6 +162,7 @@ void UserPanelSubTab::buildLayout()
 {
     auto *order = new QWidget;
     Style::setName(order, "subOrder");
+    order->setFixedHeight(kOrderHeight);
     order->setLayout(buildOrderRow());
 
     auto *offer = new QVBoxLayout(m_offer);
@@ -174,7 +179,7 @@ void UserPanelSubTab::buildLayout()
     m_vInfo->addWidget(m_pnlSubInfo);
     m_vInfo->addWidget(m_noSubscription);
     m_vInfo->addWidget(m_offer);
-    m_vInfo->addWidget(m_vbAgent);
+    m_vInfo->addWidget(m_vbAgent, 1);
     m_vInfo->addStretch(1);
     m_noSubscription->hide();
     m_offer->hide();
@@ -185,6 +190,7 @@ QLayout *UserPanelSubTab::buildOrderRow()
     m_cbSubAgree->setSelected(true);
     m_btnSubscribe->setEnabled(false);
     m_btnSubscribe->setFixedSize(kSubscribeSize);
+    m_subPriceMultiMonthCalc->hide();
 
     auto *price = new QVBoxLayout;
     price->setSpacing(0);
@@ -388,8 +394,9 @@ void UserPanelSubTab::showMessageInsteadOfOffer(const QString &html, const QStri
     m_vbAgent->showMessage(html, linkText, link);
     m_vbAgent->btnRestartButton->setHidden(isReseller());
     if (!m_vbAgent->isHidden()) {
-        m_vInfo->setContentsMargins(kMargins + QMargins(0, kGapAboveMessage, 0, 0));
+        m_vInfo->setContentsMargins(kMarginsAroundMessage);
         m_vInfo->setStretch(0, 0);
+        m_vInfo->setStretch(m_vInfo->count() - 1, 0);
     }
     m_pnlSubInfo->lbSubName->setToolTip(m_playerSettings.agentPlayerName
                                         + " grotuvo prenumeratos pabaiga"_L1);

@@ -98,11 +98,15 @@ TEST_F(SubTab, ARunningSubscriptionFixesThePlayerCountExceptForAnAdministrator)
 TEST_F(SubTab, AResellerShowsItsMessageInPlaceOfTheOffer)
 {
     restart();
-    playerSettings().agentMessageSub = u"To renew, call <b>555 0100</b>.<br>We are glad to help."_s;
+    InitCSS::applyLightCSS();
+    Texts::setLocale(u"ru_RU"_s);
+    playerSettings().agentMessageSub =
+        u"Чтобы продлить или изменить подписку, позвоните своему представителю по телефону "
+        "<b>555 0100</b> или напишите нам.<br>Мы отвечаем каждый день с девяти до девяти."_s;
     openTab(kSubscriber);
     picture(u"reseller"_s);
     EXPECT_THAT(shown().filter(u"555 0100"_s), Not(IsEmpty()));
-    EXPECT_THAT(shown(), Not(Contains(u"Subscribe"_s)));
+    EXPECT_THAT(shown(), Not(Contains(qtTrId("pay.subscribe"))));
     EXPECT_THAT(shown(), Not(Contains(qtTrId("pay.restart"))));
     EXPECT_EQ(focusedCaption(), qtTrId("pay.cancelRecurr"));
 }
