@@ -113,7 +113,7 @@ UserPanelSubTab::UserPanelSubTab(const CoreContext &core, UserInfoVO &userInfo, 
     Texts::follow(this, [this] { relabel(); });
 
     if (isReseller())
-        showMessageInsteadOfOffer(playerSettings.agentMessageSub);
+        controlSubSelectors(playerSettings.agentMessageSub);
     Timer::singleShot(kLoadDelay, this, [this] {
         enableCurrencies();
         load(m_userInfo.ccy_zone_id);
@@ -143,6 +143,11 @@ void UserPanelSubTab::payOverPayPal(bool recurring)
 {
     m_checkout.payOverPayPal({m_quote, m_userInfo.userID, m_boxCoupon->coupon().terms().couponID},
                              recurring);
+}
+
+void UserPanelSubTab::goBackToSelection()
+{
+    Focus::set(pageControl());
 }
 
 void UserPanelSubTab::showHelp(SubscriptionHelp::Topic topic)
@@ -343,7 +348,7 @@ void UserPanelSubTab::onOffer(const AvailableSubs &offer)
 {
     m_vbSubSelector->showOffer(offer);
     if (!offer.salesOpen)
-        showMessageInsteadOfOffer(offer.messageHtml, offer.buttonText, offer.buttonLink);
+        controlSubSelectors(offer.messageHtml, offer.buttonText, offer.buttonLink);
     else if (!isReseller())
         m_offer->show();
 }
@@ -387,7 +392,7 @@ bool UserPanelSubTab::isReseller() const
     return m_playerSettings.agentID > 0;
 }
 
-void UserPanelSubTab::showMessageInsteadOfOffer(const QString &html, const QString &linkText,
+void UserPanelSubTab::controlSubSelectors(const QString &html, const QString &linkText,
                                                 const QString &link)
 {
     m_offer->hide();
@@ -408,7 +413,7 @@ void UserPanelSubTab::setSubPriceAndLabel()
     if (!prices)
         return;
     if (prices->rows.isEmpty()) {
-        showMessageInsteadOfOffer();
+        controlSubSelectors();
         return;
     }
     m_offer->setHidden(isReseller());

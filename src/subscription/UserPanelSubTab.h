@@ -47,6 +47,7 @@ public:
     void closeForm();
     /// Starts the checkout of what is chosen.
     void payOverPayPal(bool recurring);
+    void goBackToSelection();
     PayPalCheckout &checkout() { return m_checkout; }
     void showHelp(SubscriptionHelp::Topic topic);
     void showChannelPackages();
@@ -76,7 +77,8 @@ private:
     void enableCurrencies();
 
     bool isReseller() const;
-    void showMessageInsteadOfOffer(const QString &html = {}, const QString &linkText = {},
+    /// Hides the offer, and shows the message, if any, in its place.
+    void controlSubSelectors(const QString &html = {}, const QString &linkText = {},
                                    const QString &link = {});
     void setSubPriceAndLabel();
     void showPlayerCountNotice();
