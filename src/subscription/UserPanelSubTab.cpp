@@ -393,7 +393,7 @@ bool UserPanelSubTab::isReseller() const
 }
 
 void UserPanelSubTab::controlSubSelectors(const QString &html, const QString &linkText,
-                                                const QString &link)
+                                          const QString &link)
 {
     m_offer->hide();
     m_vbAgent->showMessage(html, linkText, link);

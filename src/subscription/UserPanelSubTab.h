@@ -79,7 +79,7 @@ private:
     bool isReseller() const;
     /// Hides the offer, and shows the message, if any, in its place.
     void controlSubSelectors(const QString &html = {}, const QString &linkText = {},
-                                   const QString &link = {});
+                             const QString &link = {});
     void setSubPriceAndLabel();
     void showPlayerCountNotice();
     void btnSubscribeClickHandler();
