@@ -1,32 +1,20 @@
-// What it costs to watch a 720p clip: the viewer's engine, fed second by second, against the mpv
-// program on the same display. Each runs as a child process, so that the kernel does the counting.
+// What it costs to watch live television in the whole program, against the mpv program showing the
+// same stream from a file, at the same size on the same display.
 
+#include "bench/ProcessCost.h"
 #include "bench/Ratio.h"
-#include "platform/base/Timer.h"
-#include "platform/media/MediaContainer.h"
-#include "platform/media/MediaPlayer.h"
-#include "platform/media/MpvEngine.h"
-#include "platform/media/VideoStream.h"
-#include "support/base/Files.h"
-#include "support/media/Flv.h"
+#include "devserver/Flv.h"
+#include "support/program/ProgramRig.h"
 
-#include <QApplication>
-
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <optional>
-#include <string_view>
-#include <vector>
+#include <QCoreApplication>
 
 using namespace orvelin;
 
 namespace {
 
-constexpr double kFeedAheadSeconds = 5;
-constexpr int kFramesPerSecond = 25;
+/// Until the information box and the control bar have gone.
+constexpr auto kSettling = 8s;
+constexpr auto kMeasured = 30s;
 
 struct Cost
 {
@@ -34,69 +22,44 @@ struct Cost
     double peakMegabytes = 0;
 };
 
-int watch(int argc, char **argv)
+std::optional<Cost> watch(test::ProgramRig &rig, const QProcess &player)
 {
-    const QApplication application(argc, argv);
-    MpvEngine engine({MpvOptions::Surface::Automatic, true});
-    MediaContainer window(engine);
-    window.setGeometry(0, 0, 1280, 720);
-    window.show();
-
-    QList<QByteArray> seconds = test::flv::splitBySecond(test::readFile(QStringLiteral(CLIP_720P)));
-    const qsizetype expectedFrames = (seconds.size() - 1) * kFramesPerSecond;
-    int frames = 0;
-    QObject::connect(&engine, &MediaEngine::frameShown, &window, [&] { ++frames; });
-
-    MediaPlayer player(engine);
-    player.setMedia(test::flv::fedElement());
-    VideoStream &stream = *player.media()->netStream();
-    Timer feeder(Timer::Repeating, 25ms, [&] {
-        while (!seconds.isEmpty() && stream.bufferLength() < kFeedAheadSeconds)
-            stream.appendBytes(seconds.takeFirst());
-        if (seconds.isEmpty())
-            stream.finish();
-        if (!player.canPlay())
-            QCoreApplication::quit();
-    });
-    feeder.start();
-    QApplication::exec();
-
-    // Dropping frames would be a cheap way to look cheap.
-    std::printf("showed %d of about %d frames\n", frames, int(expectedFrames));
-    return frames >= expectedFrames * 9 / 10 ? 0 : 1;
-}
-
-std::optional<Cost> measure(std::vector<const char *> command)
-{
-    command.push_back(nullptr);
-    pid_t child = 0;
-    int status = 0;
-    rusage usage{};
-    if (posix_spawnp(&child, command[0], nullptr, nullptr, const_cast<char **>(command.data()),
-                     environ)
-        || wait4(child, &status, 0, &usage) < 0 || status != 0) {
-        std::fprintf(stderr, "%s did not play the clip\n", command[0]);
+    if (!rig.pictureMoves(devserver::kPlainChannel))
         return std::nullopt;
-    }
-    const auto seconds = [](timeval time) {
-        return double(time.tv_sec) + double(time.tv_usec) / 1e6;
-    };
-    return Cost{seconds(usage.ru_utime) + seconds(usage.ru_stime), double(usage.ru_maxrss) / 1024};
+    test::runFor(kSettling);
+    const bench::ProcessCost process(player);
+    const Cost cost{process.cpuSecondsDuring(kMeasured), process.peakMegabytes()};
+    return rig.pictureMoves(devserver::kPlainChannel) ? std::optional(cost) : std::nullopt;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && std::string_view(argv[1]) == "--watch")
-        return watch(argc, argv);
+    const QCoreApplication application(argc, argv);
+    test::ProgramRig rig;
+    rig.rememberLogin(GlobalConsts::GUI_STYLE_STB);
+    rig.start();
+    rig.waitUntilReady();
+    rig.typeChannel(devserver::kPlainChannel);
+    const std::optional<Cost> viewer = watch(rig, rig.program);
+    rig.powerOff();
+    if (!viewer)
+        return 1;
 
-    const auto viewer = measure({argv[0], "--watch"});
+    const QString clip = rig.dataDir.filePath(u"stream.flv"_s);
+    test::writeFile(clip, devserver::flvStream(*rig.service.mainServer.batches().first().playback,
+                                               int(2 * (kSettling + kMeasured).count())));
+    QProcess mpv;
+    mpv.setProcessEnvironment(rig.environment);
     // Without a graphics card this is the cheapest way in which mpv can show the clip.
-    const auto reference =
-        measure({"mpv", "--no-config", "--really-quiet", "--vo=x11", "--profile=sw-fast",
-                 "--ao=null", "--geometry=1280x720+0+0", CLIP_720P});
-    if (!viewer || !reference)
+    mpv.start(u"mpv"_s, {u"--no-config"_s, u"--really-quiet"_s, u"--vo=x11"_s, u"--profile=sw-fast"_s,
+                         u"--ao=null"_s, u"--geometry=1280x720+0+0"_s, clip});
+    mpv.waitForStarted();
+    const std::optional<Cost> reference = watch(rig, mpv);
+    mpv.kill();
+    mpv.waitForFinished();
+    if (!reference)
         return 1;
 
     if (std::string_view(BENCHMARK_NAME) == "playback-cpu") {

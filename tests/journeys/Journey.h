@@ -1,68 +1,18 @@
 #pragma once
 
-#include "VirtualDisplay.h"
-#include "core/SettingsModel.h"
 #include "support/base/Printers.h"
-#include "support/base/Wait.h"
-#include "support/service/PictureCounter.h"
-#include "support/service/TestService.h"
+#include "support/program/ProgramRig.h"
 
 #include <gmock/gmock.h>
 
 namespace orvelin::test {
 
-/// Starts the real program on a display of its own against the development service, presses real
-/// keys, and knows of the program only what the service, the screen and the data directory show.
-class Journey : public testing::Test
+/// A test of the real program. Besides its own checks it fails if the program has printed a
+/// sanitizer's report or a secret.
+class Journey : public testing::Test, protected ProgramRig
 {
 protected:
-    static constexpr QSize kScreen{1280, 720};
-
     ~Journey() override;
-
-    /// Ends the run before, if any, as a power cut would.
-    void start(const QStringList &options = {});
-    void powerOff();
-    /// The exit status; -1 if the program does not end by itself.
-    int waitForExit();
-    /// All that the program has printed, over all runs.
-    QString output();
-
-    /// Leaves in the data directory what an earlier run would have.
-    void rememberLogin(int style);
-    SettingsModel storedSettings() const;
-    void logInByKeyboard();
-    /// Waits until the `run`-th start has got as far as to accept keys.
-    void waitUntilReady(int run = 1);
-
-    /// By their X names.
-    void keys(const QStringList &names);
-    void click(QPoint position);
-
-    /// The second and channel that the picture shows, where it lies at `videoArea`.
-    std::optional<PictureCounter> counter() const;
-    /// Waits until the picture shows this channel and has moved on by a second.
-    [[nodiscard]] bool pictureMoves(int channelId);
-    /// Whether the picture keeps its second for a while.
-    [[nodiscard]] bool pictureStands();
-    /// Whether a window at least this wide covers the middle of an otherwise black screen.
-    bool showsWindow(int width) const;
-    /// Whether most of the area differs from `before`.
-    bool differs(const QImage &before, QRect area) const;
-    /// Saves the screen in the folder that ORVELIN_SCREENSHOTS names, if any.
-    void screenshot(const QString &name) const;
-
-    TestService service;
-    QTemporaryDir dataDir;
-    VirtualDisplay display{kScreen};
-    QProcessEnvironment environment = display.environment();
-    QString configFile = service.configurationPath();
-    /// Where the whole picture lies; by default it fills the screen.
-    QRect videoArea;
-    QProcess program;
-
-private:
-    QString m_output;
 };
 
 } // namespace orvelin::test

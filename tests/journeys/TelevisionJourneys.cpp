@@ -9,15 +9,7 @@ namespace {
 using namespace GlobalConsts;
 using namespace devserver;
 
-struct Television : Journey
-{
-    /// Channel 1 has the number 10.
-    void typeChannel(int channelId)
-    {
-        const QString number = QString::number(channelId + 9);
-        keys({number.left(1), number.mid(1)});
-    }
-};
+using Television = Journey;
 
 TEST_F(Television, FromTheFirstRunToAZoomedPictureAndTheNextStart)
 {

@@ -1,4 +1,4 @@
-#include "VirtualDisplay.h"
+#include "support/program/VirtualDisplay.h"
 
 #include "support/base/Files.h"
 #include "support/base/Wait.h"
