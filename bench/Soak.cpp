@@ -13,6 +13,7 @@ namespace {
 constexpr int kEarly = 50;
 constexpr int kLate = 500;
 constexpr int kChannels[] = {devserver::kPlainChannel, devserver::kTwoLanguageChannel, 6};
+constexpr QRect kInGuideHeader(480, 24, 320, 12);
 /// Connections of the stream come and go, and so do the threads of Qt's pools.
 constexpr int kFluctuation = 8;
 
@@ -28,9 +29,10 @@ bool changeChannel(test::ProgramRig &rig, int channelId)
     rig.typeChannel(channelId);
     if (!test::waitFor([&] { return rig.counter().value_or(test::PictureCounter()).channelId == channelId; }))
         return false;
-    for (const bool guideCoversPicture : {true, false}) {
+    const QImage bare = rig.display.grab();
+    for (const bool guideShows : {true, false}) {
         rig.keys({u"i"_s});
-        if (!test::waitFor([&] { return rig.counter().has_value() != guideCoversPicture; }))
+        if (!test::waitFor([&] { return rig.differs(bare, kInGuideHeader) == guideShows; }))
             return false;
     }
     return true;
