@@ -11,6 +11,7 @@
 #include "app/controller/SessionLifecycle.h"
 #include "app/controller/StartupFlow.h"
 #include "app/layouts/SetTopBoxLayout.h"
+#include "app/layouts/WebLayout.h"
 #include "app/menu/MenuContext.h"
 #include "guide/Guide.h"
 #include "notices/NoticeDialogs.h"
@@ -23,7 +24,8 @@ namespace {
 
 std::unique_ptr<Layout> makeLayout(MirnakMenu &menu, int GUIStyle)
 {
-    Q_UNUSED(GUIStyle)
+    if (GUIStyle == GlobalConsts::GUI_STYLE_WEB)
+        return std::make_unique<WebLayout>(menu);
     return std::make_unique<SetTopBoxLayout>(menu);
 }
 

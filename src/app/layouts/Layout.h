@@ -75,6 +75,8 @@ public:
     /// Two keys typed on the picture, the first a digit from 1 to 9.
     virtual void playTypedChannel(int firstDigit, Key secondKey) = 0;
     virtual void clickNextChannel(bool up) = 0;
+    /// Shows the first channel of the bar's next group.
+    virtual void clickNextGroup_(bool /*back*/) {}
     /// Plays the selected channel live.
     virtual void clickCurrentChannel_() = 0;
     /// False for a group that the bar does not have.

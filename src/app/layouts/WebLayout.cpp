@@ -1,0 +1,555 @@
+#include "app/layouts/WebLayout.h"
+
+#include "app/MirnakMenu.h"
+#include "app/controller/ChannelCoordinator.h"
+#include "app/controller/LocalSettings.h"
+#include "app/controller/PlayDispatch.h"
+#include "app/controller/Screens.h"
+#include "app/settings/StartupChoices.h"
+#include "channels/ChannelList.h"
+#include "channels/Channels.h"
+#include "guide_web/EPG.h"
+#include "platform/ui/Effects.h"
+#include "platform/ui/Focus.h"
+#include "platform/ui/Stage.h"
+#include "player/LumaroMediaPlayback.h"
+
+#include <QScopedValueRollback>
+
+namespace orvelin {
+namespace {
+
+constexpr auto kBeforeChannelPanel = 1s;
+constexpr auto kAfterPanelReady = 200ms;
+constexpr auto kBeforeChannelList = 50ms;
+constexpr auto kClickRetry = 300ms;
+constexpr auto kAfterNewRows = 300ms;
+
+constexpr int kPaddingTopRight = 10;
+constexpr double kStageToPanelRatio = 3.5;
+constexpr int kGapAboveControlBar = 6;
+constexpr int kScaledGapAboveControlBar = 3;
+
+} // namespace
+
+WebLayout::WebLayout(MirnakMenu &menu)
+    : Layout(menu)
+    , m_epgDataUpdateTimer(Timer::SingleShot, kAfterNewRows, [this] { resizeEpgPanel(); })
+{}
+
+// Start-up
+
+void WebLayout::loadChannels()
+{
+    if (!m_chanPanel)
+        createChannelPanel();
+    m_chanPanel->setParams();
+}
+
+void WebLayout::addPanel(QWidget *panel)
+{
+    // The panels stay beneath every window, whenever they are shown.
+    PopUpStack &popUps = m_menu.core().stage.popUps();
+    popUps.add(panel, Modality::Modeless);
+    popUps.sendToBack(panel);
+}
+
+void WebLayout::createChannelPanel()
+{
+    m_chanPanel = new Channels(m_menu.core(), m_menu.ctrlChannels(), m_menu.playerSettings(),
+                               m_menu.userInfo());
+    addPanel(m_chanPanel);
+
+    const Channels *bar = m_chanPanel;
+    connect(bar, &Channels::channelsInitializedEvent, this, &Layout::channelsInitialized);
+    connect(bar, &Channels::channelPanelReady, this, &WebLayout::initEPG, Qt::SingleShotConnection);
+    connect(bar, &Channels::channelPanelVisible, this, [this] {
+        m_isCHPVisible = true;
+        m_menu.screens().resizeComponents();
+    });
+
+    connect(bar, &Channels::firstClickEvent, this,
+            [this](const JexEvent &click) { onChannelFirstClick(click.initial); });
+    connect(bar, &Channels::secondClickEvent, this, [this] {
+        if (m_epgPanel)
+            m_epgPanel->playLastAvailableItem();
+    });
+    connect(bar, &Channels::disabledChannelClicked, &m_menu.channels(),
+            &ChannelCoordinator::disabledChannelClicked);
+
+    Screens *screens = &m_menu.screens();
+    connect(bar, &Channels::closeChannels, this, &WebLayout::closeChannelPanel);
+    connect(bar, &Channels::showHelpScreen, screens, &Screens::toggleHelpScreen);
+    connect(bar, &Channels::showMenu, screens, &Screens::showControlMenu);
+    connect(bar, &Channels::showUserPanel, screens,
+            [screens] { screens->showUserPanel(GlobalConsts::USER_PANEL_SETTINGS); });
+    connect(bar, &Channels::showChannelListScreen, this, [this] {
+        Timer::singleShot(kBeforeChannelList, this, [this] { m_menu.showChannelList(); });
+    });
+}
+
+void WebLayout::showStartChannel(int channelID)
+{
+    Timer::singleShot(kBeforeChannelPanel, this, [this, channelID] {
+        m_chanPanel->playReadyFade();
+        positionChannelPanel();
+        m_chanPanel->selectChannelOnStartup(channelID);
+    });
+}
+
+void WebLayout::initEPG()
+{
+    m_epgPanel = new EPG(m_menu.guideContext());
+    addPanel(m_epgPanel);
+    adoptGuide(m_epgPanel);
+
+    const EPG *panel = m_epgPanel;
+    connect(panel, &EPG::epgPanelReady, this, &WebLayout::onEpgPanelReady, Qt::SingleShotConnection);
+    connect(panel, &EPG::epgPanelVisible, this, &WebLayout::onEpgPanelVisible,
+            Qt::SingleShotConnection);
+    connect(panel, &EPG::epgFetchStart, this, [this] { m_isEpgLoading = true; });
+    connect(panel, &EPG::epgFetchEnd, this, [this] { m_isEpgLoading = false; });
+    connect(panel, &EPG::epgStartPreparingEvent, this, [this] { m_clickChannelInProgress = true; });
+    connect(panel, &EPG::epgPreparedEvent, this, &WebLayout::onEpgPrepared);
+    connect(panel, &EPG::channelSelectRequest, this, &WebLayout::onChannelSelectRequest);
+    connect(panel, &EPG::channelFormVisibleRequest, this, &WebLayout::onChannelFormVisibleRequest);
+    connect(panel, &EPG::closeEpgPanel, this, &WebLayout::onCloseEpgPanel);
+    connect(panel, &EPG::epgRefocusEvent, this, &WebLayout::onEpgRefocus);
+    connect(panel, &EPG::epgFontSizeChange, &m_menu.screens(), &Screens::resizeComponents);
+    connect(panel, &EPG::epgDeltaChangeEvent, this, [this](bool deltaOn) {
+        m_menu.localSettings().store(&SettingsModel::epgTimeDeltaOn, deltaOn);
+    });
+
+    m_epgPanel->setParams();
+    m_epgPanel->setEnabled(false);
+    m_epgPanel->setEpgTimeDeltaOn(m_menu.playback().rememberedTimeDeltaOn());
+    // The bar's start-up click came before there was a panel to take it.
+    onChannelFirstClick(true);
+}
+
+void WebLayout::onGuideInitialized()
+{
+    m_epgPanel->playReadyFade();
+    resizeEpgPanel();
+}
+
+void WebLayout::onEpgPanelReady()
+{
+    Effects::setOpacity(m_epgPanel, 1);
+    Timer::singleShot(kAfterPanelReady, this, [this] { emit screensLoaded(); });
+    Timer::singleShot(2 * kAfterPanelReady, this, [this] {
+        m_chanPanel->playShowFade();
+        m_epgPanel->playShowFade();
+    });
+}
+
+void WebLayout::onEpgPanelVisible()
+{
+    m_isEPGVisible = true;
+    LumaroMediaPlayback &player = m_menu.player();
+    {
+        const QScopedValueRollback smooth(m_menu.playerSettings().useSmoothResizing_, true);
+        player.smoothResizeMediaContainer_(true);
+    }
+    player.setControlPanelOnTop(false);
+    player.refreshControlBar();
+
+    if (m_menu.playerSettings().flashVersionNum_() <= kLastWebOnlyRuntime) {
+        m_menu.playerFullyLoaded = true;
+        m_menu.screens().hideSplash();
+        m_menu.isPopupVisible();
+    }
+}
+
+bool WebLayout::isLoaded() const
+{
+    return m_isEPGVisible && m_isCHPVisible && !m_isEpgLoading;
+}
+
+void WebLayout::onCorePlayerLoaded()
+{
+    for (QWidget *panel : {channelBar(), sidePanel()}) {
+        if (panel)
+            panel->setEnabled(true);
+    }
+}
+
+void WebLayout::onUserChanged()
+{
+    if (m_chanPanel)
+        m_chanPanel->setParams();
+}
+
+// The screens
+
+Guide *WebLayout::guide() const
+{
+    return m_epgPanel;
+}
+
+QWidget *WebLayout::channelBar() const
+{
+    return m_chanPanel;
+}
+
+QWidget *WebLayout::sidePanel() const
+{
+    return m_epgPanel;
+}
+
+int WebLayout::edgeGap() const
+{
+    return qFuzzyCompare(m_menu.core().stage.scaleFactor(), 1) ? 0 : kPaddingTopRight;
+}
+
+ChannelListScreen *WebLayout::createChannelList()
+{
+    return new ChannelList(m_menu.core(), m_menu.ctrlChannels(), m_menu.playerSettings(),
+                           m_menu.userInfo());
+}
+
+bool WebLayout::isChannelPanelVisible() const
+{
+    return m_chanPanel && m_chanPanel->isVisible();
+}
+
+void WebLayout::toggleChannelForm()
+{
+    if (!isChannelPanelVisible())
+        showChannelPanel();
+    else if (m_chanPanel->canCloseForm())
+        closeChannelPanel();
+}
+
+void WebLayout::showPanels(bool show)
+{
+    if (m_chanPanel && show != isChannelPanelVisible())
+        m_menu.screens().toggleChannelForm();
+}
+
+void WebLayout::onChannelFormVisibleRequest()
+{
+    showPanels(true);
+}
+
+void WebLayout::showChannelPanel()
+{
+    // Before that the start-up is still bringing the panels up in its own order.
+    if (!m_isEPGVisible)
+        return;
+    m_chanPanel->show();
+    showEpgPanel();
+}
+
+void WebLayout::showEpgPanel()
+{
+    m_epgPanel->show();
+    m_menu.screens().resizeComponents();
+    m_menu.player().smoothResizeMediaContainer_();
+    followPlayingItem();
+}
+
+void WebLayout::followPlayingItem()
+{
+    const int playing = m_epgPanel->playingItem().channelID;
+    if (playing <= 0)
+        return;
+    if (playing != m_menu.channels().getSelectedChannelID()) {
+        m_positionsOnPlayingItem = true;
+        m_chanPanel->clickChannel_(playing);
+    } else {
+        m_chanPanel->selectChannel_(playing);
+        m_epgPanel->positionPlayingItem();
+    }
+}
+
+void WebLayout::closeChannelPanel()
+{
+    if (!isChannelPanelVisible())
+        return;
+    m_chanPanel->hide();
+    onCloseEpgPanel();
+}
+
+void WebLayout::onCloseEpgPanel()
+{
+    if (m_epgPanel)
+        m_epgPanel->hide();
+    m_menu.player().smoothResizeMediaContainer_();
+    m_menu.screens().setFocus();
+}
+
+void WebLayout::onEpgRefocus()
+{
+    // The calendar also closes because the panels do.
+    if (isChannelPanelVisible() && !m_epgPanel->isVisible())
+        showEpgPanel();
+    m_menu.screens().setFocus();
+}
+
+void WebLayout::itemIsPlaying()
+{
+    if (m_chanPanel)
+        m_chanPanel->setCanCloseForm(true);
+}
+
+void WebLayout::onPlaybackStopped()
+{
+    if (m_epgPanel)
+        m_epgPanel->clearPlayingItem();
+    if (m_chanPanel)
+        m_chanPanel->setCanCloseForm(false);
+}
+
+void WebLayout::resizeScreens()
+{
+    positionChannelPanel();
+    resizeEpgPanel();
+}
+
+void WebLayout::positionChannelPanel()
+{
+    if (m_chanPanel) {
+        const int free = m_menu.core().stage.width() - m_chanPanel->width();
+        m_chanPanel->move(std::max(free - edgeGap(), 0), 0);
+    }
+}
+
+void WebLayout::resizeEpgPanel()
+{
+    if (!m_epgPanel)
+        return;
+    const Stage &stage = m_menu.core().stage;
+    const bool scaled = edgeGap() != 0;
+    const int width = stage.scaleFactor() > 1
+                          ? m_epgPanel->minWidth()
+                          : std::clamp(int(stage.width() * stage.scaleFactor() / kStageToPanelRatio),
+                                       m_epgPanel->minWidth(), m_epgPanel->maxWidth());
+    const int top = m_chanPanel->height();
+    const int bottom = m_menu.player().getControlBarHeight()
+                       + (scaled ? kScaledGapAboveControlBar : kGapAboveControlBar);
+    m_epgPanel->setGeometry(stage.width() - width - edgeGap(), top, width,
+                            stage.height() - top - bottom);
+}
+
+void WebLayout::focusGuide()
+{
+    if (m_epgPanel && m_epgPanel->isVisible())
+        m_epgPanel->restoreFocus();
+    else
+        Focus::set(&m_menu.player());
+}
+
+void WebLayout::applySettings()
+{
+    // Without the panel the start channel has not been clicked yet, and must not be selected.
+    if (!m_epgPanel)
+        return;
+    m_chanPanel->refreshChannelButtons(true);
+    m_epgPanel->setEpgFontSizes();
+    if (m_menu.playerSettings().mobileMode_ == 1)
+        m_epgPanel->adjustForMobile();
+}
+
+// Channels
+
+void WebLayout::onChannelFirstClick(bool initial)
+{
+    if (!m_epgPanel)
+        return;
+    // A user without a single channel has no selection, and the start-up must end for them too.
+    m_epgPanel->setSelectedChannel(m_menu.channels().getSelectedChannelID());
+    m_epgPanel->setAudioLangInfo(m_chanPanel->getSelectedChannelAudioLangInfo());
+    if (initial)
+        m_menu.channels().refreshChannelList();
+}
+
+void WebLayout::onEpgPrepared()
+{
+    m_epgPanel->setEnabled(true);
+    m_clickChannelInProgress = false;
+    m_epgDataUpdateTimer.start();
+    const bool positions = std::exchange(m_positionsOnPlayingItem, false);
+    m_chanPanel->channelEventProcessed();
+    if (positions)
+        m_epgPanel->positionPlayingItem();
+}
+
+void WebLayout::onChannelSelectRequest(int channelID)
+{
+    m_chanPanel->selectChannel_(channelID);
+    m_epgPanel->setAudioLangInfo(m_chanPanel->getSelectedChannelAudioLangInfo());
+}
+
+void WebLayout::playChannel(const ChannelSelectedEvent &channel)
+{
+    if (m_isEpgLoading)
+        Timer::singleShot(kClickRetry, this, [this, channel] { playChannel(channel); });
+    else
+        clickTwice(channel.groupNdx, channel.channelNdx);
+}
+
+void WebLayout::playTypedChannel(int firstDigit, Key secondKey)
+{
+    if (const std::optional<int> position = digitOf(secondKey))
+        clickTwice(firstDigit, *position);
+    else
+        setChannelGroup_(firstDigit, false);
+}
+
+void WebLayout::clickTwice(int group, int position)
+{
+    if (!setChannelGroup_(group, false))
+        return;
+    m_chanPanel->clickSelectedGroupChannel(position, true);
+    m_chanPanel->clickSelectedGroupChannel(position);
+}
+
+void WebLayout::selectChannel_(int group, int position)
+{
+    if (!m_isEpgLoading && setChannelGroup_(group, false))
+        m_chanPanel->clickSelectedGroupChannel(position, true);
+}
+
+bool WebLayout::setChannelGroup_(int group, bool clickFirst)
+{
+    if (!m_chanPanel || !m_chanPanel->setChanGroup(group))
+        return false;
+    if (clickFirst)
+        m_chanPanel->clickSelectedGroupChannel(0);
+    return true;
+}
+
+void WebLayout::clickNextChannel(bool up)
+{
+    if (m_chanPanel && !m_clickChannelInProgress)
+        m_chanPanel->clickNextChannel(up);
+}
+
+void WebLayout::clickNextGroup_(bool back)
+{
+    if (!m_chanPanel)
+        return;
+    showPanels(true);
+    m_chanPanel->clickNextGroup_(back);
+}
+
+void WebLayout::clickCurrentChannel_()
+{
+    if (m_chanPanel)
+        m_chanPanel->clickCurrentChannel_();
+}
+
+void WebLayout::onChannelOrderDropped()
+{
+    if (const int selected = m_menu.channels().getSelectedChannelID(); m_chanPanel && selected > 0)
+        m_chanPanel->selectChannel_(selected);
+}
+
+void WebLayout::syncPlayingItemWithEpg(int channelID)
+{
+    const int selected = m_menu.channels().getSelectedChannelID();
+    if (selected <= 0 || selected == channelID || !isChannelPanelVisible() || !m_epgPanel)
+        return;
+    m_chanPanel->clickChannel_(channelID);
+    m_epgPanel->positionPlayingItem();
+}
+
+// Moving in the guide
+
+bool WebLayout::showsDays()
+{
+    if (!m_epgPanel)
+        return false;
+    showPanels(true);
+    return m_epgPanel->currentTab() == EPG::TAB_EPG;
+}
+
+void WebLayout::playSelectedItem()
+{
+    if (m_epgPanel)
+        m_epgPanel->grdEPG_ClickHandler();
+}
+
+void WebLayout::selectNextItem(bool up)
+{
+    if (m_epgPanel)
+        m_epgPanel->selectNextItem(up);
+}
+
+void WebLayout::selectNextDate(bool back)
+{
+    if (showsDays())
+        m_epgPanel->selectNextDate(back);
+}
+
+void WebLayout::selectCurrentDate()
+{
+    if (showsDays())
+        m_epgPanel->selectCurrentDate();
+}
+
+void WebLayout::jumpOneWeek(bool back)
+{
+    if (m_epgPanel)
+        m_epgPanel->jumpOneWeek(back);
+}
+
+void WebLayout::showArchiveCalendar()
+{
+    if (m_menu.isEpgPanelVisible())
+        m_epgPanel->showArchiveCalendar();
+}
+
+void WebLayout::selectNextNavigatorTab()
+{
+    if (m_epgPanel)
+        m_epgPanel->selectNextNavigatorTab();
+}
+
+void WebLayout::showNextTab()
+{
+    if (m_menu.isEpgPanelVisible())
+        m_epgPanel->showNextTab();
+}
+
+// Audio languages and the buffer
+
+int WebLayout::getAudioLangCount() const
+{
+    return m_epgPanel ? int(getChanAudioLangList().size()) : Layout::getAudioLangCount();
+}
+
+QStringList WebLayout::getChanAudioLangList() const
+{
+    return m_epgPanel ? m_epgPanel->getChanAudioLangList() : Layout::getChanAudioLangList();
+}
+
+int WebLayout::getSelectedAudLangNdx() const
+{
+    return m_epgPanel ? m_epgPanel->getSelectedAudLangNdx() : Layout::getSelectedAudLangNdx();
+}
+
+void WebLayout::setSelectedAudLangNdx(int index)
+{
+    if (m_epgPanel)
+        m_epgPanel->setSelectedAudLangNdx(index);
+    else
+        Layout::setSelectedAudLangNdx(index);
+}
+
+void WebLayout::updateAudLangSelection(int channelID)
+{
+    if (m_epgPanel)
+        m_epgPanel->updateAudLangSelection(channelID);
+    else
+        Layout::updateAudLangSelection(channelID);
+}
+
+void WebLayout::setShowStreamDelay(bool show)
+{
+    if (m_epgPanel)
+        m_epgPanel->setStreamInfoVisible(show);
+}
+
+} // namespace orvelin

@@ -1,0 +1,240 @@
+#include "channels/ChannelList.h"
+#include "channels/Channels.h"
+#include "channels/UnlockChannel.h"
+#include "controls/LogoButton.h"
+#include "core/funcs/Dates.h"
+#include "guide_web/EPG.h"
+#include "guide_web/grid/InfoGrid.h"
+#include "platform/ui/Focus.h"
+#include "support/app/AppTest.h"
+#include "support/base/Printers.h"
+
+#include <QCalendarWidget>
+
+#include <gmock/gmock.h>
+
+namespace orvelin::test {
+namespace {
+
+using namespace GlobalConsts;
+using namespace devserver;
+
+struct WebLayoutTest : AppTest
+{
+    void startUp() { AppTest::startUp(GUI_STYLE_WEB); }
+
+    Channels &bar() const { return *stage.findChild<Channels *>(); }
+    EPG &panel() const { return *stage.findChild<EPG *>(); }
+    QDate shownDay() const { return GlobalFuncs::intToDate(panel().selectedDateInt()).date(); }
+
+    template <typename Widget>
+    Widget *visible(const std::function<bool(const Widget *)> &test = {}) const
+    {
+        for (Widget *widget : stage.findChildren<Widget *>()) {
+            if (widget->isVisible() && (!test || test(widget)))
+                return widget;
+        }
+        return nullptr;
+    }
+
+    void clickLogo(int channelID)
+    {
+        click(visible<LogoButton>([=](auto *logo) { return logo->channel().channelID == channelID; }));
+        pass(1s);
+    }
+
+    void watch(int channelID)
+    {
+        const int number = menu().ctrlChannels().getChannelButton(channelID).shortcutNumber;
+        command({digitKey(number / 10), digitKey(number % 10)});
+        ASSERT_TRUE(reachPlaying(channelID));
+    }
+
+    /// Waits for the current tab's rows and clicks the first of them.
+    GuideRow clickFirstRow()
+    {
+        InfoGrid *grid = visible<InfoGrid>();
+        if (!reach([grid] { return !grid->rows().isEmpty(); }))
+            return {};
+        const GuideRow row = grid->rows().first();
+        grid->scrollToRow(0);
+        click(grid->viewport(), QPoint(grid->width() / 2, grid->rowHeight(0) / 2));
+        return row;
+    }
+
+    bool reachPlayingItem(int itemID)
+    {
+        return reach([=, this] {
+            return player().playbackStatus().playing() && panel().playingItem().itemID == itemID;
+        });
+    }
+};
+
+TEST_F(WebLayoutTest, OneClickShowsAGuideAndASecondPlays)
+{
+    storeSettings([](SettingsModel &settings) { settings.oneClickChannelStart = 0; });
+    startUp();
+    EXPECT_EQ(panel().selectedChannelID(), kPlainChannel);
+    EXPECT_TRUE(Focus::isWithin(&panel()));
+    command({Key::I});
+    EXPECT_TRUE(bar().isVisible()) << "it may not close while nothing plays";
+
+    clickLogo(kTwoLanguageChannel);
+    EXPECT_EQ(panel().selectedChannelID(), kTwoLanguageChannel);
+    EXPECT_EQ(menu().getAudioLangCount(), 2);
+    EXPECT_EQ(engine.openCount, 0);
+    clickLogo(kTwoLanguageChannel);
+    ASSERT_TRUE(reachPlaying(kTwoLanguageChannel));
+
+    // Panels that come back return to what is playing.
+    clickLogo(kCaptionedChannel);
+    command({Key::I});
+    EXPECT_FALSE(bar().isVisible() || panel().isVisible());
+    command({Key::Down});
+    pass(1s);
+    EXPECT_TRUE(bar().isVisible() && panel().isVisible());
+    EXPECT_EQ(bar().selectedChannelButton()->channelID, kTwoLanguageChannel);
+    EXPECT_EQ(visible<InfoGrid>()->selectedRow().value().itemID, panel().playingItem().itemID);
+    EXPECT_EQ(engine.openCount, 1);
+}
+
+TEST_F(WebLayoutTest, TypedDigitsStartAChannelOnceFromTheGuideAndFromTheList)
+{
+    startUp();
+    const auto playingNumber = [this] {
+        return menu().ctrlChannels().getChannelButton(panel().playingItem().channelID).shortcutNumber;
+    };
+    command({Key::Digit2, Key::Digit4 });
+    dismissBox();
+    command({Key::Digit2, Key::Digit6});
+    pass(3s);
+    EXPECT_EQ(playingNumber(), 26);
+    const int loads = engine.openCount;
+
+    command({Key::K});
+    ASSERT_TRUE(await<ChannelList>());
+    pass(1s);
+    command({Key::Digit2, Key::Digit8});
+    pass(3s);
+    EXPECT_FALSE(popUp<ChannelList>());
+    EXPECT_EQ(playingNumber(), 28);
+    EXPECT_EQ(engine.openCount, loads + 1);
+    EXPECT_TRUE(player().playbackStatus().playing());
+
+    command({Key::Digit0, Key::Digit1});
+    EXPECT_EQ(panel().selectedChannelID(), kPlainChannel);
+    EXPECT_EQ(playingNumber(), 28);
+}
+
+TEST_F(WebLayoutTest, KeysMoveThroughTheDaysAndPlayFromTheArchive)
+{
+    startUp();
+    const QDate today = shownDay();
+    command({Key::Left});
+    EXPECT_EQ(shownDay(), today.addDays(-1));
+    command({Key::LeftBracket});
+    EXPECT_EQ(shownDay(), today.addDays(-8));
+
+    command({Key::Down});
+    const GuideRow row = visible<InfoGrid>()->selectedRow().value();
+    command({Key::Enter});
+    EXPECT_TRUE(reachPlayingItem(row.itemID));
+    pass(2s);
+    EXPECT_TRUE(player().playbackStatus().playing());
+
+    command({Key::T});
+    EXPECT_EQ(shownDay(), today);
+    command({Key::D});
+    ASSERT_TRUE(visible<QCalendarWidget>());
+    screenshot("web-calendar");
+    command({Key::Left});
+    command({Key::Enter});
+    EXPECT_FALSE(visible<QCalendarWidget>());
+    EXPECT_EQ(shownDay(), today.addDays(-1));
+    EXPECT_EQ(panel().playingItem().itemID, row.itemID);
+}
+
+TEST_F(WebLayoutTest, ADayThatFailsGivesAMessageAndTheBarGoesOnWorking)
+{
+    startUp();
+    const QDate today = shownDay();
+    service.gateway.fail("getChannelDateEPG", Gateway::Failure(0));
+    command({Key::Left});
+    EXPECT_TRUE(dismissBox().contains(" #4"));
+    pass(1s);
+    EXPECT_EQ(shownDay(), today);
+    service.gateway.heal();
+    watch(kTwoLanguageChannel);
+}
+
+TEST_F(WebLayoutTest, TheOtherTabsPlayTheirRowsAndTheBarFollows)
+{
+    startUp();
+    watch(kTwoLanguageChannel);
+    pass(40s);
+
+    command({Key::Backslash});
+    ASSERT_EQ(panel().currentTab(), EPG::TAB_NOW_ON);
+    const GuideRow nowOn = clickFirstRow();
+    ASSERT_TRUE(reachPlayingItem(nowOn.itemID));
+    EXPECT_EQ(bar().selectedChannelButton()->channelID, nowOn.channelID);
+
+    command({Key::P});
+    ASSERT_EQ(panel().currentTab(), EPG::TAB_SRC);
+    screenshot("web-search");
+    const GuideRow hit = clickFirstRow();
+    ASSERT_TRUE(reachPlayingItem(hit.itemID));
+    EXPECT_EQ(bar().selectedChannelButton()->channelID, hit.channelID);
+}
+
+TEST_F(WebLayoutTest, ALockedChannelAsksForItsPinAboveThePanels)
+{
+    startUp();
+    command({Key::Digit2, Key::Digit2});
+    ASSERT_TRUE(await<UnlockChannel>());
+    pass(1s);
+    type(service.account().pin);
+    command({Key::Down, Key::Enter});
+    EXPECT_TRUE(reachPlaying(kLockedChannel));
+}
+
+TEST_F(WebLayoutTest, ThePanelsFollowTheWindow)
+{
+    startUp();
+    for (const auto &[window, panelWidth] : {std::pair(QSize(1500, 800), 428),
+                                             {QSize(2400, 1200), panel().maxWidth()},
+                                             {QSize(800, 500), panel().minWidth()}}) {
+        stage.resize(window);
+        pass(500ms);
+        EXPECT_EQ(bar().x(), std::max(window.width() - bar().width(), 0));
+        EXPECT_EQ(panel().geometry(),
+                  QRect(window.width() - panelWidth, bar().height(), panelWidth,
+                        window.height() - bar().height() - player().getControlBarHeight() - 6));
+    }
+}
+
+TEST_F(WebLayoutTest, ComesUpInEveryThemeAndFontSize)
+{
+    for (const int theme : {COLOR_THEME_DARK, COLOR_THEME_LIGHT}) {
+        for (const int fontSize : {10, 12, 14, 16}) {
+            storeSettings([=](SettingsModel &settings) {
+                settings.colorTheme = theme;
+                settings.fontSize = fontSize;
+                settings.languageID = LANGUAGE_RU;
+                settings.startupOption = STARTUP_SHOW_NONE;
+            });
+            app.reset();
+            rememberLogin(GUI_STYLE_WEB);
+            stage.resize(fontSize == 16 ? QSize(1920, 1080) : QSize(1280, 720));
+            launch("https://tv.example/");
+            ASSERT_TRUE(reachLoaded());
+            watch(kTwoLanguageChannel);
+            EXPECT_GE(panel().width(), panel().minWidth());
+            EXPECT_LE(panel().minimumSizeHint().width(), panel().width());
+            screenshot(u"web-theme%1-font%2"_s.arg(theme).arg(fontSize));
+        }
+    }
+}
+
+} // namespace
+} // namespace orvelin::test
