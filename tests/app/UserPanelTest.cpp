@@ -68,7 +68,7 @@ struct InUserPanel : AppTest, testing::WithParamInterface<int>
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Layouts, InUserPanel, testing::Values(GUI_STYLE_STB));
+INSTANTIATE_TEST_SUITE_P(Layouts, InUserPanel, testing::Values(GUI_STYLE_STB, GUI_STYLE_WEB));
 
 TEST_P(InUserPanel, TheKeyOpensItOverThePausedPictureAndBackGivesTheKeysBack)
 {
