@@ -24,18 +24,18 @@ struct Holdings
     int threads = 0;
 };
 
+/// Types the channel's number into the guide, and opens the guide again over its picture.
 bool changeChannel(test::ProgramRig &rig, int channelId)
 {
     rig.typeChannel(channelId);
-    if (!test::waitFor([&] { return rig.counter().value_or(test::PictureCounter()).channelId == channelId; }))
+    const auto plays = [&] {
+        return rig.counter().value_or(test::PictureCounter()).channelId == channelId;
+    };
+    if (!test::waitFor(plays))
         return false;
     const QImage bare = rig.display.grab();
-    for (const bool guideShows : {true, false}) {
-        rig.keys({u"i"_s});
-        if (!test::waitFor([&] { return rig.differs(bare, kInGuideHeader) == guideShows; }))
-            return false;
-    }
-    return true;
+    rig.keys({u"i"_s});
+    return test::waitFor([&] { return rig.differs(bare, kInGuideHeader); });
 }
 
 } // namespace

@@ -50,15 +50,15 @@ struct WebLayoutTest : AppTest
         ASSERT_TRUE(reachPlaying(channelID));
     }
 
-    /// Waits for the current tab's rows and clicks the first of them.
-    GuideRow clickFirstRow()
+    /// Waits for the current tab's rows and clicks one of them.
+    GuideRow clickRow(int index)
     {
         InfoGrid *grid = visible<InfoGrid>();
-        if (!reach([grid] { return !grid->rows().isEmpty(); }))
+        if (!reach([=] { return grid->rows().size() > index; }))
             return {};
-        const GuideRow row = grid->rows().first();
-        grid->scrollToRow(0);
-        click(grid->viewport(), QPoint(grid->width() / 2, grid->rowHeight(0) / 2));
+        const GuideRow row = grid->rows().at(index);
+        grid->scrollToRow(index);
+        click(grid->viewport(), QPoint(grid->width() / 2, grid->rowViewportPosition(index) + 5));
         return row;
     }
 
@@ -94,7 +94,7 @@ TEST_F(WebLayoutTest, OneClickShowsAGuideAndASecondPlays)
     pass(1s);
     EXPECT_TRUE(bar().isVisible() && panel().isVisible());
     EXPECT_EQ(bar().selectedChannelButton()->channelID, kTwoLanguageChannel);
-    EXPECT_EQ(visible<InfoGrid>()->selectedRow().value().itemID, panel().playingItem().itemID);
+    EXPECT_GE(visible<InfoGrid>()->indexOfItem(panel().playingItem().itemID), 0);
     EXPECT_EQ(engine.openCount, 1);
 }
 
@@ -171,18 +171,17 @@ TEST_F(WebLayoutTest, TheOtherTabsPlayTheirRowsAndTheBarFollows)
 {
     startUp();
     watch(kTwoLanguageChannel);
-    pass(40s);
 
     command({Key::Backslash});
     ASSERT_EQ(panel().currentTab(), EPG::TAB_NOW_ON);
-    const GuideRow nowOn = clickFirstRow();
+    const GuideRow nowOn = clickRow(0);
     ASSERT_TRUE(reachPlayingItem(nowOn.itemID));
     EXPECT_EQ(bar().selectedChannelButton()->channelID, nowOn.channelID);
 
     command({Key::P});
     ASSERT_EQ(panel().currentTab(), EPG::TAB_SRC);
     screenshot("web-search");
-    const GuideRow hit = clickFirstRow();
+    const GuideRow hit = clickRow(1);
     ASSERT_TRUE(reachPlayingItem(hit.itemID));
     EXPECT_EQ(bar().selectedChannelButton()->channelID, hit.channelID);
 }

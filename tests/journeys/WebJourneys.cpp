@@ -1,0 +1,84 @@
+#include "Journey.h"
+#include "core/SimpleConfiguration.h"
+
+#include <QDir>
+
+namespace orvelin::test {
+namespace {
+
+using namespace GlobalConsts;
+using namespace devserver;
+
+struct Web : Journey
+{
+    static constexpr QPoint kSecondLogo{668, 32};
+    static constexpr QPoint kBookmarksTab{1241, 84};
+
+    Web() { videoArea = QRect(0, 106, 915, 515); }
+
+    void openPage(const QString &query = "lang=en")
+    {
+        start({"--page", "https://tv.example/?" + query, "--screen", "1280x720"});
+    }
+};
+
+TEST_F(Web, FromTheFirstRunToAPictureBesideThePanelsAndALoginByCookies)
+{
+    openPage();
+    logInByKeyboard();
+    ASSERT_TRUE(waitFor([&] { return showsWindow(700); }));
+    runFor(500ms);
+    screenshot("web-chooser");
+    keys({"Return"});
+    waitUntilReady();
+    screenshot("web-first-screen");
+    keys({"Escape"});
+    runFor(1s);
+
+    click(kSecondLogo);
+    runFor(1s);
+    click(kSecondLogo);
+    ASSERT_TRUE(pictureMoves(kTwoLanguageChannel));
+    screenshot("web-playing");
+
+    powerOff();
+    const QDir data(dataDir.path());
+    const QStringList loginStores = data.entryList({QString(SimpleConfiguration::gc_SOName) + ".*"});
+    ASSERT_EQ(loginStores.size(), 1) << data.entryList().join(' ');
+    ASSERT_TRUE(QFile::remove(data.filePath(loginStores.first())));
+    openPage();
+    waitUntilReady(2);
+}
+
+TEST_F(Web, ABookmarkIsSavedPlayedFromItsLinkAndDeleted)
+{
+    const auto &bookmarks = service.account().bookmarks;
+    service.account().bookmarks.clear();
+    rememberLogin(GUI_STYLE_WEB);
+    openPage();
+    waitUntilReady();
+    typeChannel(kTwoLanguageChannel);
+    ASSERT_TRUE(pictureMoves(kTwoLanguageChannel));
+    keys({"b"});
+    runFor(3s);
+    screenshot("web-bookmark");
+    keys({"Return"});
+    ASSERT_TRUE(waitFor([&] { return !bookmarks.empty(); }));
+    const Bookmark saved = bookmarks.front();
+
+    openPage("lang=en&bmr=" + saved.guid);
+    ASSERT_TRUE(pictureMoves(kTwoLanguageChannel));
+    EXPECT_NEAR(counter().value().second, saved.second, 15);
+
+    click(kBookmarksTab);
+    service.waitForCall("getBookmarks");
+    runFor(1s);
+    keys({"Down", "Delete"});
+    runFor(1s);
+    screenshot("web-delete-bookmark");
+    keys({"Left", "Return"});
+    EXPECT_TRUE(waitFor([&] { return bookmarks.empty(); }));
+}
+
+} // namespace
+} // namespace orvelin::test
