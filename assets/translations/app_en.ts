@@ -347,6 +347,10 @@
         <source></source>
         <translation>seconds.</translation>
     </message>
+    <message id="menu.updateSaved">
+        <source></source>
+        <translation>The update has been saved in the data directory as "update.package". Install it and start the player again.</translation>
+    </message>
     <message id="menu.whatsNew">
         <source></source>
         <translation>What's new</translation>

@@ -347,6 +347,10 @@
         <source></source>
         <translation>sekundžių.</translation>
     </message>
+    <message id="menu.updateSaved">
+        <source></source>
+        <translation>Atnaujinimas įrašytas duomenų aplanke kaip „update.package“. Įdiekite jį ir paleiskite grotuvą iš naujo.</translation>
+    </message>
     <message id="menu.whatsNew">
         <source></source>
         <translation>Kas naujo</translation>

@@ -347,6 +347,10 @@
         <source></source>
         <translation>secunde.</translation>
     </message>
+    <message id="menu.updateSaved">
+        <source></source>
+        <translation>Actualizarea a fost salvată în directorul de date ca „update.package”. Instalați-o și porniți din nou playerul.</translation>
+    </message>
     <message id="menu.whatsNew">
         <source></source>
         <translation>Noutăți</translation>

@@ -347,6 +347,10 @@
         <source></source>
         <translation>секунд.</translation>
     </message>
+    <message id="menu.updateSaved">
+        <source></source>
+        <translation>Обновление сохранено в каталоге данных как «update.package». Установите его и запустите плеер снова.</translation>
+    </message>
     <message id="menu.whatsNew">
         <source></source>
         <translation>Что нового</translation>

@@ -130,7 +130,10 @@ TEST_F(Startup, AVersionOutOfRangeSendsNoLogin)
                                                       {"UPDATE_MESSAGE", "Soon"},
                                                       {"NEW_PLAYER_URL", "http://127.0.0.1/new"}});
     launch();
-    EXPECT_TRUE(reach([&] { return stage.findChild<PlayerUpdater *>(); }));
+    ASSERT_TRUE(reach([&] { return stage.findChild<PlayerUpdater *>(); }));
+    emit stage.findChild<PlayerUpdater *>()->downloadFinished();
+    EXPECT_EQ(dismissBox(), qtTrId("menu.updateSaved"));
+    EXPECT_TRUE(reach([&] { return desktop.quits == 1; }));
 
     launch(kPage);
     EXPECT_TRUE(dismissBox().contains(" [1.11.2].\n\n"));

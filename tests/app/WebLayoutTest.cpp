@@ -1,11 +1,14 @@
 #include "channels/ChannelList.h"
 #include "channels/Channels.h"
+#include "channels/ProfileNameChange.h"
 #include "channels/UnlockChannel.h"
+#include "controls/ClickableLabel.h"
 #include "controls/LogoButton.h"
 #include "core/funcs/Dates.h"
 #include "guide_web/EPG.h"
 #include "guide_web/grid/InfoGrid.h"
 #include "platform/ui/Focus.h"
+#include "platform/ui/Style.h"
 #include "support/app/AppTest.h"
 #include "support/base/Printers.h"
 
@@ -184,6 +187,40 @@ TEST_F(WebLayoutTest, TheOtherTabsPlayTheirRowsAndTheBarFollows)
     const GuideRow hit = clickRow(1);
     ASSERT_TRUE(reachPlayingItem(hit.itemID));
     EXPECT_EQ(bar().selectedChannelButton()->channelID, hit.channelID);
+
+    pass(70s);
+    watch(kTwoLanguageChannel);
+    command({Key::Backslash});
+    command({Key::Backslash});
+    ASSERT_EQ(panel().currentTab(), EPG::TAB_LVI);
+    const int left = visible<InfoGrid>()->indexOfItem(hit.itemID);
+    ASSERT_GE(left, 0);
+    clickRow(left);
+    EXPECT_TRUE(reachPlayingItem(hit.itemID));
+}
+
+TEST_F(WebLayoutTest, AReorderIsSavedAndTheTimeShiftIsRemembered)
+{
+    startUp();
+    const bool shifted = panel().epgTimeDeltaOn();
+    click(visible<ClickableLabel>([](auto *label) { return Style::name(label) == "epgTimeLabel"; }));
+    EXPECT_EQ(storedSettings().epgTimeDeltaOn, !shifted);
+
+    command({Key::K});
+    ASSERT_TRUE(await<ChannelList>());
+    pass(1s);
+    command({Key::Right, Key::Enter, Key::Enter});
+    command({Key::Left, Key::Enter});
+    pass(1s);
+    command({Key::Escape});
+    ASSERT_TRUE(await<ProfileNameChange>());
+    command({Key::Enter});
+    ASSERT_TRUE(reach([this] { return storedSettings().profileID > 0; }));
+
+    app.reset();
+    startUp();
+    EXPECT_EQ(menu().ctrlChannels().getChannelButton(kTwoLanguageChannel).shortcutNumber, 10);
+    EXPECT_EQ(panel().epgTimeDeltaOn(), !shifted);
 }
 
 TEST_F(WebLayoutTest, ALockedChannelAsksForItsPinAboveThePanels)

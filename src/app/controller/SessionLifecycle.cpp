@@ -220,6 +220,11 @@ void SessionLifecycle::startPlayerUpdater()
     m_menu.screens().hideSplash();
     auto *updater = core.stage.popUps().create<PlayerUpdater>(Modality::Modal, core);
     m_menu.screens().present(updater);
+    // No installer takes over on a desktop, and nothing would be left on screen.
+    connect(updater, &PlayerUpdater::downloadFinished, this, [this] {
+        connect(AlertDialog::showInfo(qtTrId("menu.updateSaved")), &AlertDialog::closed, this,
+                &SessionLifecycle::terminatePlayer);
+    });
     // Last, since it may put a message box above the window.
     updater->init(playerSettings().newPlayerURL, playerSettings());
 }
