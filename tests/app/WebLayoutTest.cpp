@@ -196,6 +196,9 @@ TEST_F(WebLayoutTest, TheOtherTabsPlayTheirRowsAndTheBarFollows)
     const int left = visible<InfoGrid>()->indexOfItem(hit.itemID);
     ASSERT_GE(left, 0);
     clickRow(left);
+    ASSERT_TRUE(reach([this] { return menu().isPopupVisible(); })) << "continue or start over";
+    pass(1s);
+    command({Key::Enter});
     EXPECT_TRUE(reachPlayingItem(hit.itemID));
 }
 

@@ -11,10 +11,11 @@ using namespace devserver;
 
 struct Web : Journey
 {
+    static constexpr QPoint kChoosersOk{640, 444};
     static constexpr QPoint kSecondLogo{668, 32};
     static constexpr QPoint kBookmarksTab{1241, 84};
 
-    Web() { videoArea = QRect(0, 106, 915, 515); }
+    Web() { videoArea = QRect(0, 64, 915, 515); }
 
     void openPage(const QString &query = "lang=en")
     {
@@ -26,10 +27,10 @@ TEST_F(Web, FromTheFirstRunToAPictureBesideThePanelsAndALoginByCookies)
 {
     openPage();
     logInByKeyboard();
-    ASSERT_TRUE(waitFor([&] { return showsWindow(700); }));
+    ASSERT_TRUE(waitFor([&] { return showsWindow(580); }));
     runFor(500ms);
     screenshot("web-chooser");
-    keys({"Return"});
+    click(kChoosersOk);
     waitUntilReady();
     screenshot("web-first-screen");
     keys({"Escape"});
@@ -76,7 +77,7 @@ TEST_F(Web, ABookmarkIsSavedPlayedFromItsLinkAndDeleted)
     keys({"Down", "Delete"});
     runFor(1s);
     screenshot("web-delete-bookmark");
-    keys({"Left", "Return"});
+    keys({"Return"});
     EXPECT_TRUE(waitFor([&] { return bookmarks.empty(); }));
 }
 

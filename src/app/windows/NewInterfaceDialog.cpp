@@ -20,7 +20,9 @@ using namespace GlobalConsts;
 constexpr QSize kSize{600, 220};
 constexpr QSize kButtonSize{120, 30};
 constexpr int kCaptionWidth = 120;
-constexpr int kChoiceWidth = 150;
+constexpr int kChoiceWidth = 130;
+/// The focus mark of a compact radio button reaches beyond it.
+constexpr int kChoiceGap = 20;
 constexpr int kRowHeight = 30;
 constexpr int kMessageHeight = 60;
 constexpr int kPadding = 9;
@@ -97,6 +99,7 @@ QWidget *NewInterfaceDialog::makeRow(const QString &caption, const RadioButtonGr
         choice->setCompact(true);
         choice->setFixedWidth(kChoiceWidth);
         layout->addWidget(choice);
+        layout->addSpacing(kChoiceGap);
     }
     layout->addStretch();
     return row;

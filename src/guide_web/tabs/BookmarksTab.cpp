@@ -112,7 +112,7 @@ void BookmarksTab::askToDelete()
         return;
     const AlertDialog *question =
         AlertDialog::show(AlertDialog::STYLE_INFO, qtTrId("bmk.delete"), qtTrId("bmk.title"),
-                          AlertDialog::YES | AlertDialog::NO, &panel().widget, {}, AlertDialog::NO);
+                          AlertDialog::YES | AlertDialog::NO, &panel().widget);
     // By the row and not by its place, which a save that is confirmed meanwhile would change.
     connect(question, &AlertDialog::closed, this, [this, chosen = *row](int answer) {
         if (answer == AlertDialog::YES)
