@@ -53,8 +53,9 @@ int main(int argc, char **argv)
     QProcess mpv;
     mpv.setProcessEnvironment(rig.environment);
     // Without a graphics card this is the cheapest way in which mpv can show the clip.
-    mpv.start(u"mpv"_s, {u"--no-config"_s, u"--really-quiet"_s, u"--vo=x11"_s, u"--profile=sw-fast"_s,
-                         u"--ao=null"_s, u"--geometry=1280x720+0+0"_s, clip});
+    mpv.start(u"mpv"_s,
+              {u"--no-config"_s, u"--really-quiet"_s, u"--vo=x11"_s, u"--profile=sw-fast"_s,
+               u"--ao=null"_s, u"--geometry=1280x720+0+0"_s, clip});
     mpv.waitForStarted();
     const std::optional<Cost> reference = watch(rig, mpv);
     mpv.kill();

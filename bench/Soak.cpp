@@ -67,7 +67,8 @@ int main(int argc, char **argv)
                     late.descriptors, late.threads);
         std::fflush(stdout);
     }
-    bench::printRatio("soak", {"after500", late.megabytes, "MB"}, {"after50", early.megabytes, "MB"});
+    bench::printRatio("soak", {"after500", late.megabytes, "MB"},
+                      {"after50", early.megabytes, "MB"});
     const bool flat = late.descriptors <= early.descriptors + kFluctuation
                       && late.threads <= early.threads + kFluctuation;
     return flat ? 0 : 1;

@@ -42,7 +42,8 @@ struct WebLayoutTest : AppTest
 
     void clickLogo(int channelID)
     {
-        click(visible<LogoButton>([=](auto *logo) { return logo->channel().channelID == channelID; }));
+        click(visible<LogoButton>(
+            [=](auto *logo) { return logo->channel().channelID == channelID; }));
         pass(1s);
     }
 
@@ -105,9 +106,12 @@ TEST_F(WebLayoutTest, TypedDigitsStartAChannelOnceFromTheGuideAndFromTheList)
 {
     startUp();
     const auto playingNumber = [this] {
-        return menu().ctrlChannels().getChannelButton(panel().playingItem().channelID).shortcutNumber;
+        return menu()
+            .ctrlChannels()
+            .getChannelButton(panel().playingItem().channelID)
+            .shortcutNumber;
     };
-    command({Key::Digit2, Key::Digit4 });
+    command({Key::Digit2, Key::Digit4});
     dismissBox();
     command({Key::Digit2, Key::Digit6});
     pass(3s);
@@ -206,7 +210,8 @@ TEST_F(WebLayoutTest, AReorderIsSavedAndTheTimeShiftIsRemembered)
 {
     startUp();
     const bool shifted = panel().epgTimeDeltaOn();
-    click(visible<ClickableLabel>([](auto *label) { return Style::name(label) == "epgTimeLabel"; }));
+    click(
+        visible<ClickableLabel>([](auto *label) { return Style::name(label) == "epgTimeLabel"; }));
     EXPECT_EQ(storedSettings().epgTimeDeltaOn, !shifted);
 
     command({Key::K});

@@ -44,7 +44,8 @@ TEST_F(Web, FromTheFirstRunToAPictureBesideThePanelsAndALoginByCookies)
 
     powerOff();
     const QDir data(dataDir.path());
-    const QStringList loginStores = data.entryList({QString(SimpleConfiguration::gc_SOName) + ".*"});
+    const QStringList loginStores =
+        data.entryList({QString(SimpleConfiguration::gc_SOName) + ".*"});
     ASSERT_EQ(loginStores.size(), 1) << data.entryList().join(' ');
     ASSERT_TRUE(QFile::remove(data.filePath(loginStores.first())));
     openPage();

@@ -104,7 +104,8 @@ void WebLayout::initEPG()
     adoptGuide(m_epgPanel);
 
     const EPG *panel = m_epgPanel;
-    connect(panel, &EPG::epgPanelReady, this, &WebLayout::onEpgPanelReady, Qt::SingleShotConnection);
+    connect(panel, &EPG::epgPanelReady, this, &WebLayout::onEpgPanelReady,
+            Qt::SingleShotConnection);
     connect(panel, &EPG::epgPanelVisible, this, &WebLayout::onEpgPanelVisible,
             Qt::SingleShotConnection);
     connect(panel, &EPG::epgFetchStart, this, [this] { m_isEpgLoading = true; });
@@ -321,10 +322,11 @@ void WebLayout::resizeEpgPanel()
         return;
     const Stage &stage = m_menu.core().stage;
     const bool scaled = edgeGap() != 0;
-    const int width = stage.scaleFactor() > 1
-                          ? m_epgPanel->minWidth()
-                          : std::clamp(int(stage.width() * stage.scaleFactor() / kStageToPanelRatio),
-                                       m_epgPanel->minWidth(), m_epgPanel->maxWidth());
+    const int width =
+        stage.scaleFactor() > 1
+            ? m_epgPanel->minWidth()
+            : std::clamp(int(stage.width() * stage.scaleFactor() / kStageToPanelRatio),
+                         m_epgPanel->minWidth(), m_epgPanel->maxWidth());
     const int top = m_chanPanel->height();
     const int bottom = m_menu.player().getControlBarHeight()
                        + (scaled ? kScaledGapAboveControlBar : kGapAboveControlBar);

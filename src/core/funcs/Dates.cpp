@@ -76,7 +76,8 @@ int dateTimeStringToDayTimeSeconds_(const QString &reference, const QString &tex
 
 int dateToInt(QDate date)
 {
-    return date.year() * 10000 + date.month() * 100 + date.day();
+    // A day count from the service can put a date millions of years away.
+    return std::clamp(date.year(), 0, 9999) * 10000 + date.month() * 100 + date.day();
 }
 
 int dateToInt(const QDateTime &date)
