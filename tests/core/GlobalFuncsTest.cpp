@@ -33,6 +33,7 @@ TEST(Dates, AMalformedTextGivesAnInvalidDate)
     }
     EXPECT_FALSE(intToDate(0).isValid());
     EXPECT_EQ(dateToInt(QDateTime()), 0);
+    EXPECT_EQ(dateToInt(QDate(5881634, 2, 3)), 99990203);
 }
 
 TEST(Dates, DayNumbersConvertBothWaysAndCarryIntoTheNextMonth)

@@ -1,0 +1,58 @@
+#include "SturdinessTest.h"
+
+#include "app/controller/Screens.h"
+#include "platform/ui/Focus.h"
+
+namespace orvelin::test {
+
+using namespace GlobalConsts;
+
+bool SturdinessTest::runHasEnded()
+{
+    const int endings = desktop.restarts + desktop.quits;
+    return std::exchange(m_endings, endings) != endings;
+}
+
+void SturdinessTest::relaunch(int style)
+{
+    app.reset();
+    storeSettings([](SettingsModel &settings) { settings.mobileMode2 = 0; });
+    rememberLogin(style);
+    stage.showNormal();
+    stage.resize(style == GUI_STYLE_WEB ? QSize(1280, 720) : QSize(960, 540));
+    launch(style == GUI_STYLE_WEB ? kPage : "");
+}
+
+bool SturdinessTest::returnToThePicture(int style)
+{
+    constexpr Key kWaysOut[] = {Key::Escape, Key::Back, Key::Enter};
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        pass(2s);
+        if (runHasEnded())
+            relaunch(style);
+        else if (menu().playerFullyLoaded && !menu().screens().isPopupVisible())
+            return true;
+        else
+            press(kWaysOut[attempt % std::size(kWaysOut)]);
+    }
+    return false;
+}
+
+bool SturdinessTest::startsAChannel()
+{
+    const int number = menu().ctrlChannels().getChannelButton(devserver::kPlainChannel).shortcutNumber;
+    // Out of a search field, which would take the digits for text.
+    Focus::set(&player());
+    command({digitKey(number / 10), digitKey(number % 10)});
+    return reachPlaying(devserver::kPlainChannel);
+}
+
+void SturdinessTest::healService()
+{
+    service.gateway.heal();
+    service.gateway.restoreAnswers();
+    for (devserver::StreamServer *server : service.streamServers())
+        server->heal();
+}
+
+} // namespace orvelin::test
