@@ -79,7 +79,9 @@ struct BadAnswers : SturdinessTest, testing::WithParamInterface<std::tuple<int, 
         const auto area = [&](void (Guide::*open)()) {
             return [&screens, open] { screens.openGuideAt(open); };
         };
-        const auto tab = [&](int index) { return [&screens, index] { screens.showUserPanel(index); }; };
+        const auto tab = [&](int index) {
+            return [&screens, index] { screens.showUserPanel(index); };
+        };
         const auto keys = [](std::vector<Key> list) {
             return [list] { std::ranges::for_each(list, [](Key key) { press(key); }); };
         };
@@ -146,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::Values(GUI_STYLE_WEB, GUI_STYLE_STB),
                      testing::Values("getAppSettings", "getLoginInfo2", "getPlayerSettings",
                                      "getProfiles", "getChannelInfo", "getChannelDateEPG",
-                                     "getServerListForTest", "getNowOn", "searchEPG", "getBookmarks",
-                                     "getBookmarkEmails", "getLastSubInfo",
+                                     "getServerListForTest", "getNowOn", "searchEPG",
+                                     "getBookmarks", "getBookmarkEmails", "getLastSubInfo",
                                      "checkForQivRecurrentPayment")),
     [](const auto &info) {
         return std::get<1>(info.param) + std::to_string(std::get<0>(info.param));

@@ -36,7 +36,8 @@ TEST_P(Outages, EndWithThePictureBackOrAMessage)
     EXPECT_TRUE(stalled);
     healService();
 
-    EXPECT_TRUE(reach([this] { return player().playbackStatus().playing() || popUp<AlertDialog>(); }));
+    EXPECT_TRUE(
+        reach([this] { return player().playbackStatus().playing() || popUp<AlertDialog>(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Outages,

@@ -40,7 +40,8 @@ bool SturdinessTest::returnToThePicture(int style)
 
 bool SturdinessTest::startsAChannel()
 {
-    const int number = menu().ctrlChannels().getChannelButton(devserver::kPlainChannel).shortcutNumber;
+    const int number =
+        menu().ctrlChannels().getChannelButton(devserver::kPlainChannel).shortcutNumber;
     // Out of a search field, which would take the digits for text.
     Focus::set(&player());
     command({digitKey(number / 10), digitKey(number % 10)});
