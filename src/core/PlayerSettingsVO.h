@@ -95,7 +95,10 @@ public:
     QString plrVersion;
 
     // From the service's player settings. A server is a host with an optional ":port".
+    /// Within 0 and `kMostDaysForEPG` once the player settings have arrived.
     int daysForEPG = GlobalConsts::VALUE_NOT_SET;
+    /// Against a service that names an absurd archive.
+    static constexpr int kMostDaysForEPG = 3660;
     int delayInSecDemoUser = 0;
     int delayInSecRegUser = 0;
     QString resourceServer1_1;

@@ -21,8 +21,6 @@ using namespace GuideDelays;
 namespace {
 
 constexpr auto kFirstLoadPause = 2 * TIMER_PAUSE_INIT;
-/// Against a service that names an absurd archive.
-constexpr int kMostDays = 3660;
 
 /// -1 for Up, 1 for Down, else 0.
 int verticalStep(Key key)
@@ -234,7 +232,7 @@ void DayBrowser::initDates()
     const PlayerSettingsVO &settings = m_parts.context.playerSettings;
     const QDate today = settings.serverTime().date();
     QList<QDate> dates;
-    for (int day = -qBound(0, settings.daysForEPG, kMostDays); day <= 1; ++day)
+    for (int day = -qMax(0, settings.daysForEPG); day <= 1; ++day)
         dates.append(today.addDays(day));
     m_datesList.setRows(dates);
     setDate(GlobalFuncs::dateToInt(today));

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace orvelin::test {
 namespace {
 
@@ -73,6 +75,14 @@ TEST(ServiceSettings, CorrectTheServersTimeByHalfTheRoundTrip)
     EXPECT_EQ(settings.timeDiff(), 10'400);
     EXPECT_EQ(settings.daysForEPG, 14);
     EXPECT_EQ(settings.tier1Days, 0);
+
+    for (const auto &[named, kept] :
+         {std::pair{INT_MAX, PlayerSettingsVO::kMostDaysForEPG}, {-5, 0}}) {
+        ASSERT_TRUE(applyPlayerSettings(
+            settings, ValueRecord{{"SERVER_TIME", "2024-03-15 12:00:10"}, {"DAYS_FOR_EPG", named}},
+            0ms));
+        EXPECT_EQ(settings.daysForEPG, kept) << named;
+    }
 }
 
 TEST(UserSettingsMapping, ChoosesAndCorrectsTheTransport)

@@ -1,7 +1,13 @@
 #include "Journey.h"
+#include "account/LoginModel.h"
+#include "core/SimpleConfiguration.h"
+#include "platform/base/FileStore.h"
+#include "player/LastItems.h"
 #include "support/base/Files.h"
 
 #include <QDirIterator>
+
+#include <random>
 
 namespace orvelin::test {
 namespace {
@@ -104,6 +110,58 @@ TEST_F(Television, AForcedRestartKeepsTheCommandLineAndResumesOnce)
     waitUntilReady(3);
     runFor(2s);
     EXPECT_TRUE(service.mainServer.batches().isEmpty());
+}
+
+TEST_F(Television, AKillAtAnyMomentLosesNoSettingsResumeListOrLogin)
+{
+    rememberLogin(GUI_STYLE_STB);
+    // A programme left half-watched on an earlier evening, on a channel that is not played here.
+    const ValueRecord earlier{{u"0_res_file"_s, "010101-000009.flv"},
+                              {u"0_start_time"_s, 0},
+                              {u"0_item_dur"_s, 3600},
+                              {u"0_curr_time"_s, 1200},
+                              {u"0_CHANNEL_ID"_s, kPlainChannel},
+                              {u"0_ITEM_ID"_s, 9}};
+    FileStore resumeList(dataDir.path(), LastItems::kStoreName);
+    ASSERT_TRUE(resumeList.save(earlier));
+    FileStore logins(dataDir.path(), SimpleConfiguration::gc_SOName);
+    const auto rememberedLogin = [&logins] {
+        LoginModel login;
+        RecordStore(logins).loadConfiguration(login);
+        return std::pair{login.email, login.token};
+    };
+    const auto login = rememberedLogin();
+    const SettingsModel settings = storedSettings();
+
+    // Channel changes, pauses and resumptions all write the stores; the kill lands anywhere
+    // from start-up to watching.
+    std::mt19937 random(20261228);
+    const QStringList keyPresses{"1", "5", "space", "2", "space", "Up", "3"};
+    for (int round = 1; round <= 8; ++round) {
+        SCOPED_TRACE(round);
+        start();
+        runFor(std::chrono::milliseconds(std::uniform_int_distribution(1500, 9000)(random)));
+        keys({keyPresses.at(round % keyPresses.size())});
+        runFor(std::chrono::milliseconds(std::uniform_int_distribution(0, 700)(random)));
+        powerOff();
+
+        for (QDirIterator files(dataDir.path(), QDir::Files); files.hasNext();)
+            EXPECT_FALSE(files.next().contains(".damaged"_L1)) << files.fileName();
+        EXPECT_EQ(rememberedLogin(), login);
+        const SettingsModel now = storedSettings();
+        EXPECT_EQ(now.GUIStyle, settings.GUIStyle);
+        EXPECT_EQ(now.fontSize, settings.fontSize);
+        EXPECT_EQ(now.languageID, settings.languageID);
+        const ValueRecord list = resumeList.load();
+        for (const auto &[key, value] : earlier.asKeyValueRange())
+            EXPECT_EQ(list.value(key), value) << key;
+    }
+
+    // Still logged in by the remembered token.
+    const qsizetype settingsCalls = service.gateway.calls("getPlayerSettings").size();
+    start();
+    service.waitForCall("getPlayerSettings", settingsCalls + 1);
+    EXPECT_FALSE(showsWindow(400)) << "no login window";
 }
 
 } // namespace

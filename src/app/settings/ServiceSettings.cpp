@@ -101,6 +101,7 @@ bool applyPlayerSettings(PlayerSettingsVO &settings, const Value &answer,
         settings.*member = answer[key].toString();
     for (const auto &[key, member] : kPlayerNumbers)
         settings.*member = answer[key].toInt();
+    settings.daysForEPG = std::clamp(settings.daysForEPG, 0, VO::kMostDaysForEPG);
     return true;
 }
 
