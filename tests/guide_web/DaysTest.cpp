@@ -138,6 +138,11 @@ TEST_F(Days, TheCalendarStaysInTheRangeAndAnswersKeysAndClicks)
     press({Key::Up, Key::Escape});
     EXPECT_EQ(epg->selectedDateInt(), 20240316);
 
+    epg->showArchiveCalendar();
+    press({Key::Home, Key::PageUp, Key::End, Key::PageDown, Key::Enter});
+    idle();
+    EXPECT_EQ(epg->selectedDateInt(), 20240316);
+
     click(&shown<ImageButton>());
     settle();
     const auto *month = popUp<Calendar>()->findChild<QAbstractItemView *>();
@@ -148,7 +153,7 @@ TEST_F(Days, TheCalendarStaysInTheRangeAndAnswersKeysAndClicks)
     settle();
     EXPECT_FALSE(popUp<Calendar>());
     EXPECT_EQ(epg->selectedDateInt(), 20240312);
-    EXPECT_EQ(refocus.count(), 3);
+    EXPECT_EQ(refocus.count(), 4);
 }
 
 TEST_F(Days, TheCalendarNamesTheMonthItShowsInTheInterfaceLanguage)
