@@ -15,9 +15,85 @@
         <source></source>
         <translation>Sent by</translation>
     </message>
+    <message id="cal.apr">
+        <source></source>
+        <translation>April</translation>
+    </message>
+    <message id="cal.aug">
+        <source></source>
+        <translation>August</translation>
+    </message>
+    <message id="cal.dec">
+        <source></source>
+        <translation>December</translation>
+    </message>
+    <message id="cal.feb">
+        <source></source>
+        <translation>February</translation>
+    </message>
+    <message id="cal.fri">
+        <source></source>
+        <translation>Fri</translation>
+    </message>
+    <message id="cal.jan">
+        <source></source>
+        <translation>January</translation>
+    </message>
+    <message id="cal.jul">
+        <source></source>
+        <translation>July</translation>
+    </message>
+    <message id="cal.jun">
+        <source></source>
+        <translation>June</translation>
+    </message>
+    <message id="cal.mar">
+        <source></source>
+        <translation>March</translation>
+    </message>
+    <message id="cal.may">
+        <source></source>
+        <translation>May</translation>
+    </message>
+    <message id="cal.mon">
+        <source></source>
+        <translation>Mon</translation>
+    </message>
+    <message id="cal.nov">
+        <source></source>
+        <translation>November</translation>
+    </message>
+    <message id="cal.oct">
+        <source></source>
+        <translation>October</translation>
+    </message>
+    <message id="cal.sat">
+        <source></source>
+        <translation>Sat</translation>
+    </message>
+    <message id="cal.sep">
+        <source></source>
+        <translation>September</translation>
+    </message>
+    <message id="cal.sun">
+        <source></source>
+        <translation>Sun</translation>
+    </message>
+    <message id="cal.thu">
+        <source></source>
+        <translation>Thu</translation>
+    </message>
     <message id="cal.title">
         <source></source>
         <translation>Archive</translation>
+    </message>
+    <message id="cal.tue">
+        <source></source>
+        <translation>Tue</translation>
+    </message>
+    <message id="cal.wed">
+        <source></source>
+        <translation>Wed</translation>
     </message>
     <message id="chanlist.fullScreenSearchText">
         <source></source>

@@ -15,9 +15,85 @@
         <source></source>
         <translation>Atsiuntė</translation>
     </message>
+    <message id="cal.apr">
+        <source></source>
+        <translation>Balandis</translation>
+    </message>
+    <message id="cal.aug">
+        <source></source>
+        <translation>Rugpjūtis</translation>
+    </message>
+    <message id="cal.dec">
+        <source></source>
+        <translation>Gruodis</translation>
+    </message>
+    <message id="cal.feb">
+        <source></source>
+        <translation>Vasaris</translation>
+    </message>
+    <message id="cal.fri">
+        <source></source>
+        <translation>Pn</translation>
+    </message>
+    <message id="cal.jan">
+        <source></source>
+        <translation>Sausis</translation>
+    </message>
+    <message id="cal.jul">
+        <source></source>
+        <translation>Liepa</translation>
+    </message>
+    <message id="cal.jun">
+        <source></source>
+        <translation>Birželis</translation>
+    </message>
+    <message id="cal.mar">
+        <source></source>
+        <translation>Kovas</translation>
+    </message>
+    <message id="cal.may">
+        <source></source>
+        <translation>Gegužė</translation>
+    </message>
+    <message id="cal.mon">
+        <source></source>
+        <translation>Pr</translation>
+    </message>
+    <message id="cal.nov">
+        <source></source>
+        <translation>Lapkritis</translation>
+    </message>
+    <message id="cal.oct">
+        <source></source>
+        <translation>Spalis</translation>
+    </message>
+    <message id="cal.sat">
+        <source></source>
+        <translation>Št</translation>
+    </message>
+    <message id="cal.sep">
+        <source></source>
+        <translation>Rugsėjis</translation>
+    </message>
+    <message id="cal.sun">
+        <source></source>
+        <translation>Sk</translation>
+    </message>
+    <message id="cal.thu">
+        <source></source>
+        <translation>Kt</translation>
+    </message>
     <message id="cal.title">
         <source></source>
         <translation>Archyvas</translation>
+    </message>
+    <message id="cal.tue">
+        <source></source>
+        <translation>An</translation>
+    </message>
+    <message id="cal.wed">
+        <source></source>
+        <translation>Tr</translation>
     </message>
     <message id="chanlist.fullScreenSearchText">
         <source></source>

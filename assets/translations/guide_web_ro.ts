@@ -15,9 +15,85 @@
         <source></source>
         <translation>Trimis de</translation>
     </message>
+    <message id="cal.apr">
+        <source></source>
+        <translation>Aprilie</translation>
+    </message>
+    <message id="cal.aug">
+        <source></source>
+        <translation>August</translation>
+    </message>
+    <message id="cal.dec">
+        <source></source>
+        <translation>Decembrie</translation>
+    </message>
+    <message id="cal.feb">
+        <source></source>
+        <translation>Februarie</translation>
+    </message>
+    <message id="cal.fri">
+        <source></source>
+        <translation>Vi</translation>
+    </message>
+    <message id="cal.jan">
+        <source></source>
+        <translation>Ianuarie</translation>
+    </message>
+    <message id="cal.jul">
+        <source></source>
+        <translation>Iulie</translation>
+    </message>
+    <message id="cal.jun">
+        <source></source>
+        <translation>Iunie</translation>
+    </message>
+    <message id="cal.mar">
+        <source></source>
+        <translation>Martie</translation>
+    </message>
+    <message id="cal.may">
+        <source></source>
+        <translation>Mai</translation>
+    </message>
+    <message id="cal.mon">
+        <source></source>
+        <translation>Lu</translation>
+    </message>
+    <message id="cal.nov">
+        <source></source>
+        <translation>Noiembrie</translation>
+    </message>
+    <message id="cal.oct">
+        <source></source>
+        <translation>Octombrie</translation>
+    </message>
+    <message id="cal.sat">
+        <source></source>
+        <translation>Sâ</translation>
+    </message>
+    <message id="cal.sep">
+        <source></source>
+        <translation>Septembrie</translation>
+    </message>
+    <message id="cal.sun">
+        <source></source>
+        <translation>Du</translation>
+    </message>
+    <message id="cal.thu">
+        <source></source>
+        <translation>Jo</translation>
+    </message>
     <message id="cal.title">
         <source></source>
         <translation>Arhivă</translation>
+    </message>
+    <message id="cal.tue">
+        <source></source>
+        <translation>Ma</translation>
+    </message>
+    <message id="cal.wed">
+        <source></source>
+        <translation>Mi</translation>
     </message>
     <message id="chanlist.fullScreenSearchText">
         <source></source>

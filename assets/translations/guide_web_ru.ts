@@ -15,9 +15,85 @@
         <source></source>
         <translation>Отправитель:</translation>
     </message>
+    <message id="cal.apr">
+        <source></source>
+        <translation>Апрель</translation>
+    </message>
+    <message id="cal.aug">
+        <source></source>
+        <translation>Август</translation>
+    </message>
+    <message id="cal.dec">
+        <source></source>
+        <translation>Декабрь</translation>
+    </message>
+    <message id="cal.feb">
+        <source></source>
+        <translation>Февраль</translation>
+    </message>
+    <message id="cal.fri">
+        <source></source>
+        <translation>Пт</translation>
+    </message>
+    <message id="cal.jan">
+        <source></source>
+        <translation>Январь</translation>
+    </message>
+    <message id="cal.jul">
+        <source></source>
+        <translation>Июль</translation>
+    </message>
+    <message id="cal.jun">
+        <source></source>
+        <translation>Июнь</translation>
+    </message>
+    <message id="cal.mar">
+        <source></source>
+        <translation>Март</translation>
+    </message>
+    <message id="cal.may">
+        <source></source>
+        <translation>Май</translation>
+    </message>
+    <message id="cal.mon">
+        <source></source>
+        <translation>Пн</translation>
+    </message>
+    <message id="cal.nov">
+        <source></source>
+        <translation>Ноябрь</translation>
+    </message>
+    <message id="cal.oct">
+        <source></source>
+        <translation>Октябрь</translation>
+    </message>
+    <message id="cal.sat">
+        <source></source>
+        <translation>Сб</translation>
+    </message>
+    <message id="cal.sep">
+        <source></source>
+        <translation>Сентябрь</translation>
+    </message>
+    <message id="cal.sun">
+        <source></source>
+        <translation>Вс</translation>
+    </message>
+    <message id="cal.thu">
+        <source></source>
+        <translation>Чт</translation>
+    </message>
     <message id="cal.title">
         <source></source>
         <translation>Архив</translation>
+    </message>
+    <message id="cal.tue">
+        <source></source>
+        <translation>Вт</translation>
+    </message>
+    <message id="cal.wed">
+        <source></source>
+        <translation>Ср</translation>
     </message>
     <message id="chanlist.fullScreenSearchText">
         <source></source>

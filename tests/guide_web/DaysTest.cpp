@@ -3,8 +3,12 @@
 #include "controls/ImageButton.h"
 #include "guide_web/days/Calendar.h"
 #include "guide_web/days/EpgDayNavigator.h"
+#include "guide_web/days/JexDateChooser.h"
 #include "guide_web/grid/CellRenderers.h"
+#include "platform/base/Texts.h"
 #include "support/base/TimeZone.h"
+
+#include <QScopeGuard>
 
 namespace orvelin::test {
 namespace {
@@ -134,6 +138,11 @@ TEST_F(Days, TheCalendarStaysInTheRangeAndAnswersKeysAndClicks)
     press({Key::Up, Key::Escape});
     EXPECT_EQ(epg->selectedDateInt(), 20240316);
 
+    epg->showArchiveCalendar();
+    press({Key::Home, Key::PageUp, Key::End, Key::PageDown, Key::Enter});
+    idle();
+    EXPECT_EQ(epg->selectedDateInt(), 20240316);
+
     click(&shown<ImageButton>());
     settle();
     const auto *month = popUp<Calendar>()->findChild<QAbstractItemView *>();
@@ -144,7 +153,19 @@ TEST_F(Days, TheCalendarStaysInTheRangeAndAnswersKeysAndClicks)
     settle();
     EXPECT_FALSE(popUp<Calendar>());
     EXPECT_EQ(epg->selectedDateInt(), 20240312);
-    EXPECT_EQ(refocus.count(), 3);
+    EXPECT_EQ(refocus.count(), 4);
+}
+
+TEST_F(Days, TheCalendarNamesTheMonthItShowsInTheInterfaceLanguage)
+{
+    Texts::setLocale(u"ru_RU"_s);
+    const auto cleanUp = qScopeGuard([] { Texts::setLocale(u"en_US"_s); });
+    JexDateChooser chooser;
+    chooser.setRange(DayRange::ofArchive({{2024, 3, 3}, {10, 0}}, 7));
+    chooser.setSelectedDate({2024, 2, 27});
+    EXPECT_EQ(chooser.shownMonthName(), u"Февраль"_s);
+    chooser.setSelectedDate({2024, 3, 4});
+    EXPECT_EQ(chooser.shownMonthName(), u"Март"_s);
 }
 
 TEST_F(Days, ADayThatLeavesTheArchiveGivesWayToTodayOnTheSameTab)

@@ -14,6 +14,7 @@
 #include "platform/ui/Icons.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Style.h"
+#include "skins/Palette.h"
 
 #include <QGridLayout>
 
@@ -29,6 +30,8 @@ constexpr int kNavigatorHeight = 26;
 constexpr int kButtonHeight = 28;
 /// Lets the spinner be seen on the button.
 constexpr qreal kBusyButtonOpacity = 0.2;
+constexpr QRgb kDarkTicks = 0xFFFFFF;
+constexpr QRgb kLightTicks = 0x000000;
 
 Spinner::Settings spinnerFor(int fontSize)
 {
@@ -60,6 +63,8 @@ DateBar::DateBar(const PanelContext &panel, QWidget *parent)
     Style::setName(this, "epgDatesInfo");
     Style::setName(m_btnShowCalendar, "calendarButton");
     Style::setName(m_spinner, "epgSpinner");
+    Style::set(m_spinner, "tickColor",
+               QColor(Palette::current().isLight ? kLightTicks : kDarkTicks));
     m_laEpgEndValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_btnShowCalendar->setImageSource(Icons::glyph("event"));
     m_btnShowCalendar->setFocusPolicy(Qt::NoFocus);

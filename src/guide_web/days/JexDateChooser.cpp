@@ -1,5 +1,6 @@
 #include "guide_web/days/JexDateChooser.h"
 
+#include "platform/base/Literals.h"
 #include "platform/base/Texts.h"
 #include "platform/base/Timer.h"
 #include "platform/ui/Keys.h"
@@ -10,7 +11,7 @@
 #include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextCharFormat>
+#include <QToolButton>
 
 namespace orvelin {
 
@@ -22,7 +23,73 @@ constexpr qreal kOutOfRangeAlpha = 0.3;
 constexpr std::pair<Key, int> kSteps[] = {
     {Key::Up, -7}, {Key::Down, 7}, {Key::Left, -1}, {Key::Right, 1}};
 
+constexpr int kDaysInWeek = 7;
+constexpr int kSunday = Qt::Sunday % kDaysInWeek;
+
+/// By the day's number modulo 7, so from Sunday.
+constexpr const char *kDayNames[kDaysInWeek] = {
+    QT_TRID_NOOP("cal.sun"), QT_TRID_NOOP("cal.mon"), QT_TRID_NOOP("cal.tue"),
+    QT_TRID_NOOP("cal.wed"), QT_TRID_NOOP("cal.thu"), QT_TRID_NOOP("cal.fri"),
+    QT_TRID_NOOP("cal.sat"),
+};
+
+constexpr const char *kMonthNames[] = {
+    QT_TRID_NOOP("cal.jan"), QT_TRID_NOOP("cal.feb"), QT_TRID_NOOP("cal.mar"),
+    QT_TRID_NOOP("cal.apr"), QT_TRID_NOOP("cal.may"), QT_TRID_NOOP("cal.jun"),
+    QT_TRID_NOOP("cal.jul"), QT_TRID_NOOP("cal.aug"), QT_TRID_NOOP("cal.sep"),
+    QT_TRID_NOOP("cal.oct"), QT_TRID_NOOP("cal.nov"), QT_TRID_NOOP("cal.dec"),
+};
+
+/// The month's own view names the days after the locale; this names them after our texts. The
+/// days' cells it leaves to the view's delegate, which has the chooser paint them.
+class DayNamesDelegate final : public QAbstractItemDelegate
+{
+public:
+    DayNamesDelegate(const QCalendarWidget &chooser, QAbstractItemDelegate *days)
+        : QAbstractItemDelegate(days)
+        , m_chooser(chooser)
+        , m_days(*days)
+    {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        if (index.row() > 0) {
+            m_days.paint(painter, option, index);
+            return;
+        }
+        const int day = (m_chooser.firstDayOfWeek() + index.column()) % kDaysInWeek;
+        const bool weekend = day == kSunday || day == Qt::Saturday;
+        const Style style = Style::of(&m_chooser);
+        const PainterScope scope(*painter);
+        painter->fillRect(option.rect, style.color("dayNamesBackgroundColor"));
+        painter->setPen(style.color(weekend ? "weekendHeaderColor" : "weekHeaderColor"));
+        painter->setFont(m_chooser.font());
+        painter->drawText(option.rect, Qt::AlignCenter, JexDateChooser::dayName(day));
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return m_days.sizeHint(option, index);
+    }
+
+private:
+    const QCalendarWidget &m_chooser;
+    QAbstractItemDelegate &m_days;
+};
+
 } // namespace
+
+QString JexDateChooser::dayName(int day)
+{
+    return qtTrId(kDayNames[day % kDaysInWeek]);
+}
+
+QString JexDateChooser::monthName(int month)
+{
+    return month >= 1 && month <= int(std::size(kMonthNames)) ? qtTrId(kMonthNames[month - 1])
+                                                              : QString();
+}
 
 JexDateChooser::JexDateChooser(QWidget *parent)
     : QCalendarWidget(parent)
@@ -33,25 +100,31 @@ JexDateChooser::JexDateChooser(QWidget *parent)
     setFirstDayOfWeek(Qt::Monday);
     setDateEditEnabled(false);
     ensurePolished();
-
-    // Qt colours a header like its column, so the cells below are painted here instead.
-    const Style style = Style::of(this);
-    QTextCharFormat header;
-    header.setForeground(style.color("weekHeaderColor"));
-    header.setBackground(style.color("dayNamesBackgroundColor"));
-    setHeaderTextFormat(header);
-    header.setForeground(style.color("weekendHeaderColor"));
-    setWeekdayTextFormat(Qt::Saturday, header);
-    setWeekdayTextFormat(Qt::Sunday, header);
+    m_days->setItemDelegate(new DayNamesDelegate(*this, m_days->itemDelegate()));
 
     m_days->viewport()->installEventFilter(this);
     Keys::onDown(this, this, &JexDateChooser::onKeyDown);
+    connect(this, &QCalendarWidget::currentPageChanged, this, &JexDateChooser::relabelMonth);
+    relabelMonth();
 }
 
 void JexDateChooser::setRange(const DayRange &range)
 {
     m_range = range;
     setDateRange(range.first(), range.last());
+    relabelMonth();
+}
+
+QString JexDateChooser::shownMonthName() const
+{
+    const auto *button = findChild<QToolButton *>(u"qt_calendar_monthbutton"_s);
+    return button ? button->text() : QString();
+}
+
+void JexDateChooser::relabelMonth()
+{
+    if (auto *button = findChild<QToolButton *>(u"qt_calendar_monthbutton"_s))
+        button->setText(monthName(monthShown()));
 }
 
 bool JexDateChooser::eventFilter(QObject *watched, QEvent *event)

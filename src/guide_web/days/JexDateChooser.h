@@ -19,7 +19,13 @@ class JexDateChooser final : public QCalendarWidget
 public:
     explicit JexDateChooser(QWidget *parent = nullptr);
 
+    /// By Qt's numbers of the days, 1 Monday to 7 Sunday, and of the months, 1 to 12.
+    static QString dayName(int day);
+    static QString monthName(int month);
+
     void setRange(const DayRange &range);
+    /// As the title shows it.
+    QString shownMonthName() const;
 
 signals:
     /// A day's number was clicked; one outside the range has left the selection as it was.
@@ -29,6 +35,7 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintCell(QPainter *painter, const QRect &rect, QDate date) const override;
     void onKeyDown(const KeyEvent &event);
+    void relabelMonth();
 
     DayRange m_range;
     QAbstractItemView *m_days;
