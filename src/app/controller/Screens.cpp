@@ -143,7 +143,6 @@ const QivStreamResource &Screens::getResource() const
 void Screens::stopPlayback()
 {
     m_menu.playback().stopPlayback();
-    raiseUserPanel();
 }
 
 double Screens::getControlBarScaleFactor() const
@@ -181,14 +180,6 @@ void Screens::refocusUserPanel()
 {
     if (isUserPanelVisible() && topWindow() == m_userPanel)
         m_userPanel->setTabFocus();
-}
-
-void Screens::raiseUserPanel()
-{
-    if (!isUserPanelVisible())
-        return;
-    m_menu.core().stage.popUps().bringToFront(m_userPanel);
-    m_userPanel->openTab(UserPanel::kCurrentTab);
 }
 
 bool Screens::isUserPanelVisible() const

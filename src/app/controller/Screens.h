@@ -35,8 +35,6 @@ public:
     void showUserPanelTab(int tab);
     void removeUserPanel();
     void refocusUserPanel();
-    /// Puts it back above panels that have just been shown.
-    void raiseUserPanel();
     bool isUserPanelVisible() const;
 
     void toggleHelpScreen();
