@@ -1,4 +1,7 @@
+#include "app/controller/ChannelCoordinator.h"
 #include "app/controller/OnVideoIndicators.h"
+#include "app/controller/PlayDispatch.h"
+#include "app/controller/Screens.h"
 #include "app/menu/ControlMenu.h"
 #include "channels/ChannelListScreen.h"
 #include "channels/UnlockChannel.h"
@@ -10,6 +13,7 @@
 #include "support/app/AppTest.h"
 #include "support/base/Printers.h"
 #include "support/remote/Remote.h"
+#include "userpanel/UserPanel.h"
 
 #include <QLabel>
 
@@ -89,6 +93,55 @@ TEST_F(Watching, BackOpensAndClosesWhatIsOnTop)
     pass(2s);
     EXPECT_TRUE(stage.popUps().visibleModal().isEmpty());
     EXPECT_TRUE(player().playbackStatus().playing());
+}
+
+TEST_F(Watching, TheNarrowRoutingTestsFindTheGuideTheListTheMenuAndThePanel)
+{
+    startUp();
+    watch(devserver::kPlainChannel);
+    Screens &screens = menu().screens();
+    const KeyEvent down(KeyEvent::Down, Key::Down);
+    EXPECT_FALSE(screens.isComboEPGVisible(down));
+    EXPECT_FALSE(screens.isMenuOrChanListVisible());
+    EXPECT_EQ(menu().playback().getPlayingItemChannelID(), devserver::kPlainChannel);
+    EXPECT_FALSE(menu().channels().isChannelActive_(devserver::kPlainChannel)) << "no bar";
+
+    command({Key::I});
+    ASSERT_TRUE(menu().isEpgPanelVisible());
+    Focus::set(&player());
+    EXPECT_TRUE(screens.isComboEPGVisible(down));
+    EXPECT_TRUE(Focus::isWithin(menu().guide()));
+    pass(1s);
+    command({Key::I});
+    ASSERT_FALSE(menu().isEpgPanelVisible());
+
+    command({Key::K});
+    auto *list = await<ChannelListScreen>();
+    ASSERT_TRUE(list);
+    pass(1s);
+    Focus::set(&player());
+    EXPECT_TRUE(screens.isMenuOrChanListVisible());
+    EXPECT_TRUE(Focus::isWithin(list));
+    command({Key::Back});
+    ASSERT_TRUE(reach([this] { return !popUp<ChannelListScreen>(); }));
+
+    command({Key::M});
+    auto *controlMenu = await<ControlMenu>();
+    ASSERT_TRUE(controlMenu);
+    pass(1s);
+    controlMenu->focusMenu();
+    const QWidget *first = Focus::current();
+    EXPECT_TRUE(screens.isMenuOrChanListVisible(Key::Down));
+    EXPECT_TRUE(Focus::isWithin(controlMenu));
+    EXPECT_NE(Focus::current(), first);
+    command({Key::M});
+    ASSERT_TRUE(reach([this] { return !popUp<ControlMenu>(); }));
+
+    command({Key::N});
+    ASSERT_TRUE(await<UserPanel>());
+    pass(1s);
+    EXPECT_FALSE(screens.isMenuOrChanListVisible()) << "its tab still takes the key";
+    EXPECT_TRUE(Focus::isWithin(popUp<UserPanel>()));
 }
 
 TEST_F(Watching, AChoiceInTheChannelListPlaysOnceAndDoesNotPause)
