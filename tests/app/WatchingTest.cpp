@@ -5,6 +5,7 @@
 #include "app/menu/ControlMenu.h"
 #include "channels/ChannelListScreen.h"
 #include "channels/UnlockChannel.h"
+#include "core/AlertDialog.h"
 #include "core/overlays/JexPlayerInfoScreen.h"
 #include "notices/Help.h"
 #include "platform/ui/Focus.h"
@@ -194,6 +195,25 @@ TEST_F(Watching, APreviewStopsAfterFifteenSecondsUnlessItIsLeft)
     ASSERT_TRUE(reachPlaying(devserver::kPreviewChannel));
     pass(15s);
     EXPECT_FALSE(player().playbackStatus().playing());
+}
+
+TEST_F(Watching, AKeyHeldInAMessageBoxStaysThere)
+{
+    startUp();
+    watch(devserver::kPlainChannel);
+    ASSERT_TRUE(AlertDialog::showInfo(u"Held"_s));
+    pass(500ms);
+    keyDown(Key::Right);
+    for (int i = 0; i < 5; ++i)
+        keyDown(Key::Right, true);
+    keyUp(Key::Right);
+    pass(1s);
+    EXPECT_FALSE(overlays().playerAction()) << "no winding beneath the box";
+
+    press(Key::Enter);
+    ASSERT_TRUE(reach([this] { return !popUp<AlertDialog>(); }));
+    command({Key::Space});
+    EXPECT_TRUE(player().playbackStatus().paused()) << "the next key is a command of its own";
 }
 
 TEST_F(Watching, WindingAddsUpAcrossRestartsOfItsCount)
