@@ -172,10 +172,7 @@ int UserPanel::currentTab() const
 
 void UserPanel::openTab(int tab)
 {
-    if (tab == kCurrentTab)
-        showPanelEffectEnd();
-    else
-        m_tnUPanel->setCurrentIndex(tab);
+    m_tnUPanel->setCurrentIndex(tab);
 }
 
 void UserPanel::setTabFocus()

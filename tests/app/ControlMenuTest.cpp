@@ -70,6 +70,47 @@ TEST_F(ControlMenus, RememberTheLastChoiceAndTheStartupOption)
     EXPECT_TRUE(Focus::isWithin(menu().guide()));
 }
 
+TEST_F(ControlMenus, FitEveryPageInRussianInBothThemes)
+{
+    for (const auto &[style, theme] :
+         {std::pair(GUI_STYLE_STB, COLOR_THEME_DARK), {GUI_STYLE_WEB, COLOR_THEME_LIGHT}}) {
+        SCOPED_TRACE(style);
+        app.reset();
+        storeSettings([theme = theme](SettingsModel &settings) {
+            settings.colorTheme = theme;
+            settings.languageID = LANGUAGE_RU;
+            settings.startupOption = STARTUP_SHOW_NONE;
+        });
+        rememberLogin(style, devserver::kAdministrator);
+        stage.resize(1280, 720);
+        launch(style == GUI_STYLE_WEB ? "https://tv.example/" : "");
+        ASSERT_TRUE(reachLoaded());
+        const int number =
+            menu().ctrlChannels().getChannelButton(devserver::kTwoLanguageChannel).shortcutNumber;
+        command({digitKey(number / 10), digitKey(number % 10)});
+        ASSERT_TRUE(reachPlaying(devserver::kTwoLanguageChannel));
+
+        // The main menu, then play control, aspect, language, guide control and the others.
+        for (const Key page :
+             {Key::None, Key::Digit1, Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit0}) {
+            choose({Key::M});
+            if (page != Key::None)
+                choose({page});
+            const ControlMenu *window = await<ControlMenu>();
+            ASSERT_TRUE(window);
+            pass(500ms);
+            for (const QWidget *widget : window->findChildren<QWidget *>()) {
+                if (widget->isVisible())
+                    EXPECT_LE(widget->sizeHint().width(), widget->width())
+                        << qPrintable(focusedCaption()) << widget->metaObject()->className();
+            }
+            screenshot(u"app-menu-ru-%1-%2"_s.arg(theme).arg(keyCode(page)));
+            choose({Key::M});
+            ASSERT_TRUE(reach([this] { return !popUp<ControlMenu>(); }));
+        }
+    }
+}
+
 TEST_F(ControlMenus, OpenOnceAndCloseByABackThatReachesTheStage)
 {
     startUp();

@@ -1,7 +1,11 @@
+#include "app/controller/ChannelCoordinator.h"
 #include "app/controller/OnVideoIndicators.h"
+#include "app/controller/PlayDispatch.h"
+#include "app/controller/Screens.h"
 #include "app/menu/ControlMenu.h"
 #include "channels/ChannelListScreen.h"
 #include "channels/UnlockChannel.h"
+#include "core/AlertDialog.h"
 #include "core/overlays/JexPlayerInfoScreen.h"
 #include "notices/Help.h"
 #include "platform/ui/Focus.h"
@@ -10,6 +14,7 @@
 #include "support/app/AppTest.h"
 #include "support/base/Printers.h"
 #include "support/remote/Remote.h"
+#include "userpanel/UserPanel.h"
 
 #include <QLabel>
 
@@ -91,6 +96,55 @@ TEST_F(Watching, BackOpensAndClosesWhatIsOnTop)
     EXPECT_TRUE(player().playbackStatus().playing());
 }
 
+TEST_F(Watching, TheNarrowRoutingTestsFindTheGuideTheListTheMenuAndThePanel)
+{
+    startUp();
+    watch(devserver::kPlainChannel);
+    Screens &screens = menu().screens();
+    const KeyEvent down(KeyEvent::Down, Key::Down);
+    EXPECT_FALSE(screens.isComboEPGVisible(down));
+    EXPECT_FALSE(screens.isMenuOrChanListVisible());
+    EXPECT_EQ(menu().playback().getPlayingItemChannelID(), devserver::kPlainChannel);
+    EXPECT_FALSE(menu().channels().isChannelActive_(devserver::kPlainChannel)) << "no bar";
+
+    command({Key::I});
+    ASSERT_TRUE(menu().isEpgPanelVisible());
+    Focus::set(&player());
+    EXPECT_TRUE(screens.isComboEPGVisible(down));
+    EXPECT_TRUE(Focus::isWithin(menu().guide()));
+    pass(1s);
+    command({Key::I});
+    ASSERT_FALSE(menu().isEpgPanelVisible());
+
+    command({Key::K});
+    auto *list = await<ChannelListScreen>();
+    ASSERT_TRUE(list);
+    pass(1s);
+    Focus::set(&player());
+    EXPECT_TRUE(screens.isMenuOrChanListVisible());
+    EXPECT_TRUE(Focus::isWithin(list));
+    command({Key::Back});
+    ASSERT_TRUE(reach([this] { return !popUp<ChannelListScreen>(); }));
+
+    command({Key::M});
+    auto *controlMenu = await<ControlMenu>();
+    ASSERT_TRUE(controlMenu);
+    pass(1s);
+    controlMenu->focusMenu();
+    const QWidget *first = Focus::current();
+    EXPECT_TRUE(screens.isMenuOrChanListVisible(Key::Down));
+    EXPECT_TRUE(Focus::isWithin(controlMenu));
+    EXPECT_NE(Focus::current(), first);
+    command({Key::M});
+    ASSERT_TRUE(reach([this] { return !popUp<ControlMenu>(); }));
+
+    command({Key::N});
+    ASSERT_TRUE(await<UserPanel>());
+    pass(1s);
+    EXPECT_FALSE(screens.isMenuOrChanListVisible()) << "its tab still takes the key";
+    EXPECT_TRUE(Focus::isWithin(popUp<UserPanel>()));
+}
+
 TEST_F(Watching, AChoiceInTheChannelListPlaysOnceAndDoesNotPause)
 {
     startUp();
@@ -141,6 +195,25 @@ TEST_F(Watching, APreviewStopsAfterFifteenSecondsUnlessItIsLeft)
     ASSERT_TRUE(reachPlaying(devserver::kPreviewChannel));
     pass(15s);
     EXPECT_FALSE(player().playbackStatus().playing());
+}
+
+TEST_F(Watching, AKeyHeldInAMessageBoxStaysThere)
+{
+    startUp();
+    watch(devserver::kPlainChannel);
+    ASSERT_TRUE(AlertDialog::showInfo(u"Held"_s));
+    pass(500ms);
+    keyDown(Key::Right);
+    for (int i = 0; i < 5; ++i)
+        keyDown(Key::Right, true);
+    keyUp(Key::Right);
+    pass(1s);
+    EXPECT_FALSE(overlays().playerAction()) << "no winding beneath the box";
+
+    press(Key::Enter);
+    ASSERT_TRUE(reach([this] { return !popUp<AlertDialog>(); }));
+    command({Key::Space});
+    EXPECT_TRUE(player().playbackStatus().paused()) << "the next key is a command of its own";
 }
 
 TEST_F(Watching, WindingAddsUpAcrossRestartsOfItsCount)

@@ -1,3 +1,6 @@
+#include "app/controller/ChannelCoordinator.h"
+#include "app/controller/PlayDispatch.h"
+#include "app/controller/Screens.h"
 #include "channels/ChannelList.h"
 #include "channels/Channels.h"
 #include "channels/ProfileNameChange.h"
@@ -5,6 +8,7 @@
 #include "controls/ClickableLabel.h"
 #include "controls/LogoButton.h"
 #include "core/funcs/Dates.h"
+#include "core/overlays/BusyOverlays.h"
 #include "guide_web/EPG.h"
 #include "guide_web/grid/InfoGrid.h"
 #include "platform/ui/Focus.h"
@@ -240,6 +244,27 @@ TEST_F(WebLayoutTest, ALockedChannelAsksForItsPinAboveThePanels)
     type(service.account().pin);
     command({Key::Down, Key::Enter});
     EXPECT_TRUE(reachPlaying(kLockedChannel));
+}
+
+TEST_F(WebLayoutTest, TheControllerShowsAndHidesThePanelsAndAnswersForTheBar)
+{
+    startUp();
+    watch(kPlainChannel);
+    Screens &screens = menu().screens();
+
+    app->core().busy.showGlobalSplash();
+    screens.hideEPG();
+    EXPECT_FALSE(bar().isVisible());
+    EXPECT_FALSE(panel().isVisible());
+    EXPECT_FALSE(app->core().busy.splash());
+    screens.showEPG();
+    EXPECT_TRUE(bar().isVisible());
+    EXPECT_TRUE(panel().isVisible());
+
+    EXPECT_EQ(menu().playback().getPlayingItemChannelID(), kPlainChannel);
+    EXPECT_TRUE(menu().channels().isChannelActive_(kPlainChannel));
+    EXPECT_FALSE(menu().channels().isChannelActive_(kInactiveChannel));
+    EXPECT_FALSE(menu().channels().isChannelActive_(9999));
 }
 
 TEST_F(WebLayoutTest, ThePanelsFollowTheWindow)

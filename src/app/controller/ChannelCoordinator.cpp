@@ -176,6 +176,11 @@ int ChannelCoordinator::getSelectedChannelID() const
     return selected ? selected->channelID : -1;
 }
 
+bool ChannelCoordinator::isChannelActive_(int channelID) const
+{
+    return m_menu.layout().channelBar() && m_menu.ctrlChannels().isChannelActive(channelID);
+}
+
 int ChannelCoordinator::getAudioLangCount() const
 {
     return m_menu.layout().getAudioLangCount();

@@ -33,6 +33,9 @@ public:
     void showNextChannelLive(bool up);
 
     int getSelectedChannelID() const override;
+    /// Whether the channel bar shows the channel as one to be watched; false without a bar.
+    /// Nothing calls it.
+    bool isChannelActive_(int channelID) const;
     int getAudioLangCount() const override;
     QStringList getChannelAudioList(int channelID) const override;
     void updateAudLangSelection(int channelID) override;

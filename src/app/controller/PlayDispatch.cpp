@@ -63,6 +63,12 @@ const PlayingItemVO *PlayDispatch::playingItem() const
     return m_menu.guide() ? &m_menu.guide()->playingItem() : nullptr;
 }
 
+int PlayDispatch::getPlayingItemChannelID() const
+{
+    const PlayingItemVO *item = playingItem();
+    return item ? item->channelID : -1;
+}
+
 std::optional<PlayRequestVO> PlayDispatch::indicatePlayingItem_(int second)
 {
     if (!m_menu.guide())

@@ -22,6 +22,8 @@ public:
     void stopPlayback();
 
     const PlayingItemVO *playingItem() const override;
+    /// -1 without a guide. Nothing calls it.
+    int getPlayingItemChannelID() const;
     std::optional<PlayRequestVO> indicatePlayingItem_(int second) override;
     int getCurrEpgDuration() const override;
     void syncPlayingItemWithEpg(int channelID) override;

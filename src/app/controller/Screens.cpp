@@ -1,5 +1,6 @@
 #include "app/controller/Screens.h"
 
+#include "account/Login.h"
 #include "app/MirnakMenu.h"
 #include "app/controller/ChannelCoordinator.h"
 #include "app/controller/LocalSettings.h"
@@ -8,6 +9,7 @@
 #include "app/controller/PlayDispatch.h"
 #include "app/controller/PlayerScreens.h"
 #include "app/controller/SessionLifecycle.h"
+#include "app/controller/StartupFlow.h"
 #include "app/layouts/Layout.h"
 #include "app/menu/MenuContext.h"
 #include "app/settings/StartupChoices.h"
@@ -143,7 +145,6 @@ const QivStreamResource &Screens::getResource() const
 void Screens::stopPlayback()
 {
     m_menu.playback().stopPlayback();
-    raiseUserPanel();
 }
 
 double Screens::getControlBarScaleFactor() const
@@ -183,14 +184,6 @@ void Screens::refocusUserPanel()
         m_userPanel->setTabFocus();
 }
 
-void Screens::raiseUserPanel()
-{
-    if (!isUserPanelVisible())
-        return;
-    m_menu.core().stage.popUps().bringToFront(m_userPanel);
-    m_userPanel->openTab(UserPanel::kCurrentTab);
-}
-
 bool Screens::isUserPanelVisible() const
 {
     return m_userPanel && m_userPanel->isVisible();
@@ -227,6 +220,18 @@ void Screens::toggleChannelForm()
     m_menu.core().videoOverlays.hideChannelInfo();
     m_menu.layout().toggleChannelForm();
     m_menu.indicators().resizeCCInfo(true);
+}
+
+void Screens::showEPG()
+{
+    hideSplash();
+    m_menu.layout().showChannelPanel();
+}
+
+void Screens::hideEPG()
+{
+    hideSplash();
+    m_menu.layout().closeChannelPanel();
 }
 
 void Screens::showGuide()
@@ -290,6 +295,41 @@ bool Screens::isPopupVisible(Key key)
         qobject_cast<ControlMenu *>(window) || window == m_menu.channels().visibleList();
     if (key != Key::None && takesPresses && !hadFocus)
         Keys::send(window, KeyEvent::Down, key);
+    return true;
+}
+
+bool Screens::isMenuOrChanListVisible(Key key)
+{
+    const auto passKey = [key](QWidget *window) {
+        if (key != Key::None)
+            Keys::send(window, KeyEvent::Down, key);
+        return true;
+    };
+    if (Login *login = m_menu.startup().loginWindow()) {
+        Focus::set(login);
+        return true;
+    }
+    if (ChannelListScreen *list = m_menu.channels().visibleList()) {
+        Focus::set(list);
+        return passKey(list);
+    }
+    if (isUserPanelVisible()) {
+        m_userPanel->setTabFocus();
+        return false;
+    }
+    if (ControlMenu *menu = m_menu.menuContext().window()) {
+        menu->focusMenu();
+        return passKey(menu);
+    }
+    return false;
+}
+
+bool Screens::isComboEPGVisible(const KeyEvent &event)
+{
+    if (m_menu.getGUIStyle() == GUI_STYLE_WEB || !m_menu.isEpgPanelVisible())
+        return false;
+    m_menu.guide()->restoreFocus();
+    Keys::send(Focus::current(), event.type(), event.key());
     return true;
 }
 

@@ -12,6 +12,7 @@ namespace orvelin {
 
 class Guide;
 class Help;
+class KeyEvent;
 class MirnakMenu;
 class UserPanel;
 
@@ -35,14 +36,16 @@ public:
     void showUserPanelTab(int tab);
     void removeUserPanel();
     void refocusUserPanel();
-    /// Puts it back above panels that have just been shown.
-    void raiseUserPanel();
     bool isUserPanelVisible() const;
 
     void toggleHelpScreen();
     void showControlMenu();
 
     void toggleChannelForm();
+    /// Shows the web layout's channel bar with its guide panel, or hides them, in place of the busy
+    /// splash. Nothing calls them at present.
+    void showEPG();
+    void hideEPG();
     /// Does nothing if the guide is on screen.
     void showGuide();
     /// Shows the guide and goes to one of its areas.
@@ -56,6 +59,13 @@ public:
     /// Whether a window or a channel list takes the keys; if so it is given the focus, and a list
     /// or the menu also the press of `key`.
     bool isPopupVisible(Key key = Key::None);
+    /// Of isPopupVisible()'s windows only the login window, the channel lists, the user panel and
+    /// the control menu; true for all but the user panel, whose tab still gets the key. Nothing
+    /// calls it.
+    bool isMenuOrChanListVisible(Key key = Key::None);
+    /// Whether the full-screen guide is on screen; if so it is given the focus and `event` again.
+    /// Nothing calls it.
+    bool isComboEPGVisible(const KeyEvent &event);
     /// The pop-up on top, if it is of a kind that the Back key closes.
     QWidget *windowClosedByBack() const;
 
