@@ -1,11 +1,13 @@
 #include "platform/base/Assets.h"
 #include "platform/ui/Style.h"
+#include "skins/ArrowButtonSkin.h"
 #include "skins/BoxSkins.h"
 #include "skins/FocusFrameSkin.h"
 #include "skins/HaloFocusRect.h"
 #include "skins/InitCSS.h"
 #include "skins/MenuItemSkin.h"
 #include "skins/Palette.h"
+#include "skins/TabSkin.h"
 #include "support/base/Files.h"
 #include "support/base/Printers.h"
 #include "support/ui/StageTest.h"
@@ -23,7 +25,8 @@ namespace {
 class Skins : public StageTest
 {
 protected:
-    static QImage painted(const Skin &skin, const QVariantHash &styles, QSize size = {40, 40})
+    static QImage painted(const Skin &skin, const QVariantHash &styles, QSize size = {40, 40},
+                          SkinState state = {})
     {
         QWidget owner;
         for (const auto &[property, value] : styles.asKeyValueRange())
@@ -31,7 +34,7 @@ protected:
         QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        skin.paint(painter, QRectF({}, size), Style::of(&owner), {});
+        skin.paint(painter, QRectF({}, size), Style::of(&owner), state);
         return image;
     }
 };
@@ -134,6 +137,47 @@ TEST_F(Skins, AGradientBorderFallsBackToGreyAndLosesItsThicknessOnTheRight)
     EXPECT_GT(gradient.pixelColor(0, 0).red(), 245);
     EXPECT_GT(gradient.pixelColor(38, 39).blue(), 245);
     EXPECT_EQ(gradient.pixelColor(39, 20).alpha(), 0);
+}
+
+TEST_F(Skins, ATabShowsItsStateInTheFillTheShadingOrTheLabel)
+{
+    const QPainterPath square = TabSkin::borderTop({40, 20}, 0);
+    EXPECT_EQ(QPointF(square.elementAt(0)), QPointF(0, 20));
+    EXPECT_EQ(QPointF(square.elementAt(square.elementCount() - 1)), QPointF(40, 20));
+    EXPECT_EQ(square.boundingRect(), QRectF(0, 0.5, 40, 19.5));
+    EXPECT_TRUE(TabSkin::borderTop({40, 20}, 4).contains(QPointF(20, 2)));
+    EXPECT_FALSE(TabSkin::borderTop({40, 20}, 4).contains(QPointF(0.2, 0.8)));
+
+    const auto label = [](const TabSkin &skin, SkinState state) {
+        return skin.labelColor(state) == QColor(Qt::black);
+    };
+    for (const TabSkin *blue : {&TabNavBlueSkin, &TabNavBlueSkinLight}) {
+        EXPECT_TRUE(label(*blue, {SkinState::Over}));
+        EXPECT_TRUE(label(*blue, {SkinState::Disabled, true}));
+        EXPECT_FALSE(label(*blue, {SkinState::Up}) || label(*blue, {SkinState::Down})
+                     || label(*blue, {SkinState::Disabled}));
+    }
+    EXPECT_FALSE(label(TabNavSkin, {SkinState::Over}));
+
+    const auto middle = [](SkinState state) {
+        return painted(TabNavSkin, {{u"cornerRadius"_s, 4}}, {40, 40}, state).pixelColor(20, 20);
+    };
+    EXPECT_EQ(middle({SkinState::Down}), middle({SkinState::Up}));
+    EXPECT_EQ(middle({SkinState::Up, true}).rgb(), 0xFFB1D9FF);
+    EXPECT_EQ(middle({SkinState::Over, true}), middle({SkinState::Down, true}));
+    EXPECT_NEAR(middle({SkinState::Disabled, true}).alphaF(), 0.5, 0.01);
+}
+
+TEST_F(Skins, ADisabledArrowIsFaintInTheLightThemeAndGoneInTheDark)
+{
+    const auto arrow = [](const ArrowButtonSkin &skin, SkinState::Phase phase) {
+        return painted(skin, {}, {40, 40}, {phase}).pixelColor(20, 20);
+    };
+    EXPECT_EQ(arrow(SpinnerButtonSkinDark, SkinState::Disabled).alpha(), 0);
+    EXPECT_GT(arrow(SpinnerButtonSkinDark, SkinState::Up).alpha(), 0);
+    EXPECT_NEAR(arrow(SpinnerButtonSkin, SkinState::Disabled).alphaF(),
+                arrow(SpinnerButtonSkin, SkinState::Up).alphaF() / 2, 0.01);
+    EXPECT_NE(arrow(SpinnerButtonSkin, SkinState::Over), arrow(SpinnerButtonSkin, SkinState::Up));
 }
 
 TEST_F(Skins, AMenuItemHasTheColoursOfItsThemeAndState)
