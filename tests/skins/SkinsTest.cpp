@@ -105,6 +105,36 @@ TEST_F(Skins, OnlyTheLightGridScrollBarHasArrows)
     EXPECT_EQ(arrowHeight(), 15);
 }
 
+TEST_F(Skins, AScrollBarFadesWhenItHasNothingToScrollAndThenShowsNoThumb)
+{
+    const auto drawn = [](int maximum, bool enabled) {
+        QScrollBar bar(Qt::Vertical);
+        bar.setRange(0, maximum);
+        bar.setPageStep(100);
+        bar.setEnabled(enabled);
+        bar.resize(15, 200);
+        QImage image(bar.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        bar.render(&image, {}, {}, QWidget::DrawChildren);
+        return image;
+    };
+    const auto strongest = [](const QImage &image, int from, int to) {
+        qreal alpha = 0;
+        for (int y = from; y < to; ++y)
+            alpha = qMax(alpha, image.pixelColor(7, y).alphaF());
+        return alpha;
+    };
+    // The thumb fills the top half of a bar that scrolls one page.
+    const QImage scrolling = drawn(100, true);
+    const QImage disabled = drawn(100, false);
+    const QImage fitting = drawn(0, true);
+    const qreal track = strongest(scrolling, 100, 200);
+    EXPECT_NEAR(strongest(disabled, 100, 200), track * 0.3, 0.02);
+    EXPECT_GT(strongest(disabled, 0, 100), strongest(disabled, 100, 200) + 0.1);
+    EXPECT_NEAR(strongest(fitting, 100, 200), track * 0.3, 0.02);
+    EXPECT_NEAR(strongest(fitting, 0, 100), strongest(fitting, 100, 200), 0.02);
+}
+
 TEST_F(Skins, AFocusRingHasTwoBandsAndRoundsTheChosenCorners)
 {
     const QImage ring = painted(
