@@ -2,6 +2,7 @@
 #include "platform/ui/Style.h"
 #include "skins/ArrowButtonSkin.h"
 #include "skins/BoxSkins.h"
+#include "skins/FieldSkin.h"
 #include "skins/FocusFrameSkin.h"
 #include "skins/HaloFocusRect.h"
 #include "skins/InitCSS.h"
@@ -152,6 +153,34 @@ TEST_F(Skins, AFocusFrameWithoutATargetDrawsNothing)
     const QImage nothing = painted(SelectedTabSkin, {}, {0, 0});
     EXPECT_EQ(painted(MenuCheckBoxFocusSkin, {}, {0, 0}), nothing);
     EXPECT_NE(painted(TextInputFocusSkin, {}), nothing);
+}
+
+TEST_F(Skins, AFieldIsFramedOnlyWhenItsBorderIsVisible)
+{
+    const QVariantHash plain{{u"contentBackgroundColor"_s, 0xFF0000},
+                             {u"borderColor"_s, 0x0000FF},
+                             {u"paddingLeft"_s, 3}};
+    QVariantHash framed = plain;
+    framed.insert(u"borderVisible"_s, true);
+    QWidget owner;
+    for (const auto &[property, value] : framed.asKeyValueRange())
+        Style::set(&owner, property, value);
+    EXPECT_EQ(FieldSkin::textMargins(Style::of(&owner)), QMargins(4, 1, 1, 1));
+    Style::set(&owner, "borderVisible", false);
+    EXPECT_EQ(FieldSkin::textMargins(Style::of(&owner)), QMargins(3, 0, 0, 0));
+
+    EXPECT_EQ(painted(TextInputSkin, plain).pixelColor(0, 20), QColor(0xFF0000));
+    EXPECT_GT(painted(TextInputSkin, framed).pixelColor(0, 20).blue(), 100);
+    EXPECT_NEAR(
+        painted(TextInputSkin, plain, {40, 40}, {SkinState::Disabled}).pixelColor(20, 20).alphaF(),
+        0.5, 0.01);
+
+    // A spinner's value field keeps its own colour and corners.
+    QVariantHash rounded = plain;
+    rounded.insert(u"cornerRadius"_s, 10);
+    EXPECT_LT(painted(TextInputSkin, rounded).pixelColor(2, 2).alpha(), 16);
+    EXPECT_EQ(painted(SpinnerTextInputSkin, rounded).pixelColor(2, 2).alpha(), 255);
+    EXPECT_EQ(painted(SpinnerTextInputSkin, rounded).pixelColor(20, 20), QColor(0xFFFFFF));
 }
 
 TEST_F(Skins, AGradientBorderFallsBackToGreyAndLosesItsThicknessOnTheRight)
