@@ -9,6 +9,7 @@
 #include "skins/MenuItemSkin.h"
 #include "skins/Palette.h"
 #include "skins/TabSkin.h"
+#include "skins/ToggleSkin.h"
 #include "support/base/Files.h"
 #include "support/base/Printers.h"
 #include "support/ui/StageTest.h"
@@ -237,6 +238,34 @@ TEST_F(Skins, ADisabledArrowIsFaintInTheLightThemeAndGoneInTheDark)
     EXPECT_NEAR(arrow(SpinnerButtonSkin, SkinState::Disabled).alphaF(),
                 arrow(SpinnerButtonSkin, SkinState::Up).alphaF() / 2, 0.01);
     EXPECT_NE(arrow(SpinnerButtonSkin, SkinState::Over), arrow(SpinnerButtonSkin, SkinState::Up));
+}
+
+TEST_F(Skins, ATickBoxShowsOnlyItsSelectionAndWhetherItIsEnabled)
+{
+    const auto picture = [](const ToggleSkin &skin, SkinState state) {
+        return painted(skin, {}, {16, 16}, state);
+    };
+    const auto strongest = [](const QImage &image) {
+        int alpha = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                alpha = qMax(alpha, image.pixelColor(x, y).alpha());
+        }
+        return alpha;
+    };
+    const QImage on = picture(MenuCheckBoxSkin, {SkinState::Up, true});
+    EXPECT_NE(on, picture(MenuCheckBoxSkin, {SkinState::Up}));
+    EXPECT_EQ(picture(MenuCheckBoxSkin, {SkinState::Over, true}), on);
+    EXPECT_EQ(picture(MenuCheckBoxSkin, {SkinState::Down, true}), on);
+    EXPECT_NEAR(strongest(picture(MenuCheckBoxSkin, {SkinState::Disabled, true})),
+                strongest(on) / 2, 2);
+
+    // A disabled radio button borrows the dark theme's picture in the light one.
+    const QImage dark = picture(RadioButtonSkin, {SkinState::Up, true});
+    EXPECT_NE(picture(RadioButtonSkin, {SkinState::Disabled, true}), dark);
+    InitCSS::applyLightCSS();
+    EXPECT_EQ(picture(RadioButtonSkin, {SkinState::Disabled, true}), dark);
+    EXPECT_NE(picture(RadioButtonSkin, {SkinState::Up, true}), dark);
 }
 
 TEST_F(Skins, AMenuItemHasTheColoursOfItsThemeAndState)
