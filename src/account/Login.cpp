@@ -189,7 +189,7 @@ void Login::logIn()
                  m_email->input);
     } else if (password.isEmpty()) {
         complain(qtTrId("login.enterPassword"), m_password->input);
-    } else {
+    } else if (beginCall()) {
         m_sentPassword = password;
         mainDM()->getLoginInfo2(email, password, u""_s, userCookie,
                                 GlobalFuncs::getDeviceCaps(playerSettings()),

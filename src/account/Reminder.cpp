@@ -48,7 +48,7 @@ void Reminder::remind()
 
 void Reminder::onAnswer(const Value &answer)
 {
-    if (answer.isNull())
+    if (!answer.isRecord())
         return;
     if (answer[u"ID"_s].toInt() != 1) {
         AlertDialog::showError(answer[u"MSG"_s].toString());

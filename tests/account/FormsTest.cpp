@@ -140,9 +140,16 @@ TEST_F(Forms, TheReminderShowsTheServicesRefusalAndClosesOnSuccess)
     press(Key::Down);
     EXPECT_EQ(focusedCaption(), u"Close"_s);
 
-    service.gateway.answerWith(u"remindPassword"_s, ValueRecord{{u"ID"_s, 0}, {u"MSG"_s, "Who?"}});
+    // An answer that is no record says nothing.
+    service.gateway.answerWith(u"remindPassword"_s, 1);
     fill(form, {u" Viewer@example.com"_s});
     press({Key::Left, Key::Enter});
+    service.waitForCall(u"remindPassword"_s);
+    EXPECT_TRUE(waitFor([&] { return !core().busy.splash(); }));
+    EXPECT_EQ(popUp<AlertDialog>(), nullptr);
+
+    service.gateway.answerWith(u"remindPassword"_s, ValueRecord{{u"ID"_s, 0}, {u"MSG"_s, "Who?"}});
+    press(Key::Enter);
     EXPECT_EQ(dismissBox(), u"Who?"_s);
 
     service.gateway.restoreAnswers();

@@ -108,6 +108,18 @@ TEST_F(LoginWindow, EachFailureGivesItsMessageAndAllowsAnotherTry)
     EXPECT_EQ(boxText(), QString());
     service.gateway.heal();
 
+    // While the answer is due the splash shows, and Enter does not ask again.
+    service.gateway.fail(u"getLoginInfo2"_s, devserver::Gateway::Failure::Silence);
+    const qsizetype calls = service.gateway.calls().size();
+    submit();
+    EXPECT_TRUE(core().busy.splash());
+    press(Key::Enter);
+    clock.advance(16s);
+    EXPECT_EQ(dismissBox(), u"Connection error #1"_s);
+    EXPECT_FALSE(core().busy.splash());
+    EXPECT_EQ(service.gateway.calls().size(), calls + 1);
+    service.gateway.heal();
+
     service.gateway.overrideFields(u"getLoginInfo2"_s, {{u"E_MAIL"_s, "other@example.com"}});
     press(Key::Enter);
     EXPECT_EQ(dismissBox(), qtTrId("login.failed"));

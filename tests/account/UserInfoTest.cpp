@@ -28,6 +28,31 @@ TEST(UserInfo, TheAnswerDecidesTheMode)
     }
 }
 
+TEST(UserInfo, AnAdminStaysOneAndTheOtherFlagsFollowTheAnswer)
+{
+    UserInfoVO user;
+    user.setValues(ValueRecord{{u"IS_ADMIN"_s, "1"}, {u"IS_IP_MULTISESSION"_s, 2}});
+    EXPECT_FALSE(user.isIpMultisession());
+    EXPECT_FALSE(user.isTestVisible());
+    user.setValues(ValueRecord{{u"IS_ADMIN"_s, 0},
+                               {u"HAS_SUBSCRIPTION"_s, 0},
+                               {u"IS_IP_MULTISESSION"_s, "1"},
+                               {u"IS_TEST_VISIBLE"_s, 3},
+                               {u"E_MAIL"_s, "viewer@example.com"},
+                               {u"SESSION_ID"_s, "s1"}});
+    EXPECT_TRUE(user.isAdmin());
+    EXPECT_TRUE(user.isRegistered());
+    EXPECT_TRUE(user.isIpMultisession());
+    EXPECT_TRUE(user.isTestVisible());
+
+    user.setAsDemo();
+    EXPECT_TRUE(user.isDemo());
+    EXPECT_EQ(user.userID, -1);
+    EXPECT_FALSE(user.isIpMultisession());
+    EXPECT_EQ(user.eMail, u"viewer@example.com"_s);
+    EXPECT_EQ(user.sessionUID(), u"s1"_s);
+}
+
 TEST(UserInfo, AnEmptyPinOrMessageKeepsTheEarlierOne)
 {
     UserInfoVO user(u"135790"_s);
@@ -50,8 +75,12 @@ TEST(UserInfo, ClearingForgetsAllButTheExpiredDemo)
     EXPECT_EQ(user.userMode(), 0);
     EXPECT_FALSE(user.isAdmin());
     EXPECT_EQ(user.pinCode(), u"135790"_s);
-    EXPECT_EQ(user.sessionUID().size(), 36);
+    EXPECT_THAT(user.sessionUID().toStdString(),
+                testing::MatchesRegex("[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}"));
     EXPECT_TRUE(user.demoExpired);
+    const QString first = user.sessionUID();
+    user.clear();
+    EXPECT_NE(user.sessionUID(), first);
 }
 
 } // namespace

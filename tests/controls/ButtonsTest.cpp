@@ -1,10 +1,14 @@
 #include "controls/ChannelPainter.h"
+#include "controls/ImageButton.h"
+#include "controls/JexRadioButton.h"
 #include "controls/LogoButton.h"
 #include "controls/PictureButtons.h"
 #include "controls/SpinnerButton.h"
 #include "controls/TwoLabelButton.h"
 #include "logos/ChannelLogos.h"
 #include "platform/ui/Focus.h"
+#include "platform/ui/Icons.h"
+#include "platform/ui/Style.h"
 #include "support/base/Printers.h"
 #include "support/base/SignalLog.h"
 #include "support/ui/StageTest.h"
@@ -140,6 +144,35 @@ TEST_F(Buttons, AMenuItemFlashesPressedWhateverElseHolds)
     EXPECT_EQ(item.skinState(), SkinState{.phase = SkinState::Down});
     item.setIsKeyDown(false);
     EXPECT_EQ(item.skinState(), (SkinState{SkinState::Disabled, true}));
+}
+
+TEST_F(Buttons, AnImageButtonKeepsItsPictureBesideItsLabelAndNeverShowsATip)
+{
+    ImageButton button;
+    button.resize(100, 30);
+    button.setImageSource(Icons::glyph("calendar_month"));
+    EXPECT_EQ(button.pictureRect(), QRect(39, 4, 22, 22));
+
+    SignalLog changes(&button, &ImageButton::htmlLabelChanged);
+    button.setHtmlLabel(u"<b>13</b>"_s);
+    button.setHtmlLabel(u"<b>13</b>"_s);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(button.label(), u"<b>13</b>"_s);
+    EXPECT_EQ(button.pictureRect(), QRect(10, 4, 22, 22));
+
+    button.setToolTip(u"13"_s);
+    EXPECT_EQ(button.toolTip(), QString());
+}
+
+TEST_F(Buttons, ARadioButtonMeasuresItsWholeLabelAndItsVerticalPaddings)
+{
+    JexRadioButton button(u"Подписка на двенадцать месяцев"_s);
+    Style::set(&button, "paddingTop", 2);
+    Style::set(&button, "paddingBottom", 2);
+    Style::set(&button, "paddingLeft", 40);
+    button.ensurePolished();
+    EXPECT_EQ(button.sizeHint().width(),
+              button.fontMetrics().horizontalAdvance(button.text()) + 104);
 }
 
 } // namespace
