@@ -27,15 +27,8 @@ protected:
     {
         for (QLineEdit *field : form->findChildren<QLineEdit *>())
             field->setText(text);
-        stage.popUps().center(form);
-        settle();
-        screenshot(
-            u"account-%1-%2"_s.arg(GetParam() ? "light"_L1 : "dark"_L1, QLatin1String(name)));
-        EXPECT_TRUE(stage.rect().contains(form->geometry())) << name;
-        EXPECT_LE(form->minimumSizeHint().width(), form->width()) << name;
-        EXPECT_LE(form->minimumSizeHint().height(), form->height()) << name;
-        stage.popUps().remove(form);
-        settle();
+        lookAtAndClose(
+            form, u"account-%1-%2"_s.arg(GetParam() ? "light"_L1 : "dark"_L1, QLatin1String(name)));
     }
 };
 

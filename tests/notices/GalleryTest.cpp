@@ -24,14 +24,8 @@ protected:
     void look(QWidget *window, const char *name)
     {
         clock.advance(500ms);
-        stage.popUps().center(window);
-        settle();
-        screenshot(u"notice-%1-%2"_s.arg(GetParam() ? "light"_L1 : "dark"_L1, QLatin1String(name)));
-        EXPECT_TRUE(stage.rect().contains(window->geometry())) << name;
-        EXPECT_LE(window->minimumSizeHint().width(), window->width()) << name;
-        EXPECT_LE(window->minimumSizeHint().height(), window->height()) << name;
-        stage.popUps().remove(window);
-        settle();
+        lookAtAndClose(window, u"notice-%1-%2"_s.arg(GetParam() ? "light"_L1 : "dark"_L1,
+                                                     QLatin1String(name)));
     }
 };
 

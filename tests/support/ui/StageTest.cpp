@@ -124,4 +124,16 @@ StageTest::StageTest()
     EXPECT_TRUE(waitFor([this] { return stage.isActiveWindow(); }));
 }
 
+void StageTest::lookAtAndClose(QWidget *popUp, const QString &name)
+{
+    stage.popUps().center(popUp);
+    settle();
+    screenshot(name);
+    EXPECT_TRUE(stage.rect().contains(popUp->geometry())) << name;
+    EXPECT_LE(popUp->minimumSizeHint().width(), popUp->width()) << name;
+    EXPECT_LE(popUp->minimumSizeHint().height(), popUp->height()) << name;
+    stage.popUps().remove(popUp);
+    settle();
+}
+
 } // namespace orvelin::test

@@ -3,6 +3,7 @@
 #include "platform/ui/Key.h"
 #include "platform/ui/Stage.h"
 #include "support/base/ManualClock.h"
+#include "support/base/Printers.h"
 #include "support/base/Wait.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,10 @@ protected:
         settle();
         return popUp;
     }
+
+    /// Centres the pop-up, saves the stage as NAME, expects that the pop-up lies inside the stage
+    /// with room for all that it holds, and removes it.
+    void lookAtAndClose(QWidget *popUp, const QString &name);
 
     ManualClock clock;
     Stage stage;
