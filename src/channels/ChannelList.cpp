@@ -133,8 +133,11 @@ void ChannelList::onProfileApplied()
 void ChannelList::fillRows()
 {
     const bool low = core().agent.shortcutNumberPosition == GlobalConsts::POS_LOWER_LEFT;
-    m_grid.fill(channels().channelButtonArray(), channels().channelVisibleGroupCount(),
-                low ? ChannelButton::POS_LOWER_LEFT : ChannelButton::POS_UPPER_LEFT);
+    const QList<ChannelButton> &lineUp = channels().channelButtonArray();
+    // A demo user's list ends with the last row that holds a channel that he may watch.
+    const int rows = userInfo().isDemo() ? ChannelGrid::lastActiveRow(lineUp)
+                                         : channels().channelVisibleGroupCount();
+    m_grid.fill(lineUp, rows, low ? ChannelButton::POS_LOWER_LEFT : ChannelButton::POS_UPPER_LEFT);
 }
 
 bool ChannelList::isExpandable() const

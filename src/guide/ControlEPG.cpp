@@ -161,17 +161,18 @@ void ControlEPG::saveBookmark(const BookmarkRequest &request)
         emit dataFaultEvent(Request::SaveBookmark);
     });
     connect(save, &ServiceClient::postRefused, save, &QObject::deleteLater);
-    save->onPosted(MainDM::OPN_saveBookmark, this, [this, save, row](const Value &result) {
+    const bool reload = hasRecipient && m_policy.reloadsBookmarksAfterSave;
+    save->onPosted(MainDM::OPN_saveBookmark, this, [this, save, row, reload](const Value &result) {
         save->deleteLater();
         onBookmarkSaved(result, row);
+        // Not before: the service may answer the list before it has stored the bookmark.
+        if (reload)
+            getBookmarksInfo();
     });
     (*save)->saveBookmark(m_context.userInfo.userID, m_playingItem.channelID, m_playingItem.dateInt,
                           streamTime, m_playingItem.encTaskID, request.title,
                           GlobalFuncs::booleanToInt(request.saveForSelf), request.otherUserEmail,
                           request.sendEmail, request.emailSubject, request.bookmark);
-
-    if (hasRecipient && m_policy.reloadsBookmarksAfterSave)
-        getBookmarksInfo();
 }
 
 GuideRow ControlEPG::localBookmark(int streamTime) const

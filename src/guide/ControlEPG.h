@@ -66,7 +66,8 @@ public:
     /// False before the first answer, and after a fault that may have left the list stale.
     bool bookmarksAreLoaded() const { return m_bookmarksAreLoaded; }
     const QList<GuideRow> &currentBookmarks() const { return m_currentBookmarks; }
-    /// Of the playing item. The player shell is given the link when the service has answered.
+    /// Of the playing item. When the service has confirmed it, the player shell is given the link
+    /// and, where the policy says so, the bookmarks are asked for again.
     void saveBookmark(const BookmarkRequest &request);
     /// Takes the row off currentBookmarks() at once. False, and nothing happens, when there is no
     /// such row or it has no id yet.

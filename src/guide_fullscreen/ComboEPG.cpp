@@ -248,6 +248,9 @@ void ComboEPG::playChannelByShortcut(int shortcutNumber)
 {
     const ControlChannels &channels = m_parts->context.channels;
     const int channelID = channels.getChannelIDfromShortcut(shortcutNumber);
+    // A mistyped number must not leave the guide on a channel that does not exist.
+    if (channelID == -1)
+        return;
     m_browser->setChannel(channelID);
     if (channels.isChannelActive(channelID))
         m_browser->playLiveSelectedChannel();

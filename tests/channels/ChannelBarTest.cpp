@@ -1,10 +1,12 @@
 #include "ChannelScreenTest.h"
 #include "channels/ChannelLogoRenderer.h"
 #include "channels/Channels.h"
+#include "channels/bar/BarSection.h"
 #include "channels/bar/ChannelGroupsComboBox.h"
 #include "channels/bar/ChannelPage.h"
 #include "controls/DropDownList.h"
 #include "controls/LogoButton.h"
+#include "controls/PictureButtons.h"
 #include "core/JexToolTip.h"
 
 #include <QTableWidget>
@@ -193,6 +195,45 @@ TEST_F(ChannelBar, NamesAChannelBeneathTheBarForFiveSeconds)
     screenshot(u"bar"_s);
     clock.advance(5s);
     EXPECT_FALSE(tip && tip->isVisible());
+}
+
+TEST_F(ChannelBar, TakesItsShapeFromTheThemeAndTheRuntime)
+{
+    struct Case
+    {
+        const char *runtime;
+        int colorTheme;
+        QSize size;
+        int settingsWidth;
+        bool hasMenu;
+    };
+    constexpr int kDark = GlobalConsts::COLOR_THEME_DARK;
+    constexpr int kLight = GlobalConsts::COLOR_THEME_LIGHT;
+    const Case cases[] = {
+        {"LNX 32,0,0,0", kDark, {870, 64}, 136, true},
+        {"LNX 10,1,0,0", kDark, {815, 64}, 85, false},
+        {"LNX 32,0,0,0", kLight, {870, 62}, 139, true},
+        // The light settings section is wider than the older runtimes' bar leaves room for.
+        {"LNX 10,1,0,0", kLight, {870, 62}, 139, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.runtime << " theme " << c.colorTheme);
+        PlayerSettingsVO settings(Capabilities{.version = QString::fromLatin1(c.runtime)});
+        settings.GUIStyle = GlobalConsts::GUI_STYLE_WEB;
+        settings.colorTheme = c.colorTheme;
+        const std::unique_ptr<Channels> shaped(new Channels(core(), model, settings, user));
+        EXPECT_EQ(shaped->size(), c.size);
+        const QList<BarSection *> sections = shaped->findChildren<BarSection *>();
+        ASSERT_EQ(sections.size(), 3);
+        EXPECT_EQ(sections.last()->width(), c.settingsWidth);
+        const QList<PictureButton *> buttons = shaped->findChildren<PictureButton *>();
+        EXPECT_EQ(std::ranges::count_if(buttons,
+                                        [](PictureButton *button) {
+                                            return dynamic_cast<MenuButton *>(button)
+                                                   && !button->isHidden();
+                                        }),
+                  c.hasMenu ? 1 : 0);
+    }
 }
 
 using LogoCell = ChannelScreenTest;

@@ -152,5 +152,20 @@ TEST_F(WebList, ASmallSubscriptionOpensMinimized)
     EXPECT_EQ(list->size(), QSize(615, 230));
 }
 
+TEST_F(WebList, ADemoUsersListEndsWithTheLastRowThatHeMayWatch)
+{
+    user.setAsDemo();
+    serveLineUp(60, 25);
+    auto *list = openList<ChannelList>(1);
+    EXPECT_EQ(list->tiles()->count(), 30);
+    EXPECT_EQ(list->size(), QSize(630, 230));
+    EXPECT_EQ(list->tiles()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_FALSE(list->btnExpandList()->isVisibleTo(list));
+
+    user.setAsSubscribed();
+    list->showForm();
+    EXPECT_EQ(list->tiles()->count(), 60);
+}
+
 } // namespace
 } // namespace orvelin::test

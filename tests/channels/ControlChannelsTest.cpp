@@ -326,6 +326,7 @@ TEST_F(ChannelModel, ARunOfStepsIsAnnouncedOnceAndBlocksFurtherSteps)
     ASSERT_EQ(steps.count(), 1);
     EXPECT_EQ(steps.last().channelID, 92);
     EXPECT_EQ(std::pair(model->selChanGroupNdx(), model->selChanNdxInGroup()), std::pair(10, 1));
+    EXPECT_EQ(std::pair(steps.last().groupNdx, steps.last().channelNdx), std::pair(10, 1));
 
     model->clickNextChannel();
     EXPECT_EQ(selectedID(), 92);

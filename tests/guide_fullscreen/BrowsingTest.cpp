@@ -151,6 +151,20 @@ TEST_F(Browsing, AChannelThatIsNotActiveShowsItsNoticeAndLoadsNothing)
     EXPECT_EQ(programme().channelID, 1);
 }
 
+TEST_F(Browsing, ANumberThatNamesNoChannelChangesNothing)
+{
+    start();
+    const int rows = form().grdEPG->list().count();
+    for (const int shortcutNumber : {0, 99}) {
+        guide().playChannelByShortcut(shortcutNumber);
+        runFor(1s);
+        EXPECT_EQ(form().grdEPG->list().count(), rows) << shortcutNumber;
+        EXPECT_EQ(programme().channelID, 1);
+        EXPECT_TRUE(boxText().isEmpty());
+        EXPECT_TRUE(rig->played.isEmpty());
+    }
+}
+
 TEST_F(Browsing, FinishesLoadingWithoutAnyActiveChannel)
 {
     service.gateway.overrideFields(u"getChannelInfo"_s, {{u"ACTIVE"_s, 0}});

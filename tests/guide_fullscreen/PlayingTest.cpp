@@ -1,5 +1,6 @@
 #include "ComboTest.h"
 #include "controls/ClickableLabel.h"
+#include "stream/QivStreamResource.h"
 #include "support/base/TimeZone.h"
 
 namespace orvelin::test {
@@ -181,7 +182,7 @@ TEST_F(Playing, SavesABookmarkOfThePlayingItem)
     ASSERT_TRUE(waitFor([&] { return calls("getBookmarks") == 1; }));
 }
 
-TEST_F(Playing, ShowsTheDelayOnlyWhileItIsShort)
+TEST_F(Playing, ShowsTheDelayOnlyWhileItIsShortAndMarksAPinnedServer)
 {
     start();
     const PlayingItemVO item = nextPlay();
@@ -189,6 +190,23 @@ TEST_F(Playing, ShowsTheDelayOnlyWhileItIsShort)
     guide().showStreamDelay(onAir - 30.5, 7, u"EU0"_s);
     EXPECT_EQ(form().laDelayInSecs->text(), "30");
     EXPECT_EQ(form().laBufferSeqs->text(), "EU007");
+    EXPECT_TRUE(form().laSourceFixed->text().isEmpty());
+
+    // A click pins the server in use; the dot shows at the next update.
+    rig->show();
+    idle();
+    guide().setStreamInfoVisible(true);
+    bool pinned = false;
+    rig->player.shell.getResource().onBufferSeqsClick = [&pinned] { return pinned = !pinned; };
+    click(form().laBufferSeqs);
+    EXPECT_TRUE(form().laSourceFixed->text().isEmpty());
+    guide().showStreamDelay(onAir - 12, 12, u"EU0"_s);
+    EXPECT_EQ(form().laSourceFixed->text(), u"•"_s);
+    EXPECT_EQ(form().laBufferSeqs->text(), "EU012");
+    guide().laBufferSeqs_clickHandler();
+    guide().showStreamDelay(onAir - 12, 12, u"EU0"_s);
+    EXPECT_TRUE(form().laSourceFixed->text().isEmpty());
+
     guide().showStreamDelay(onAir - 100.5, -1, {});
     EXPECT_TRUE(form().laDelayInSecs->isHidden());
     EXPECT_TRUE(form().laBufferSeqs->isHidden());

@@ -2,6 +2,9 @@
 #include "controls/TextInput.h"
 #include "controls/VirtualKeyboard.h"
 #include "guide/NowOnRow.h"
+#include "notices/SendBookmark.h"
+#include "platform/ui/Focus.h"
+#include "player/BookmarkRequest.h"
 #include "support/remote/Remote.h"
 
 namespace orvelin::test {
@@ -146,6 +149,28 @@ TEST_F(SidePages, ABookmarkPlaysOnEnterAndIsDeletedByHoldingIt)
     const PlayingItemVO item = nextPlay();
     EXPECT_EQ(item.baseStartPos + item.bmOffset, 9000);
     EXPECT_EQ(item.channelID, 2);
+}
+
+TEST_F(SidePages, TheBookmarkDialogKeepsTheFocusWhileTheListRefills)
+{
+    addBookmark(2, kYesterday, 7200);
+    start();
+    const PlayingItemVO item = nextPlay();
+    rig->show();
+    idle();
+    guide().bookmarksTab();
+    idle();
+
+    auto *dialog = core().stage.popUps().create<SendBookmark>(Modality::Modal, core());
+    BookmarkRequest request;
+    request.streamTime = item.baseStartPos + 60;
+    request.title = u"Goal"_s;
+    request.saveForSelf = true;
+    guide().saveBookmark(request);
+    ASSERT_TRUE(clock.advanceUntil([&] { return rowsOf(form().grdBookmarks).size() == 2; }));
+    clock.advance(1s);
+    EXPECT_TRUE(Focus::isWithin(dialog));
+    EXPECT_EQ(focusedCaption(), "Close");
 }
 
 TEST_F(SidePages, ASlowListCanBeLeftAndDoesNotTakeTheFocusBack)

@@ -21,11 +21,11 @@ void ChannelGrid::fill(const QList<ChannelButton> &channels, int rows,
     highlight(m_highlightedID);
 }
 
-int ChannelGrid::lastActiveRow() const
+int ChannelGrid::lastActiveRow(const QList<ChannelButton> &channels)
 {
     int row = 0;
-    for (const ChannelButton &cell : m_cells.channels())
-        row = cell.channelEnabled ? cell.groupID : row;
+    for (const ChannelButton &channel : channels)
+        row = channel.channelEnabled ? channel.groupID : row;
     return row;
 }
 

@@ -19,7 +19,8 @@ public:
     void fill(const QList<ChannelButton> &channels, int rows,
               ChannelButton::BadgePosition badgePosition);
     /// Previews count as active; 0 when there is none.
-    int lastActiveRow() const;
+    int lastActiveRow() const { return lastActiveRow(m_cells.channels()); }
+    static int lastActiveRow(const QList<ChannelButton> &channels);
     bool offers(int shortcutNumber) const { return m_cursor.offers(shortcutNumber); }
 
     /// Both are 0 while nothing is highlighted.

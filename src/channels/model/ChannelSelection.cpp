@@ -104,7 +104,8 @@ void ChannelSelection::settle()
     if (!selected)
         return;
     m_stepInProgress = true;
-    emit settled({selected->groupID, selected->groupID, selected->channelID});
+    const int place = qAbs(selected->shortcutNumber % ChannelLineUp::kGroupSize);
+    emit settled({selected->groupID, place, selected->channelID});
 }
 
 } // namespace orvelin
