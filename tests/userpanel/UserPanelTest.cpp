@@ -188,6 +188,23 @@ TEST_F(UserPanelTest, TheFocusReachesAGroupWithoutAChoiceAndLeavesTheAutomaticSe
     EXPECT_EQ(Focus::current(), form().rbgAutoClosePanelsOnPlaying->button(1));
 }
 
+TEST_F(UserPanelTest, BackClosesThePanelFromWhereTheFocusStartsOnAFirstRun)
+{
+    record.connProtocolAutoFind = 1;
+    show();
+    ASSERT_EQ(Focus::current(), form().cConnProtocolAutoFind);
+    press(Key::Enter);
+    EXPECT_FALSE(form().cConnProtocolAutoFind->isSelected());
+    EXPECT_TRUE(panel->isVisible());
+    press(Key::Enter);
+
+    const SignalLog closed(panel.data(), &UserPanel::closeUserPanel);
+    press(Key::Back);
+    EXPECT_FALSE(panel->isVisible());
+    clock.advance(1s);
+    EXPECT_EQ(closed.count(), 1);
+}
+
 TEST_F(UserPanelTest, ARefusedSaveWritesNothingAndTheNextOneMissesNothing)
 {
     show();
