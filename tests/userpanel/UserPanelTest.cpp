@@ -53,7 +53,8 @@ struct UserPanelTest : CoreTest
         delete panel;
         panel = stage.popUps().create<UserPanel>(Modality::Modal, core());
         panel->setShowCloseButton(true);
-        panel->setParams(user, playerSettings(), record, defaults, user.isDemo(), controller);
+        panel->setParams(user, device ? *device : playerSettings(), record, defaults, user.isDemo(),
+                         controller);
         panel->centerPanel();
         panel->openTab(tab);
     }
@@ -63,6 +64,15 @@ struct UserPanelTest : CoreTest
         create(tab);
         clock.advance(1s);
         ASSERT_TRUE(panel->isLoaded());
+    }
+
+    /// The settings of a device whose runtime reports that version.
+    void runOn(const QString &version)
+    {
+        Capabilities runtime = host().capabilities();
+        runtime.version = version;
+        device = std::make_unique<PlayerSettingsVO>(runtime);
+        device->agentID = playerSettings().agentID;
     }
 
     SettingsForm &form() const { return panel->findChild<UserPanelSetTab *>()->form(); }
@@ -88,6 +98,7 @@ struct UserPanelTest : CoreTest
                                  .GUIStyle = GUI_STYLE_WEB};
     SettingsModel record = defaults;
     FakeController controller;
+    std::unique_ptr<PlayerSettingsVO> device;
     QPointer<UserPanel> panel;
 };
 
@@ -203,6 +214,36 @@ TEST_F(UserPanelTest, BackClosesThePanelFromWhereTheFocusStartsOnAFirstRun)
     EXPECT_FALSE(panel->isVisible());
     clock.advance(1s);
     EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(UserPanelTest, ASmartTvStepsTheProtocolsByArrowsAndAnHlsDeviceOffersNone)
+{
+    runOn(u"LNX 11,1,0,0"_s);
+    record.pluginNdx = 2;
+    show();
+    screenshot("panel-smart-tv");
+    EXPECT_EQ(record.pluginNdx, 1);
+    EXPECT_EQ(form().nsStreamChannel->maxValue(), 2);
+    EXPECT_EQ(form().cbConnProtocol->text(), "GD");
+    click(form().navConProtRight);
+    click(form().navConProtRight);
+    EXPECT_EQ(form().cbConnProtocol->text(), "HSP");
+    click(form().navConProtLeft);
+    click(form().navConProtLeft);
+    EXPECT_EQ(form().cbConnProtocol->text(), "BD");
+    click(form().btnSave);
+    EXPECT_EQ(stored().connProtocol4, SettingsModel::CONN_PROT_SOCK_HDR_D);
+
+    runOn(u"IOS 32,0,0,0"_s);
+    record.connProtocol4 = SettingsModel::CONN_PROT_HSP;
+    show();
+    screenshot("panel-hls");
+    EXPECT_FALSE(form().cbConnProtocol->isVisible());
+    EXPECT_FALSE(form().nsStreamCount->isVisible());
+    EXPECT_TRUE(form().slSigBufferSize->isVisible());
+    EXPECT_EQ(Focus::current(), form().rbgJustKeyFrames->selection());
+    press(Key::Back);
+    EXPECT_FALSE(panel->isVisible());
 }
 
 TEST_F(UserPanelTest, ARefusedSaveWritesNothingAndTheNextOneMissesNothing)
