@@ -246,6 +246,27 @@ TEST_F(UserPanelTest, ASmartTvStepsTheProtocolsByArrowsAndAnHlsDeviceOffersNone)
     EXPECT_FALSE(panel->isVisible());
 }
 
+TEST_F(UserPanelTest, AnOldRuntimeHasNeitherStylesNorInteractiveFullScreen)
+{
+    restart({.page = kPage});
+    runOn(u"WIN 10,1,0,0"_s);
+    record.wantFullScreenInteractive = true;
+    show();
+    for (const RadioButtonGroup *group : {form().rbgGUIStyle, form().rbgFontSize,
+                                          form().rbgColorTheme, form().rbgAutoClosePanelsOnPlaying})
+        EXPECT_FALSE(group->selection()->isVisible());
+    EXPECT_EQ(form().rbgWantFullScreenInteractive->selectedValue(), 0);
+    EXPECT_FALSE(form().rbgWantFullScreenInteractive->button(1)->isEnabled());
+
+    // Under the set-top-box style that is then assumed, a time shift restarts the program.
+    const SignalLog restarts(panel.data(), &UserPanel::restartPlayer);
+    click(form().rbgEpgTimeDelta->button(1));
+    form().tiEpgTimeLabel->editText(u"Oslo"_s);
+    click(form().btnSave);
+    EXPECT_EQ(restarts.count(), 1);
+    EXPECT_FALSE(stored().wantFullScreenInteractive);
+}
+
 TEST_F(UserPanelTest, ARefusedSaveWritesNothingAndTheNextOneMissesNothing)
 {
     show();
