@@ -38,6 +38,23 @@ TEST_F(Checkout, OpensTheProvidersWindowWithTheOrderOnlyInAPage)
     EXPECT_EQ(popUp<JexPayPalSplashScreen>(), nullptr);
 }
 
+TEST_F(Checkout, ACancelledOrTimedOutPaymentOnlyTakesTheSplashAway)
+{
+    restart({.agent = GlobalConsts::AGENT_QIV, .page = u"https://tv.example/"_s});
+    openTab();
+    tab->payOverPayPal(false);
+    ASSERT_TRUE(popUp<JexPayPalSplashScreen>());
+    tab->checkout().payPalPaymentCancel();
+    EXPECT_FALSE(popUp<JexPayPalSplashScreen>());
+    EXPECT_EQ(dismissBox(), qtTrId("pay.stoped"));
+
+    tab->payOverPayPal(false);
+    popUp<JexPayPalSplashScreen>()->timeOut();
+    EXPECT_FALSE(popUp<JexPayPalSplashScreen>());
+    EXPECT_EQ(dismissBox(), qtTrId("app.connectionError") + ". " + qtTrId("app.tryAgainLater"));
+    EXPECT_EQ(payments, 0);
+}
+
 TEST_F(Checkout, APaymentCountsOnlyWhenTheServiceConfirmsIt)
 {
     PayPalCheckout checkout(core(), service.gateway.baseUrl(), kSupportEmail);

@@ -216,6 +216,31 @@ TEST_F(SubTab, EveryHelpDocumentShipsInBothLanguages)
     EXPECT_EQ(texts.size(), 6);
 }
 
+TEST_F(SubTab, WhatNoControlOpensStillWorks)
+{
+    openTab();
+    const SignalLog closes(tab.data(), &UserPanelSubTab::closeUserPanel);
+    tab->showChannelPackages();
+    ASSERT_TRUE(popUp<HelpNotification>());
+    EXPECT_EQ(popUp<HelpNotification>()->findChild<QTextEdit *>()->toPlainText(),
+              u"Orvelin television"_s);
+    press(Key::Enter);
+    EXPECT_FALSE(popUp<HelpNotification>());
+
+    Focus::set(couponRow().tiCoupon->input);
+    tab->goBackToSelection();
+    EXPECT_EQ(focusedCaption(), u"$ (USD)"_s);
+
+    tab->closeForm();
+    EXPECT_EQ(closes.count(), 1);
+    press(Key::Right);
+    tab->closeForm();
+    EXPECT_EQ(closes.count(), 1) << "not while the prices of another currency load";
+    waitForLoad();
+    tab->closeForm();
+    EXPECT_EQ(closes.count(), 2);
+}
+
 TEST_F(SubTab, FitsThePanelInEveryLanguageAndTheme)
 {
     service.gateway.overrideFields(
