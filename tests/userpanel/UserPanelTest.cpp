@@ -354,6 +354,15 @@ TEST_F(UserPanelTest, TheAboutTabNamesTheBuildAndOpensItsLinks)
     user.eMail.clear();
     show(USER_PANEL_ABOUT);
     EXPECT_THAT(visibleTexts(), Not(Contains(qtTrId("about.loggedInUser"))));
+
+    Texts::setLocale(LOCALE_RU);
+    user.eMail = u"a.very.long.name.of.a.viewer.of.television@mail.example.com"_s;
+    show(USER_PANEL_ABOUT);
+    screenshot("panel-about-long");
+    for (const QLabel *label : panel->findChildren<QLabel *>()) {
+        if (label->isVisible() && !label->wordWrap())
+            EXPECT_LE(label->sizeHint().width(), label->width()) << qPrintable(label->text());
+    }
 }
 
 TEST_F(UserPanelTest, TheSpeedTestNeedsAServerAndSomethingThatHasPlayed)
