@@ -19,6 +19,9 @@ public:
 
     /// Shown and enabled, as far as the box itself is concerned.
     bool canBeChosen() const;
+    /// As the description. What the box cannot hold ends in an ellipsis, and the whole text
+    /// becomes the tool tip.
+    void setNotes(const QString &html);
 
     JexRadioButton *const radio;
     Label *const description;
@@ -28,9 +31,13 @@ signals:
     void clicked();
 
 private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void fitNotes();
+
+    QString m_notes;
 };
 
 } // namespace orvelin

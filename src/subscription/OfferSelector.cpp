@@ -116,7 +116,7 @@ void OfferSelector::showOffer(const AvailableSubs &offer)
         OfferBox *box = m_hbSubName[i];
         Style::setName(box, getBoxStyleName(package.color));
         box->radio->setText(package.name);
-        box->description->setHtml(package.notesHtml);
+        box->setNotes(package.notesHtml);
         box->setEnabled(package.enabled && !package.name.isEmpty());
         box->setHidden(package.name.isEmpty());
     }

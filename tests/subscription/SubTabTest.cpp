@@ -82,6 +82,29 @@ TEST_F(SubTab, OffersOnlyThePackagesAndDurationsOnSale)
     EXPECT_EQ(focusedCaption(), u"1 week"_s);
 }
 
+TEST_F(SubTab, ANoteTooLongForItsCardEndsInAnEllipsisAndIsWholeInItsToolTip)
+{
+    const QString note = u"<b>Over 200 channels</b>: films, sport &amp; children's programmes in "
+                         "high definition, fourteen days of archive, radio stations, music and "
+                         "news from all over the world, and much more for the whole family"_s;
+    service.gateway.overrideFields(kOffer, {{"PACKAGE_NOTES_1", note}});
+    openTab(kSubscriber);
+    picture(u"long-note"_s);
+    const QList<OfferBox *> boxes = tab->findChildren<OfferBox *>();
+    const Label *cut = boxes[0]->description;
+    EXPECT_TRUE(cut->text().startsWith(u"<b>Over 200 channels</b>: films, sport &amp;"_s));
+    EXPECT_TRUE(cut->text().endsWith(u"…"_s)) << cut->text().toStdString();
+    EXPECT_FALSE(cut->text().contains(u"family"_s));
+    EXPECT_LE(cut->heightForWidth(cut->width()), cut->height());
+    EXPECT_TRUE(cut->toolTip().startsWith(u"Over 200 channels: films, sport & children"_s));
+    EXPECT_TRUE(cut->toolTip().endsWith(u"for the whole family"_s));
+
+    const Label *whole = boxes[1]->description;
+    EXPECT_FALSE(whole->text().contains(u"…"_s));
+    EXPECT_TRUE(whole->toolTip().isEmpty());
+    EXPECT_THAT(shown(), Contains(qtTrId("pay.recurrent")));
+}
+
 TEST_F(SubTab, ARunningSubscriptionFixesThePlayerCountExceptForAnAdministrator)
 {
     openTab(kSubscriber);
