@@ -172,7 +172,10 @@ int UserPanel::currentTab() const
 
 void UserPanel::openTab(int tab)
 {
-    m_tnUPanel->setCurrentIndex(tab);
+    if (tab == kCurrentTab)
+        showPanelEffectEnd();
+    else
+        m_tnUPanel->setCurrentIndex(tab);
 }
 
 void UserPanel::setTabFocus()

@@ -32,6 +32,9 @@ class UserPanel final : public JexTitleWindow
     Q_OBJECT
 
 public:
+    /// For openTab(): the panel is fully shown at once, on the tab that it is on.
+    static constexpr int kCurrentTab = -1;
+
     explicit UserPanel(const CoreContext &core);
 
     /// Once. The user record is copied; everything else must outlive the panel.

@@ -5,6 +5,7 @@
 #include "controls/VirtualKeyboardLetters.h"
 #include "core/UserSettings.h"
 #include "platform/base/Texts.h"
+#include "platform/ui/Effects.h"
 #include "platform/ui/Focus.h"
 #include "skins/InitCSS.h"
 #include "stream/QivStreamResource.h"
@@ -123,6 +124,22 @@ TEST_F(UserPanelTest, ClosesOnlyOnceItHasAppearedAndReportsThatAMomentLater)
     EXPECT_EQ(closed.count(), 0);
     clock.advance(1s);
     EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(UserPanelTest, TheCurrentTabShowsThePanelAtOnceAndLetsItClose)
+{
+    create(USER_PANEL_ABOUT);
+    clock.advance(100ms);
+    panel->openTab(UserPanel::kCurrentTab);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->isLoaded());
+    EXPECT_EQ(panel->currentTab(), USER_PANEL_ABOUT);
+    EXPECT_TRUE(Focus::isWithin(panel->findChild<UserPanelAboutTab *>()));
+
+    clock.advance(1s);
+    EXPECT_EQ(Effects::opacity(panel), 1);
+    press(Key::Escape);
+    EXPECT_FALSE(panel->isVisible());
 }
 
 TEST_F(UserPanelTest, PageKeysWrapAndLeavingTheSettingsDropsTheEdits)
