@@ -26,11 +26,20 @@ struct Ending
     bool ended = false;
     std::optional<Kind> failure;
     QByteArray answer;
+    /// Only a stream says so.
+    bool opened = false;
 };
+
+void complete(Ending &ending, const QByteArray &answer)
+{
+    ending.ended = true;
+    ending.answer = answer;
+}
 
 void fail(Ending &ending, const NetError &error)
 {
-    ending = {true, error.kind, {}};
+    ending.ended = true;
+    ending.failure = error.kind;
 }
 
 /// One of the ways in which the program speaks HTTP. It sends `kSecret` in the body, if the request
@@ -51,6 +60,7 @@ const Path kPaths[] = {
      [](const QUrl &url, Ending &ending) {
          auto stream = std::make_unique<HttpStream>();
          HttpStream *self = stream.get();
+         QObject::connect(self, &HttpStream::opened, self, [&ending] { ending.opened = true; });
          QObject::connect(self, &HttpStream::dataReceived, self,
                           [&ending](const QByteArray &bytes) { ending.answer += bytes; });
          QObject::connect(self, &HttpStream::completed, self, [&ending] { ending.ended = true; });
@@ -63,9 +73,8 @@ const Path kPaths[] = {
      [](const QUrl &url, Ending &ending) {
          auto loader = std::make_unique<HttpLoader>();
          HttpLoader *self = loader.get();
-         QObject::connect(self, &HttpLoader::completed, self, [&ending, self] {
-             ending = {true, {}, self->data()};
-         });
+         QObject::connect(self, &HttpLoader::completed, self,
+                          [&ending, self] { complete(ending, self->data()); });
          QObject::connect(self, &HttpLoader::failed, self,
                           [&ending](const NetError &error) { fail(ending, error); });
          loader->post(url, "text/plain", kSecret);
@@ -76,7 +85,7 @@ const Path kPaths[] = {
          auto client = std::make_unique<RemotingClient>(url, 15s);
          RemoteCall *call = client->call(u"UserService"_s, u"login"_s, {kSecret});
          QObject::connect(call, &RemoteCall::answered, call, [&ending](const Value &result) {
-             ending = {true, {}, result.toString().toUtf8()};
+             complete(ending, result.toString().toUtf8());
          });
          QObject::connect(call, &RemoteCall::failed, call,
                           [&ending](const NetError &error) { fail(ending, error); });
@@ -108,6 +117,7 @@ TEST_P(Tls, EveryPathSendsItsRequestOnlyToAServerItCouldVerify)
             EXPECT_EQ(ending.answer, kAnswer);
         } else {
             EXPECT_EQ(ending.failure, Kind::Security);
+            EXPECT_FALSE(ending.opened);
         }
     }
 }
