@@ -150,7 +150,7 @@ TEST_P(PackageOverTls, ComesOnlyFromAServerItCouldVerify)
 }
 
 INSTANTIATE_TEST_SUITE_P(Certificates, PackageOverTls, testing::ValuesIn(kCertificateCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
 TEST_F(Hosts, SecretsGoToTheFileWhereNoKeychainAnswers)
 {

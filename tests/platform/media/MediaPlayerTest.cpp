@@ -245,7 +245,7 @@ TEST_P(ProgressiveOverTls, PlaysOnlyFromAServerItCouldVerify)
 
 INSTANTIATE_TEST_SUITE_P(Certificates, ProgressiveOverTls,
                          testing::ValuesIn(test::kCertificateCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
 TEST(ScaleMode, CentresThePictureInTheArea)
 {

@@ -123,7 +123,7 @@ TEST_P(Tls, EveryPathSendsItsRequestOnlyToAServerItCouldVerify)
 }
 
 INSTANTIATE_TEST_SUITE_P(Certificates, Tls, testing::ValuesIn(test::kCertificateCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
 TEST(TlsRedirect, IsFollowedOnlyWhileItStaysSecure)
 {
