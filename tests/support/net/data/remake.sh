@@ -38,15 +38,15 @@ issue() {
     local request_key=server.key
     [[ $file == ca.pem ]] && request_key=$work/ca.key
     openssl req -new -key "$request_key" -subj "/CN=$name" -out "$work/request"
-    printf '%b\n' "$extensions" >"$work/extensions"
+    printf '%s\n' "$extensions" >"$work/extensions"
     openssl ca -batch -notext -config "$work/ca.conf" -keyfile "$key" \
         -extfile "$work/extensions" -in "$work/request" -out "$file" "$@" 2>/dev/null
 }
 
-server() { echo "basicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\nsubjectAltName=$1"; }
+server() { printf 'basicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\nsubjectAltName=%s' "$1"; }
 
 issue ca.pem "Orvelin test authority" \
-    "basicConstraints=critical,CA:TRUE\nkeyUsage=critical,keyCertSign" "$work/ca.key" \
+    $'basicConstraints=critical,CA:TRUE\nkeyUsage=critical,keyCertSign' "$work/ca.key" \
     -selfsign "${valid[@]}"
 issue localhost.pem 127.0.0.1 "$(server "$local_names")" "$work/ca.key" -cert ca.pem "${valid[@]}"
 issue other-host.pem tv.example "$(server DNS:tv.example)" "$work/ca.key" -cert ca.pem "${valid[@]}"
