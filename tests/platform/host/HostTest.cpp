@@ -7,9 +7,9 @@
 #include "support/base/Wait.h"
 #include "support/host/FakeDesktop.h"
 #include "support/host/TestHost.h"
+#include "support/net/ScriptedServer.h"
+#include "support/net/TestAuthority.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -31,31 +31,28 @@ struct Hosts : testing::Test
         return *host->scriptBridge();
     }
 
-    /// The statuses of downloading a package that is answered with `response`.
-    QStringList download(const QByteArray &response)
+    /// The statuses of downloading a package from `server`, whose part `serve` plays.
+    QStringList download(const ScriptedServer &server, const std::function<void()> &serve)
     {
-        QTcpServer server;
-        server.listen(QHostAddress::LocalHost);
-        QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
-            QTcpSocket *socket = server.nextPendingConnection();
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, response] {
-                socket->write(response);
-                socket->disconnectFromHost();
-            });
-        });
-
         host = makeHost(desktop, directory.path(), configuration);
         const auto context = host->openExtension({}, {});
         QStringList statuses;
-        QObject::connect(context.get(), &ExtensionContext::status, &server,
+        QObject::connect(context.get(), &ExtensionContext::status, context.get(),
                          [&](const QString &level, const QString &code) {
                              statuses.append(level + ' ' + code);
                          });
-        context->call("createApkUpdater",
-                      {QString("http://127.0.0.1:%1/x.sh").arg(server.serverPort())});
+        context->call("createApkUpdater", {server.url(u"/x.sh"_s).toString()});
         context->call("downloadApk", {});
+        serve();
         EXPECT_TRUE(waitFor([&] { return !statuses.filter("UPS").isEmpty(); }));
         return statuses;
+    }
+
+    /// The statuses of downloading a package that is answered with `response`.
+    QStringList download(const QByteArray &response)
+    {
+        ScriptedServer server;
+        return download(server, [&] { server.respond(response); });
     }
 
     ManualClock clock;
@@ -133,6 +130,27 @@ TEST_F(Hosts, APackageIsKeptPrivatelyAndOnlyWhenWhole)
     EXPECT_EQ(readFile(package), "whole");
     EXPECT_FALSE(QFileInfo(package).isExecutable());
 }
+
+struct PackageOverTls : Hosts, testing::WithParamInterface<CertificateCase>
+{
+    TrustedTestAuthority authority;
+};
+
+TEST_P(PackageOverTls, ComesOnlyFromAServerItCouldVerify)
+{
+    ScriptedServer server(GetParam().certificate);
+    const QStringList statuses = download(server, [&] {
+        if (GetParam().trusted)
+            server.respond(response("whole"));
+        else
+            EXPECT_EQ(server.receiveUntilClosed(), QByteArray());
+    });
+    EXPECT_EQ(statuses.last(), GetParam().trusted ? "UPS 11" : "UPS 13");
+    EXPECT_EQ(QFile::exists(directory.filePath("update.package")), GetParam().trusted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Certificates, PackageOverTls, testing::ValuesIn(kCertificateCases),
+                         testing::PrintToStringParamName());
 
 TEST_F(Hosts, SecretsGoToTheFileWhereNoKeychainAnswers)
 {

@@ -6,10 +6,13 @@
 #include "platform/media/ScaleMode.h"
 #include "platform/media/VideoStream.h"
 #include "support/base/ManualClock.h"
+#include "support/base/Printers.h"
 #include "support/base/SignalLog.h"
 #include "support/base/Wait.h"
 #include "support/media/FakeEngine.h"
 #include "support/media/Flv.h"
+#include "support/net/ScriptedServer.h"
+#include "support/net/TestAuthority.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -215,6 +218,34 @@ TEST_F(MediaPlayerTest, TheFactoryAsksItsItemsInOrderAndClaimsNoLocalFile)
     player.setMedia(factory.createMediaElement(playlist));
     EXPECT_TRUE(engine.address.isEmpty());
 }
+
+/// The clock stands still, so that no time-out ends a load: only the connection can.
+class ProgressiveOverTls : public testing::TestWithParam<test::CertificateCase>
+{
+protected:
+    test::ManualClock clock;
+    test::TrustedTestAuthority authority;
+    test::ScriptedServer server{GetParam().certificate};
+    test::FakeEngine engine;
+    MediaFactory factory;
+    MediaPlayer player{engine};
+};
+
+TEST_P(ProgressiveOverTls, PlaysOnlyFromAServerItCouldVerify)
+{
+    player.setMedia(factory.createMediaElement({server.url(u"/h4_1.f4v"_s).toString()}));
+    if (GetParam().trusted) {
+        server.respond(test::response(flv::header() + flv::blankSecond(0)));
+        EXPECT_TRUE(test::waitFor([&] { return player.state() == State::Buffering; }));
+    } else {
+        EXPECT_EQ(server.receiveUntilClosed(), QByteArray());
+        EXPECT_TRUE(test::waitFor([&] { return player.state() == State::PlaybackError; }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Certificates, ProgressiveOverTls,
+                         testing::ValuesIn(test::kCertificateCases),
+                         testing::PrintToStringParamName());
 
 TEST(ScaleMode, CentresThePictureInTheArea)
 {

@@ -2,11 +2,15 @@
 
 #include "platform/media/MediaContainer.h"
 #include "platform/media/MediaElement.h"
+#include "platform/media/MediaFactory.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/VideoStream.h"
+#include "support/base/ManualClock.h"
+#include "support/base/Printers.h"
 #include "support/base/SignalLog.h"
 #include "support/base/Wait.h"
 #include "support/media/Flv.h"
+#include "support/net/ScriptedServer.h"
 
 #include <QOpenGLContext>
 #include <QRandomGenerator>
@@ -176,6 +180,17 @@ TEST(MpvEngine, OpensNoLocalFile)
     engine.openAddress(QUrl(u"file:///dev/zero"_s));
     test::settle();
     EXPECT_EQ(failures.count(), 1);
+}
+
+TEST(MpvEngine, EndsInAnErrorOnAPlaylistFromAServerItCannotVerify)
+{
+    const test::ManualClock clock; // stands still, so that only the engine can end the load
+    test::ScriptedServer server(test::ServerCertificate::SelfSigned);
+    Television tv;
+    MediaFactory factory;
+    tv.player.setMedia(factory.createMediaElement({server.url(u"/chnk_1.m3u8"_s).toString()}));
+    EXPECT_EQ(server.receiveUntilClosed(), QByteArray());
+    EXPECT_TRUE(tv.reaches(State::PlaybackError));
 }
 
 } // namespace

@@ -1,5 +1,3 @@
-#include "ScriptedServer.h"
-
 #include "platform/net/Amf.h"
 #include "platform/net/HttpLoader.h"
 #include "platform/net/HttpStream.h"
@@ -7,6 +5,8 @@
 #include "support/base/ManualClock.h"
 #include "support/base/Printers.h"
 #include "support/base/SignalLog.h"
+#include "support/base/Wait.h"
+#include "support/net/ScriptedServer.h"
 
 #include <QPointer>
 
@@ -17,16 +17,11 @@
 namespace orvelin {
 namespace {
 
+using test::response;
 using testing::ElementsAre;
 using Kind = NetError::Kind;
 
 const QByteArray kOpenEndedHead = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
-
-QByteArray response(const QByteArray &body, const QByteArray &status = "200 OK")
-{
-    return "HTTP/1.1 " + status + "\r\nConnection: close\r\nContent-Length: "
-           + QByteArray::number(body.size()) + "\r\n\r\n" + body;
-}
 
 class Http : public testing::Test
 {

@@ -1,8 +1,9 @@
 #include "platform/net/TcpClient.h"
 
-#include "ScriptedServer.h"
 #include "support/base/ManualClock.h"
 #include "support/base/Printers.h"
+#include "support/base/Wait.h"
+#include "support/net/ScriptedServer.h"
 
 #include <gmock/gmock.h>
 
