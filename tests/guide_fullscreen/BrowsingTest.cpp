@@ -2,7 +2,10 @@
 #include "controls/ClickableLabel.h"
 #include "controls/PictureButton.h"
 #include "guide_fullscreen/widgets/DescriptionBox.h"
+#include "platform/base/Texts.h"
 #include "platform/ui/Keys.h"
+
+#include <QScopeGuard>
 
 namespace orvelin::test {
 namespace {
@@ -115,6 +118,23 @@ TEST_F(Browsing, TheRingWrapsAndItsArrowsNameTheNeighbours)
             stop);
     }
     EXPECT_EQ(calls(kDay), 1);
+}
+
+TEST_F(Browsing, TheArrowsShowTheWholeNamesInEveryLanguageAndKeepTheTitleInTheMiddle)
+{
+    start();
+    const auto restore = qScopeGuard([] { Texts::setLocale(u"en_US"_s); });
+    const GuideHeader &header = *form().header;
+    for (const QString &locale : {u"lt_LT"_s, u"ru_RU"_s, u"ro_RO"_s, u"en_US"_s}) {
+        Texts::setLocale(locale);
+        for (int stop = 0; stop < 7; ++stop) {
+            step(Key::Right);
+            for (const Label *label : {header.lblArrowLeft, header.lblArrowRight})
+                EXPECT_LE(label->sizeHint().width(), label->width()) << qPrintable(label->text());
+            EXPECT_NEAR(header.lTitle->geometry().center().x(), header.width() / 2, 1)
+                << qPrintable(locale);
+        }
+    }
 }
 
 TEST_F(Browsing, ClosesOnlyOnceSomethingWasChosenAndPassesOtherKeysOn)

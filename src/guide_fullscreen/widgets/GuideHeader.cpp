@@ -9,6 +9,8 @@
 
 #include <QBoxLayout>
 
+#include <algorithm>
+
 namespace orvelin {
 
 namespace {
@@ -133,6 +135,11 @@ void GuideHeader::changeArrowText()
         return;
     lblArrowLeft->setText(qtTrId(m_leftID).toUpper());
     lblArrowRight->setText(qtTrId(m_rightID).toUpper());
+    // Both arrows take the room of the longer name, so that the title stays in the middle.
+    const int width = std::max(
+        {kArrowLabelWidth, lblArrowLeft->sizeHint().width(), lblArrowRight->sizeHint().width()});
+    for (ClickableLabel *label : {lblArrowLeft, lblArrowRight})
+        label->setFixedWidth(width);
 }
 
 void GuideHeader::setTouchLook(bool touch)
