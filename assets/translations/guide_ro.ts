@@ -49,7 +49,7 @@
     </message>
     <message id="epg.timeLabel">
         <source></source>
-        <translation>ora Lituaniei</translation>
+        <translation>Ora Lituaniei</translation>
     </message>
 </context>
 </TS>
