@@ -41,7 +41,7 @@
     </message>
     <message id="settings.autoClose">
         <source></source>
-        <translation>Скрывать панели при просмотре</translation>
+        <translation>Прятать панели при просмотре</translation>
     </message>
     <message id="settings.buffer">
         <source></source>
@@ -105,7 +105,7 @@
     </message>
     <message id="settings.logout">
         <source></source>
-        <translation>Выйти из учётной записи</translation>
+        <translation>Выйти из аккаунта</translation>
     </message>
     <message id="settings.logout.toolTip">
         <source></source>
