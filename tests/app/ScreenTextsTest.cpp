@@ -27,6 +27,7 @@
 #include "support/app/AppTest.h"
 #include "userpanel/UserPanel.h"
 
+#include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -81,6 +82,19 @@ std::optional<std::pair<int, int>> lineAndRoom(const QWidget *widget, const QStr
     if (qobject_cast<const QLineEdit *>(widget))
         return std::pair(needed, widget->contentsRect().width() - 4);
     return std::nullopt;
+}
+
+/// The part of the widget that its ancestors leave on screen; a scrolled view may hide any part.
+QRect shownPart(const QWidget *widget)
+{
+    QRect shown = widget->rect();
+    for (const QWidget *ancestor = widget->parentWidget(); ancestor && !ancestor->isWindow();
+         ancestor = ancestor->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea *>(ancestor))
+            break;
+        shown &= QRect(widget->mapFrom(ancestor, QPoint()), ancestor->size());
+    }
+    return shown;
 }
 
 /// Every text that `widget` shows.
@@ -151,7 +165,19 @@ protected:
                 const QString where = u"%1 %2"_s.arg(widget->metaObject()->className(), text);
                 if (looksLikeKey(text))
                     faults.emplace(u"key  %1 | %2"_s.arg(where, QLatin1String(screen)));
-                if (const auto fit = lineAndRoom(widget, text); fit && fit->first > fit->second)
+                const QRect shown = shownPart(widget);
+                const auto fit = lineAndRoom(widget, text);
+                if (!text.isEmpty()
+                    && (shown.height() < widget->fontMetrics().height()
+                        || (fit && shown.width() < fit->first)))
+                    faults.emplace(u"hidden %1 | %2"_s.arg(where, QLatin1String(screen)));
+                if (const auto *label = qobject_cast<const QLabel *>(widget);
+                    label && label->wordWrap() && !text.isEmpty()
+                    && label->heightForWidth(label->width()) > shown.height())
+                    faults.emplace(u"tall %1 (%2 > %3) | %4"_s.arg(
+                        where, QString::number(label->heightForWidth(label->width())),
+                        QString::number(shown.height()), QLatin1String(screen)));
+                if (fit && fit->first > fit->second)
                     faults.emplace(u"cut  %1 (%2 > %3) | %4"_s.arg(
                         where, QString::number(fit->first), QString::number(fit->second),
                         QLatin1String(screen)));
