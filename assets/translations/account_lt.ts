@@ -89,7 +89,7 @@
     </message>
     <message id="login.bookmark.1">
         <source></source>
-        <translation>Su jumis pasidalinta žyme.</translation>
+        <translation>Su jumis pasidalyta žyme.</translation>
     </message>
     <message id="login.bookmark.2">
         <source></source>
