@@ -295,7 +295,10 @@ TEST_P(ScreenTexts, EveryScreenShowsWholeTextsAndNoKeys)
          }},
     };
     if (GetParam().style == GUI_STYLE_WEB)
-        screens.push_back({"calendar", [this] { menu().layout().showArchiveCalendar(); }});
+        screens.push_back({"calendar", [this] {
+                               menu().screens().showGuide();
+                               menu().layout().showArchiveCalendar();
+                           }});
     else
         screens.insert(screens.end(), windows.begin(), windows.end());
 
