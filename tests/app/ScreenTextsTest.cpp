@@ -3,6 +3,7 @@
 #include "account/Login.h"
 #include "account/Register.h"
 #include "account/Reminder.h"
+#include "app/controller/OnVideoIndicators.h"
 #include "app/controller/Screens.h"
 #include "app/layouts/Layout.h"
 #include "app/windows/NewInterfaceDialog.h"
@@ -11,9 +12,11 @@
 #include "channels/ProfileNameChange.h"
 #include "channels/UnlockChannel.h"
 #include "controls/MLButton.h"
+#include "controls/PictureButtons.h"
 #include "controls/ToggleControl.h"
 #include "core/AlertTimed.h"
 #include "core/MessageNotification.h"
+#include "core/overlays/BusyOverlays.h"
 #include "notices/DeleteBookmarkNotification.h"
 #include "notices/FreeMinutesScreen.h"
 #include "notices/HelpNotification.h"
@@ -283,6 +286,22 @@ TEST_P(ScreenTexts, EveryScreenShowsWholeTextsAndNoKeys)
         {"whats-new", [&] { place<WhatsNew>()->setValues(title, qtTrId("menu.whatsNew")); }},
         {"survey", [&] { place<QuizScreen>(core)->setParams(user); }},
         {"promotion", [&] { place<FreeMinutesScreen>()->setParams(title, u"4711"_s, 1, 1); }},
+        {"keyboard",
+         [&] { place<Login>(core, settings)->findChild<VirtualKeyboardButton *>()->click(); }},
+        {"keypad",
+         [&] {
+             place<UnlockChannel>(settings, menu().userInfo(), menu().ctrlChannels(),
+                                  devserver::kPlainChannel)
+                 ->findChild<VirtualKeyboardButton *>()
+                 ->click();
+         }},
+        {"splash",
+         [&] {
+             core.busy.showGlobalSplash(
+                 {.msgKey = QT_TRID_NOOP("cmenu.splash.onSubscriptionOpen"), .showSpinner = false});
+         },
+         [&] { core.busy.hideGlobalSplash(); }},
+        {"programme", [this] { menu().indicators().showPlayItemInfo(); }},
         {"message", [] { AlertDialog::showError(qtTrId("lmp.message8")); }},
         {"question",
          [] { MessageNotification::ask(qtTrId("logout.title"), qtTrId("logout.message")); }},
