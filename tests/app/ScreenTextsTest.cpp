@@ -11,6 +11,7 @@
 #include "channels/ControlChannels.h"
 #include "channels/ProfileNameChange.h"
 #include "channels/UnlockChannel.h"
+#include "controls/InfoList.h"
 #include "controls/MLButton.h"
 #include "controls/PictureButtons.h"
 #include "controls/ToggleControl.h"
@@ -113,6 +114,8 @@ QStringList textsOf(const QWidget *widget)
         return {field->text().isEmpty() ? field->placeholderText() : field->text()};
     if (const auto *document = qobject_cast<const QTextEdit *>(widget))
         return {document->toPlainText()};
+    if (const auto *list = qobject_cast<const InfoList *>(widget); list && list->isEmpty())
+        return {list->emptyMessage()};
     if (const auto *tabs = qobject_cast<const QTabBar *>(widget)) {
         QStringList texts;
         for (int index = 0; index < tabs->count(); ++index)
