@@ -25,11 +25,9 @@
 #include "notices/Notification.h"
 #include "notices/QuizScreen.h"
 #include "platform/base/Texts.h"
-#include "platform/ui/Label.h"
 #include "skins/InitCSS.h"
 #include "subscription/CancelRecurrentSubsciption.h"
 #include "support/app/AppTest.h"
-#include "userpanel/UserPanel.h"
 
 #include <QAbstractScrollArea>
 #include <QLineEdit>
@@ -38,7 +36,7 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
-#include <set>
+#include <map>
 
 namespace orvelin::test {
 namespace {
@@ -85,6 +83,13 @@ std::optional<std::pair<int, int>> lineAndRoom(const QWidget *widget, const QStr
     }
     if (qobject_cast<const QLineEdit *>(widget))
         return std::pair(needed, widget->contentsRect().width() - 4);
+    if (const auto *tabs = qobject_cast<const QTabBar *>(widget)) {
+        for (int index = 0; index < tabs->count(); ++index) {
+            // A tab may also lie beyond the end of its bar, behind the scroll buttons.
+            if (tabs->tabText(index) == text)
+                return std::pair(needed, (tabs->tabRect(index) & tabs->rect()).width() - 4);
+        }
+    }
     return std::nullopt;
 }
 
@@ -164,29 +169,29 @@ protected:
     /// Notes each fault once, with the screen where it first showed.
     void read(const char *screen)
     {
+        const auto note = [&](const QString &fault) { faults.try_emplace(fault, screen); };
         for (const QWidget *widget : stage.findChildren<QWidget *>()) {
             if (!widget->isVisibleTo(&stage) || widget->rect().isEmpty())
                 continue;
             for (const QString &text : textsOf(widget)) {
-                const QString where = u"%1 %2"_s.arg(widget->metaObject()->className(), text);
-                if (looksLikeKey(text))
-                    faults.emplace(u"key  %1 | %2"_s.arg(where, QLatin1String(screen)));
+                if (text.isEmpty())
+                    continue;
+                const QString where = u"%1 \"%2\""_s.arg(widget->metaObject()->className(), text);
                 const QRect shown = shownPart(widget);
                 const auto fit = lineAndRoom(widget, text);
-                if (!text.isEmpty()
-                    && (shown.height() < widget->fontMetrics().height()
-                        || (fit && shown.width() < fit->first)))
-                    faults.emplace(u"hidden %1 | %2"_s.arg(where, QLatin1String(screen)));
-                if (const auto *label = qobject_cast<const QLabel *>(widget);
-                    label && label->wordWrap() && !text.isEmpty()
-                    && label->heightForWidth(label->width()) > shown.height())
-                    faults.emplace(u"tall %1 (%2 > %3) | %4"_s.arg(
-                        where, QString::number(label->heightForWidth(label->width())),
-                        QString::number(shown.height()), QLatin1String(screen)));
+                const auto *label = qobject_cast<const QLabel *>(widget);
+                if (looksLikeKey(text))
+                    note(u"an id: "_s + where);
                 if (fit && fit->first > fit->second)
-                    faults.emplace(u"cut  %1 (%2 > %3) | %4"_s.arg(
-                        where, QString::number(fit->first), QString::number(fit->second),
-                        QLatin1String(screen)));
+                    note(u"cut: %1 needs %2 of %3"_s.arg(where).arg(fit->first).arg(fit->second));
+                if (shown.height() < widget->fontMetrics().height()
+                    || (fit && shown.width() < fit->first))
+                    note(u"hidden by a parent: "_s + where);
+                if (label && label->wordWrap()
+                    && label->heightForWidth(label->width()) > shown.height())
+                    note(u"too low: %1 needs %2 of %3"_s.arg(where)
+                             .arg(label->heightForWidth(label->width()))
+                             .arg(shown.height()));
             }
         }
     }
@@ -219,7 +224,8 @@ protected:
         return window;
     }
 
-    std::set<QString> faults;
+    /// Each fault, and the screen where it showed first.
+    std::map<QString, const char *> faults;
 };
 
 TEST_P(ScreenTexts, EveryScreenShowsWholeTextsAndNoKeys)
@@ -326,8 +332,8 @@ TEST_P(ScreenTexts, EveryScreenShowsWholeTextsAndNoKeys)
 
     for (const Screen &screen : screens)
         look(screen);
-    for (const QString &fault : faults)
-        ADD_FAILURE() << qPrintable(fault);
+    for (const auto &[fault, screen] : faults)
+        ADD_FAILURE() << qPrintable(fault) << " (first on " << screen << ')';
 }
 
 INSTANTIATE_TEST_SUITE_P(
