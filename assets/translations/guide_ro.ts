@@ -41,7 +41,7 @@
     </message>
     <message id="epg.search.toolTip">
         <source></source>
-        <translation>Căutați o emisiune</translation>
+        <translation>Caută o emisiune</translation>
     </message>
     <message id="epg.showNotYetBroadcasted">
         <source></source>
