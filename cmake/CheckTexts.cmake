@@ -21,11 +21,14 @@ endfunction()
 
 collect(translated "qtTrId\\([ \n]*\"([^\"]+)\"" ${root}/src/*.h ${root}/src/*.cpp)
 collect(marked "QT_TRID_NOOP\\([ \n]*\"([^\"]+)\"" ${root}/src/*.h ${root}/src/*.cpp)
+# The helpers that take a key known only at run time may still be handed a literal one.
+collect(localized "localizeString\\([ \n]*u?\"([^\"]+)\"" ${root}/src/*.h ${root}/src/*.cpp)
+collect(looked_up "Texts::text\\([ \n]*u?\"([^\"]+)\"" ${root}/src/*.h ${root}/src/*.cpp)
 
 foreach(language IN LISTS ORVELIN_LANGUAGES)
     collect(known "id=\"([^\"]+)\">[ \n]*<source></source>[ \n]*<translation>[^<]"
         ${root}/assets/translations/*_${language}.ts)
-    set(missing ${translated} ${marked})
+    set(missing ${translated} ${marked} ${localized} ${looked_up})
     list(REMOVE_DUPLICATES missing)
     list(REMOVE_ITEM missing "" ${known})
     if(missing)

@@ -89,7 +89,7 @@
     </message>
     <message id="login.bookmark.1">
         <source></source>
-        <translation>Su jumis pasidalinta žyme.</translation>
+        <translation>Su jumis pasidalyta žyme.</translation>
     </message>
     <message id="login.bookmark.2">
         <source></source>
@@ -125,7 +125,7 @@
     </message>
     <message id="login.enterUserID">
         <source></source>
-        <translation>Įveskite vartotojo ID.</translation>
+        <translation>Įveskite naudotojo ID.</translation>
     </message>
     <message id="login.failed">
         <source></source>
@@ -133,7 +133,7 @@
     </message>
     <message id="login.failed2">
         <source></source>
-        <translation>Neteisingas vartotojo ID arba slaptažodis.</translation>
+        <translation>Neteisingas naudotojo ID arba slaptažodis.</translation>
     </message>
     <message id="login.noAccount">
         <source></source>
@@ -153,7 +153,7 @@
     </message>
     <message id="login.userID">
         <source></source>
-        <translation>Vartotojo ID</translation>
+        <translation>Naudotojo ID</translation>
     </message>
     <message id="register.agree">
         <source></source>

@@ -285,7 +285,7 @@
     </message>
     <message id="menu.errorMsg.2">
         <source></source>
-        <translation>negalėjo ištrinti įsiminto prisijungimo. </translation>
+        <translation>nepavyko ištrinti įsiminto prisijungimo. </translation>
     </message>
     <message id="menu.errorMsg.3">
         <source></source>

@@ -161,11 +161,11 @@
     </message>
     <message id="cmenu.playControl.sdqualityQ1toQ2">
         <source></source>
-        <translation>Treci de la SD la HD</translation>
+        <translation>Comută de la SD la HD</translation>
     </message>
     <message id="cmenu.playControl.sdqualityQ2toQ1">
         <source></source>
-        <translation>Treci de la HD la SD</translation>
+        <translation>Comută de la HD la SD</translation>
     </message>
     <message id="cmenu.showEPG">
         <source></source>

@@ -285,7 +285,7 @@
     </message>
     <message id="menu.errorMsg.2">
         <source></source>
-        <translation>не может стереть сохранённый вход. </translation>
+        <translation>не удалось удалить сохранённые данные входа. </translation>
     </message>
     <message id="menu.errorMsg.3">
         <source></source>

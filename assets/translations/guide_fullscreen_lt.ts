@@ -38,7 +38,7 @@ Paspauskite OK ir bandykite dar kartą.</translation>
     </message>
     <message id="combo.nowOnTitle">
         <source></source>
-        <translation>Dabar eteryje</translation>
+        <translation>Eteryje</translation>
     </message>
     <message id="combo.nowOnTitle.toolTip">
         <source></source>

@@ -42,7 +42,7 @@ Apăsați OK pentru a încerca din nou.</translation>
     </message>
     <message id="combo.nowOnTitle.toolTip">
         <source></source>
-        <translation>Filtrați după titlu</translation>
+        <translation>Filtrează după titlu</translation>
     </message>
     <message id="combo.searchCurrent.toolTip">
         <source></source>

@@ -41,7 +41,7 @@
     </message>
     <message id="epg.search.toolTip">
         <source></source>
-        <translation>Căutați o emisiune</translation>
+        <translation>Caută o emisiune</translation>
     </message>
     <message id="epg.showNotYetBroadcasted">
         <source></source>
@@ -49,7 +49,7 @@
     </message>
     <message id="epg.timeLabel">
         <source></source>
-        <translation>ora Lituaniei</translation>
+        <translation>Ora Lituaniei</translation>
     </message>
 </context>
 </TS>

@@ -49,7 +49,7 @@
     </message>
     <message id="epg.timeLabel">
         <source></source>
-        <translation>время Литвы</translation>
+        <translation>Время Литвы</translation>
     </message>
 </context>
 </TS>

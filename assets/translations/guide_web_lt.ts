@@ -121,7 +121,7 @@
     </message>
     <message id="epg.inDescriptions">
         <source></source>
-        <translation>Aprašuose</translation>
+        <translation>Aprašymuose</translation>
     </message>
     <message id="epg.noBookmarks">
         <source></source>

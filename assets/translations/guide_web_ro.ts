@@ -97,7 +97,7 @@
     </message>
     <message id="chanlist.fullScreenSearchText">
         <source></source>
-        <translation>Folosește tastatura de pe ecran</translation>
+        <translation>Folosiți tastatura de pe ecran</translation>
     </message>
     <message id="epg.audioLang">
         <source></source>
@@ -125,7 +125,7 @@
     </message>
     <message id="epg.noBookmarks">
         <source></source>
-        <translation>Nu ai încă marcaje</translation>
+        <translation>Nu aveți încă marcaje</translation>
     </message>
     <message id="epg.noLastViewed">
         <source></source>
@@ -169,7 +169,7 @@
     </message>
     <message id="epg.timeLabel.toolTip">
         <source></source>
-        <translation>Comută între ora postului și ora ta</translation>
+        <translation>Comută între ora postului și ora dvs.</translation>
     </message>
     <message id="epgnav.btnNextDay">
         <source></source>
@@ -193,7 +193,7 @@
     </message>
     <message id="settings.notSet">
         <source></source>
-        <translation>nesetat</translation>
+        <translation>nespecificat</translation>
     </message>
 </context>
 </TS>

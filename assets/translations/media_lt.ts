@@ -73,7 +73,7 @@
     </message>
     <message id="chrome.quality">
         <source></source>
-        <translation>Perjungti SD arba HD</translation>
+        <translation>Perjungti SD / HD</translation>
     </message>
     <message id="chrome.rewind">
         <source></source>

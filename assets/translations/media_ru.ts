@@ -73,7 +73,7 @@
     </message>
     <message id="chrome.quality">
         <source></source>
-        <translation>Переключить SD или HD</translation>
+        <translation>Переключение между SD и HD</translation>
     </message>
     <message id="chrome.rewind">
         <source></source>

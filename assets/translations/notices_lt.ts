@@ -29,7 +29,7 @@
     </message>
     <message id="bmk.enterEmail">
         <source></source>
-        <translation>Įveskite kito vartotojo el. pašto adresą.</translation>
+        <translation>Įveskite kito naudotojo el. pašto adresą.</translation>
     </message>
     <message id="bmk.enterEmail2">
         <source></source>
@@ -45,11 +45,11 @@
     </message>
     <message id="bmk.otherUserEmail">
         <source></source>
-        <translation>Vartotojo el. paštas:</translation>
+        <translation>Naudotojo el. paštas:</translation>
     </message>
     <message id="bmk.saveForOtherUser">
         <source></source>
-        <translation>Išsaugoti kitam vartotojui</translation>
+        <translation>Išsaugoti kitam naudotojui</translation>
     </message>
     <message id="bmk.saveForSelf">
         <source></source>
@@ -121,11 +121,11 @@
     </message>
     <message id="notif.noActiveSubsription">
         <source></source>
-        <translation>Neturite galiojančio abonemento</translation>
+        <translation>Neturite galiojančios prenumeratos</translation>
     </message>
     <message id="notif.subEnded">
         <source></source>
-        <translation>Jūsų abonementas baigėsi</translation>
+        <translation>Jūsų prenumerata baigėsi</translation>
     </message>
     <message id="notif.subEndedOn">
         <source></source>

@@ -29,11 +29,11 @@
     </message>
     <message id="bmk.enterEmail">
         <source></source>
-        <translation>Introdu adresa de e-mail a celuilalt utilizator.</translation>
+        <translation>Introduceți adresa de e-mail a celuilalt utilizator.</translation>
     </message>
     <message id="bmk.enterEmail2">
         <source></source>
-        <translation>Introdu adresa de e-mail a destinatarului.</translation>
+        <translation>Introduceți adresa de e-mail a destinatarului.</translation>
     </message>
     <message id="bmk.link">
         <source></source>
@@ -57,7 +57,7 @@
     </message>
     <message id="bmk.selectCheckBox">
         <source></source>
-        <translation>Bifează cel puțin o casetă pentru a alege destinatarul marcajului.</translation>
+        <translation>Bifați cel puțin o casetă pentru a alege destinatarul marcajului.</translation>
     </message>
     <message id="bmk.sendEmail">
         <source></source>
@@ -85,11 +85,11 @@
     </message>
     <message id="lin.title">
         <source></source>
-        <translation>Continui vizionarea?</translation>
+        <translation>Continuați vizionarea?</translation>
     </message>
     <message id="lin.watched">
         <source></source>
-        <translation>Ai vizionat</translation>
+        <translation>Ați vizionat</translation>
     </message>
     <message id="lin.watched.outOf">
         <source></source>
@@ -113,23 +113,23 @@
     </message>
     <message id="notif.connected">
         <source></source>
-        <translation>Ești conectat cu adresa</translation>
+        <translation>Sunteți conectat cu adresa</translation>
     </message>
     <message id="notif.connectedUsing">
         <source></source>
-        <translation>în contul tău.</translation>
+        <translation>în contul dvs.</translation>
     </message>
     <message id="notif.noActiveSubsription">
         <source></source>
-        <translation>Nu ai un abonament activ</translation>
+        <translation>Nu aveți un abonament activ</translation>
     </message>
     <message id="notif.subEnded">
         <source></source>
-        <translation>Abonamentul tău a expirat la</translation>
+        <translation>Abonamentul dvs. a expirat la</translation>
     </message>
     <message id="notif.subEndedOn">
         <source></source>
-        <translation>– reînnoiește-l</translation>
+        <translation>– reînnoiți-l</translation>
     </message>
     <message id="posttofb.btnPost">
         <source></source>
@@ -158,7 +158,7 @@ Urmărește aici:</translation>
     </message>
     <message id="posttofb.loaded">
         <source></source>
-        <translation>Postarea ta a fost publicată.</translation>
+        <translation>Postarea dvs. a fost publicată.</translation>
     </message>
     <message id="posttofb.message">
         <source></source>
@@ -174,7 +174,7 @@ Urmărește aici:</translation>
     </message>
     <message id="posttofb.tryAgain">
         <source></source>
-        <translation>Încearcă din nou.</translation>
+        <translation>Încercați din nou.</translation>
     </message>
     <message id="promo.header">
         <source></source>

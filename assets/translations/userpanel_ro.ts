@@ -53,7 +53,7 @@
     </message>
     <message id="settings.changePassword.toolTip">
         <source></source>
-        <translation>Schimbați parola contului</translation>
+        <translation>Schimbă parola contului</translation>
     </message>
     <message id="settings.changePin">
         <source></source>

@@ -41,7 +41,7 @@
     </message>
     <message id="settings.autoClose">
         <source></source>
-        <translation>Скрывать панели при показе</translation>
+        <translation>Прятать панели при просмотре</translation>
     </message>
     <message id="settings.buffer">
         <source></source>

@@ -1,0 +1,353 @@
+#include "account/ChangePassword.h"
+#include "account/ChangePinCode.h"
+#include "account/Login.h"
+#include "account/Register.h"
+#include "account/Reminder.h"
+#include "app/controller/OnVideoIndicators.h"
+#include "app/controller/Screens.h"
+#include "app/layouts/Layout.h"
+#include "app/windows/NewInterfaceDialog.h"
+#include "app/windows/WhatsNew.h"
+#include "channels/ControlChannels.h"
+#include "channels/ProfileNameChange.h"
+#include "channels/UnlockChannel.h"
+#include "controls/InfoList.h"
+#include "controls/MLButton.h"
+#include "controls/PictureButtons.h"
+#include "controls/ToggleControl.h"
+#include "core/AlertTimed.h"
+#include "core/MessageNotification.h"
+#include "core/overlays/BusyOverlays.h"
+#include "notices/DeleteBookmarkNotification.h"
+#include "notices/FreeMinutesScreen.h"
+#include "notices/HelpNotification.h"
+#include "notices/LastItemNotification.h"
+#include "notices/Notification.h"
+#include "notices/QuizScreen.h"
+#include "platform/base/Texts.h"
+#include "skins/InitCSS.h"
+#include "subscription/CancelRecurrentSubsciption.h"
+#include "support/app/AppTest.h"
+
+#include <QAbstractScrollArea>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+#include <map>
+
+namespace orvelin::test {
+namespace {
+
+using namespace GlobalConsts;
+
+struct Look
+{
+    int style;
+    bool light;
+    int language;
+};
+
+/// What a text id looks like: "login.failed", "cmenu.playControl.playPause".
+bool looksLikeKey(const QString &text)
+{
+    static const QRegularExpression key(u"^[a-z][A-Za-z0-9]*(\\.[A-Za-z0-9_]+)+$"_s);
+    const QStringList words = text.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+    return std::any_of(words.begin(), words.end(),
+                       [](const QString &word) { return key.match(word).hasMatch(); });
+}
+
+/// The width that a single line of text needs in `widget`, and the width it has; nothing where
+/// the widget wraps, takes markup, or shows no text.
+std::optional<std::pair<int, int>> lineAndRoom(const QWidget *widget, const QString &text)
+{
+    if (text.isEmpty() || text.contains(u'\n'))
+        return std::nullopt;
+    const int needed = widget->fontMetrics().horizontalAdvance(text);
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        if (label->wordWrap() || label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+            return std::nullopt;
+        return std::pair(needed, label->contentsRect().width() - 2 * label->margin());
+    }
+    if (qobject_cast<const MLButton *>(widget))
+        return std::nullopt;
+    if (qobject_cast<const ToggleControl *>(widget))
+        return std::pair(widget->sizeHint().width(), widget->width());
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+        // A button keeps four units clear on either side, and a gap after its icon.
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 6;
+        return std::pair(needed, button->width() - 8 - icon);
+    }
+    if (qobject_cast<const QLineEdit *>(widget))
+        return std::pair(needed, widget->contentsRect().width() - 4);
+    if (const auto *tabs = qobject_cast<const QTabBar *>(widget)) {
+        for (int index = 0; index < tabs->count(); ++index) {
+            // A tab may also lie beyond the end of its bar, behind the scroll buttons.
+            if (tabs->tabText(index) == text)
+                return std::pair(needed, (tabs->tabRect(index) & tabs->rect()).width() - 4);
+        }
+    }
+    return std::nullopt;
+}
+
+/// The part of the widget that its ancestors leave on screen; a scrolled view may hide any part.
+QRect shownPart(const QWidget *widget)
+{
+    QRect shown = widget->rect();
+    for (const QWidget *ancestor = widget->parentWidget(); ancestor && !ancestor->isWindow();
+         ancestor = ancestor->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea *>(ancestor))
+            break;
+        shown &= QRect(widget->mapFrom(ancestor, QPoint()), ancestor->size());
+    }
+    return shown;
+}
+
+/// Every text that `widget` shows.
+QStringList textsOf(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return {label->textFormat() == Qt::PlainText
+                    ? label->text()
+                    : QTextDocumentFragment::fromHtml(label->text()).toPlainText()};
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return {button->text()};
+    if (const auto *field = qobject_cast<const QLineEdit *>(widget))
+        return {field->text().isEmpty() ? field->placeholderText() : field->text()};
+    if (const auto *document = qobject_cast<const QTextEdit *>(widget))
+        return {document->toPlainText()};
+    if (const auto *list = qobject_cast<const InfoList *>(widget); list && list->isEmpty())
+        return {list->emptyMessage()};
+    if (const auto *tabs = qobject_cast<const QTabBar *>(widget)) {
+        QStringList texts;
+        for (int index = 0; index < tabs->count(); ++index)
+            texts.append(tabs->tabText(index));
+        return texts;
+    }
+    return {};
+}
+
+/// Opens every screen of one layout in one language and theme, and reads each text on the stage.
+class ScreenTexts : public AppTest, public testing::WithParamInterface<Look>
+{
+protected:
+    struct Screen
+    {
+        const char *name;
+        std::function<void()> open;
+        /// Where the screen does not go with its pop-ups.
+        std::function<void()> close = {};
+    };
+
+    void SetUp() override
+    {
+        const bool web = GetParam().style == GUI_STYLE_WEB;
+        // The administrator sees the most; the user the hint above the first menu.
+        rememberLogin(GetParam().style, web ? devserver::kSubscriber : devserver::kAdministrator);
+        storeSettings([](SettingsModel &settings) {
+            settings.startupOption = STARTUP_SHOW_NONE;
+            settings.colorTheme = GetParam().light ? COLOR_THEME_LIGHT : COLOR_THEME_DARK;
+            settings.languageID = GetParam().language;
+        });
+        stage.resize(1280, 720);
+        launch(web ? "https://tv.example/" : "");
+        ASSERT_TRUE(reachLoaded());
+        if (web)
+            press({Key::Digit0, Key::Digit1});
+        else
+            press(Key::Enter);
+        ASSERT_TRUE(reachPlaying(devserver::kPlainChannel));
+        // The television layout keeps the dark look for its own screens; the rest follow the user.
+        if (GetParam().light)
+            InitCSS::applyLightCSS();
+        pass(1s);
+    }
+
+    /// Notes each fault once, with the screen where it first showed.
+    void read(const char *screen)
+    {
+        const auto note = [&](const QString &fault) { faults.try_emplace(fault, screen); };
+        for (const QWidget *widget : stage.findChildren<QWidget *>()) {
+            if (!widget->isVisibleTo(&stage) || widget->rect().isEmpty())
+                continue;
+            for (const QString &text : textsOf(widget)) {
+                if (text.isEmpty())
+                    continue;
+                const QString where = u"%1 \"%2\""_s.arg(widget->metaObject()->className(), text);
+                const QRect shown = shownPart(widget);
+                const auto fit = lineAndRoom(widget, text);
+                const auto *label = qobject_cast<const QLabel *>(widget);
+                if (looksLikeKey(text))
+                    note(u"an id: "_s + where);
+                if (fit && fit->first > fit->second)
+                    note(u"cut: %1 needs %2 of %3"_s.arg(where).arg(fit->first).arg(fit->second));
+                if (shown.height() < widget->fontMetrics().height()
+                    || (fit && shown.width() < fit->first))
+                    note(u"hidden by a parent: "_s + where);
+                if (label && label->wordWrap()
+                    && label->heightForWidth(label->width()) > shown.height())
+                    note(u"too low: %1 needs %2 of %3"_s.arg(where)
+                             .arg(label->heightForWidth(label->width()))
+                             .arg(shown.height()));
+            }
+        }
+    }
+
+    void look(const Screen &screen)
+    {
+        const QList<QWidget *> before = stage.popUps().all();
+        screen.open();
+        pass(600ms);
+        screenshot(
+            u"texts-%1-%2-%3-%4"_s.arg(GetParam().style == GUI_STYLE_WEB ? "web"_L1 : "tv"_L1,
+                                       GetParam().light ? "light"_L1 : "dark"_L1,
+                                       Texts::locale().left(2), QLatin1String(screen.name)));
+        read(screen.name);
+        if (screen.close)
+            screen.close();
+        for (QWidget *popUp : stage.popUps().all()) {
+            if (!before.contains(popUp))
+                stage.popUps().remove(popUp);
+        }
+        pass(300ms);
+    }
+
+    template <typename Window, typename... Arguments>
+    Window *place(Arguments &&...arguments)
+    {
+        auto *window =
+            stage.popUps().create<Window>(Modality::Modal, std::forward<Arguments>(arguments)...);
+        stage.popUps().center(window);
+        return window;
+    }
+
+    /// Each fault, and the screen where it showed first.
+    std::map<QString, const char *> faults;
+};
+
+TEST_P(ScreenTexts, EveryScreenShowsWholeTextsAndNoKeys)
+{
+    const CoreContext &core = menu().core();
+    const PlayerSettingsVO &settings = menu().playerSettings();
+    const int user = menu().userInfo().userID;
+    const QString title = u"Необыкновенные приключения в Верхнеуральске"_s;
+    const auto area = [this](void (Guide::*open)()) {
+        return [this, open] { menu().screens().openGuideAt(open); };
+    };
+    const auto panelTab = [this](const char *name, int tab) {
+        return Screen{name, [this, tab] { menu().screens().showUserPanel(tab); },
+                      [this] { menu().screens().removeUserPanel(); }};
+    };
+
+    std::vector<Screen> screens{
+        {"guide", [this] { menu().screens().showGuide(); }},
+        {"now-on", area(&Guide::showNowOn)},
+        {"history", area(&Guide::showLastViewedItems)},
+        {"search", area(&Guide::commonSearchTab)},
+        {"bookmarks", area(&Guide::bookmarksTab)},
+        {"channels", [this] { menu().showChannelList(); },
+         [this] { menu().screens().toggleChannelForm(); }},
+        {"menu", [this] { menu().screens().showControlMenu(); }},
+        panelTab("settings", USER_PANEL_SETTINGS),
+        panelTab("subscription", USER_PANEL_SUBSCRIPTION),
+        panelTab("about", USER_PANEL_ABOUT),
+        panelTab("speed-test", USER_SPEEDTEST),
+        {"help", [this] { menu().screens().toggleHelpScreen(); },
+         [this] { menu().screens().toggleHelpScreen(); }},
+        {"bookmark", [this] { player().onBookmarkRequest(); }},
+        {"post", [this] { player().onPostToFbRequest(); }},
+    };
+    // Windows that look the same in both layouts.
+    const std::vector<Screen> windows{
+        {"login", [&] { place<Login>(core, settings); }},
+        {"register", [&] { place<Register>(core, settings); }},
+        {"reminder", [&] { place<Reminder>(core, settings); }},
+        {"password", [&] { place<ChangePassword>(core, user, settings); }},
+        {"pin", [&] { place<ChangePinCode>(core, user, settings); }},
+        {"interface",
+         [&] {
+             place<NewInterfaceDialog>()->setParams(GUI_STYLE_WEB, GUI_STYLE_STB, COLOR_THEME_DARK);
+         }},
+        {"unlock",
+         [&] {
+             place<UnlockChannel>(settings, menu().userInfo(), menu().ctrlChannels(),
+                                  devserver::kPlainChannel);
+         }},
+        {"profile",
+         [&] { ProfileNameChange::open(core, settings, {}, ProfileNameChange::Create); }},
+        {"cancel-payment",
+         [&] {
+             place<CancelRecurrentSubsciption>(core, user, RecurringPayment{u"1"_s, 1},
+                                               u"support@tv.example"_s);
+         }},
+        {"delete-bookmark", [&] { place<DeleteBookmarkNotification>()->init(1); }},
+        {"resume", [&] { place<LastItemNotification>()->init(5400, 2710); }},
+        {"notice",
+         [&] {
+             place<Notification>()->setValues({}, qtTrId("alert.header.attention"),
+                                              u"konstantin@example.com"_s, {}, false, false,
+                                              u"2024-03-01"_s);
+         }},
+        {"html", [&] { place<HelpNotification>(core)->initInfo(u"Предложение"_s, title); }},
+        {"whats-new", [&] { place<WhatsNew>()->setValues(title, qtTrId("menu.whatsNew")); }},
+        {"survey", [&] { place<QuizScreen>(core)->setParams(user); }},
+        {"promotion", [&] { place<FreeMinutesScreen>()->setParams(title, u"4711"_s, 1, 1); }},
+        {"keyboard",
+         [&] { place<Login>(core, settings)->findChild<VirtualKeyboardButton *>()->click(); }},
+        {"keypad",
+         [&] {
+             place<UnlockChannel>(settings, menu().userInfo(), menu().ctrlChannels(),
+                                  devserver::kPlainChannel)
+                 ->findChild<VirtualKeyboardButton *>()
+                 ->click();
+         }},
+        {"splash",
+         [&] {
+             core.busy.showGlobalSplash(
+                 {.msgKey = QT_TRID_NOOP("cmenu.splash.onSubscriptionOpen"), .showSpinner = false});
+         },
+         [&] { core.busy.hideGlobalSplash(); }},
+        {"programme", [this] { menu().indicators().showPlayItemInfo(); }},
+        {"message", [] { AlertDialog::showError(qtTrId("lmp.message8")); }},
+        {"question",
+         [] { MessageNotification::ask(qtTrId("logout.title"), qtTrId("logout.message")); }},
+        {"countdown",
+         [] {
+             AlertTimed::show({.duration = 30s,
+                               .message = qtTrId("app.playerWillRestart"),
+                               .title = qtTrId("alert.header.attention"),
+                               .closeMessage = qtTrId("app.autoRestart")});
+         }},
+    };
+    if (GetParam().style == GUI_STYLE_WEB)
+        screens.push_back({"calendar", [this] {
+                               menu().screens().showGuide();
+                               menu().layout().showArchiveCalendar();
+                           }});
+    else
+        screens.insert(screens.end(), windows.begin(), windows.end());
+
+    for (const Screen &screen : screens)
+        look(screen);
+    for (const auto &[fault, screen] : faults)
+        ADD_FAILURE() << qPrintable(fault) << " (first on " << screen << ')';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, ScreenTexts,
+    testing::Values(Look{GUI_STYLE_STB, false, LANGUAGE_RU}, Look{GUI_STYLE_STB, true, LANGUAGE_RU},
+                    Look{GUI_STYLE_STB, false, LANGUAGE_LT}, Look{GUI_STYLE_STB, true, LANGUAGE_LT},
+                    Look{GUI_STYLE_WEB, false, LANGUAGE_RU}, Look{GUI_STYLE_WEB, true, LANGUAGE_RU},
+                    Look{GUI_STYLE_WEB, false, LANGUAGE_LT},
+                    Look{GUI_STYLE_WEB, true, LANGUAGE_LT}),
+    [](const testing::TestParamInfo<Look> &info) {
+        return std::string(info.param.style == GUI_STYLE_WEB ? "Web" : "Tv")
+               + (info.param.light ? "Light" : "Dark")
+               + (info.param.language == LANGUAGE_RU ? "Russian" : "Lithuanian");
+    });
+
+} // namespace
+} // namespace orvelin::test
