@@ -38,7 +38,7 @@ Paspauskite OK ir bandykite dar kartą.</translation>
     </message>
     <message id="combo.nowOnTitle">
         <source></source>
-        <translation>Eteryje</translation>
+        <translation>Dabar eteryje</translation>
     </message>
     <message id="combo.nowOnTitle.toolTip">
         <source></source>
