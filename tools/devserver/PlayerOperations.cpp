@@ -32,7 +32,8 @@ Value getAppSettings(ServiceState &, const ValueList &)
         {"TIMER_SHUTDOWN", std::chrono::seconds(24h).count()},
         {"SUPPORT_EMAIL", "support@example.com"},
         {"SUPPORT_SITE", "https://help.example.com/"},
-        {"MESSAGE_REG", "To open an account, write to support@example.com."},
+        {"MESSAGE_REG",
+         "To open an account or to get a new password, write to support@example.com."},
         {"MESSAGE_SUBS",
          "To renew or change your subscription, write to <b>support@example.com</b>.<br>"
          "We answer within one working day."},
