@@ -25,6 +25,9 @@ namespace {
 using namespace GlobalConsts;
 
 constexpr auto kResizeDebounce = 50ms;
+/// From the player's clean-up to leaving. The service session has been ended before, see
+/// terminatePlayer().
+constexpr auto kTerminationDelay = 100ms;
 
 } // namespace
 
@@ -122,8 +125,7 @@ void Sornex::exitApplication()
         {.msgKey = QT_TRID_NOOP("login.closePlayerMsg"), .showSpinner = false});
     if (m_playerInstance)
         m_playerInstance->onCleanUp();
-    Timer::singleShot(LumaroMediaPlayback::kGoodbyeTime, this,
-                      [this] { GlobalFuncs::terminateSelf(core().host); });
+    Timer::singleShot(kTerminationDelay, this, [this] { GlobalFuncs::terminateSelf(core().host); });
 }
 
 void Sornex::setPlayerFullyLoaded(bool loaded)
