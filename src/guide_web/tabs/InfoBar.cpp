@@ -10,6 +10,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Style.h"
 #include "player/LumaroMediaPlayback.h"
+#include "skins/Palette.h"
 
 #include <QBoxLayout>
 
@@ -19,6 +20,9 @@ namespace {
 
 constexpr QMargins kMargins{8, 5, 8, 0};
 constexpr int kGap = 6;
+/// Room that a caption gets beyond its text, in the dark and in the light theme.
+constexpr int kDarkCaptionPadding = 10;
+constexpr int kLightCaptionPadding = 6;
 
 QHBoxLayout *fillRow(QWidget *box, std::initializer_list<QWidget *> items)
 {
@@ -107,13 +111,13 @@ void InfoBar::relabel()
         m_laEpgTimeLabel->setText(place.isEmpty() ? qtTrId("settings.notSet") : place);
     m_laEpgTimeLabel->setToolTip(qtTrId("epg.timeLabel.toolTip"));
 
-    // One width for both captions, so that what follows them lines up.
     ensurePolished();
-    const QFontMetrics metrics = m_laLaikas->fontMetrics();
-    const int width = qMax(metrics.horizontalAdvance(m_laAudioLang->text()),
-                           metrics.horizontalAdvance(m_laLaikas->text()));
-    m_laAudioLang->setFixedWidth(width + 2);
-    m_laLaikas->setFixedWidth(width + 2);
+    const int padding = Palette::current().isLight ? kLightCaptionPadding : kDarkCaptionPadding;
+    for (QLabel *label :
+         std::initializer_list<QLabel *>{m_laLaikas, m_laEpgTimeLabel, m_laAudioLang}) {
+        label->ensurePolished();
+        label->setFixedWidth(label->fontMetrics().horizontalAdvance(label->text()) + padding);
+    }
     updateTime();
 }
 
