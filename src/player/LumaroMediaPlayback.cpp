@@ -50,8 +50,8 @@ ValueRecord pageArguments(const Host &host)
 struct LumaroMediaPlayback::Parts
 {
     Parts(LumaroMediaPlayback &shell, const PlayerController &controller)
-        : context{controller,     shell.m_core,   shell.m_configuration,
-                  shell.m_player, shell.m_status, shell.m_lastItems}
+        : context(controller, shell.m_core, shell.m_configuration, shell.m_player, shell.m_status,
+                  shell.m_lastItems)
         , device(shell.m_core)
         , view(context, shell.m_assets, &shell)
     {}
@@ -180,7 +180,7 @@ void LumaroMediaPlayback::onCleanUp()
 {
     PlaybackContext &context = m_parts->context;
     context.session.terminateSession();
-    if (!context.playerPars)
+    if (!context.parameters())
         return;
     commandPlay(true);
     stopPlayback(true);
@@ -203,7 +203,7 @@ void LumaroMediaPlayback::playResource(const PlayRequestVO &request)
     stopPlayback(false);
 
     m_status.currentStreamTime = 0;
-    p.context.playReqVO = std::make_shared<PlayRequestVO>(request);
+    p.context.request().replace(request);
     p.modes.restoreAudioLangOf(channelID);
     p.loader.loadMediaWithResourceCheck();
     p.modes.restoreScaleModeOf(channelID);
@@ -346,7 +346,7 @@ void LumaroMediaPlayback::setAudioLang(int index, bool byUser)
 
 int LumaroMediaPlayback::getAudioLangNdx() const
 {
-    return m_parts->context.audioLanguageNdx;
+    return m_parts->context.audioLanguage();
 }
 
 void LumaroMediaPlayback::setSdMode(int mode, bool byUser)

@@ -9,7 +9,7 @@
 namespace orvelin {
 
 class ControlBarHost;
-struct PlaybackContext;
+class PlaybackContext;
 struct StreamAddresses;
 
 /// Puts the current request into the words of the stream servers, for each of the deliveries.

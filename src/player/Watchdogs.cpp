@@ -182,8 +182,8 @@ void Watchdogs::onReadyPlay()
 void Watchdogs::onReadyNoPlayingTimer()
 {
     ++m_context.status.playbackErrorCount;
-    if (m_context.playerPars)
-        m_context.playerPars->swapResources();
+    if (m_context.parameters())
+        m_context.parameters()->swapResources();
 }
 
 void Watchdogs::checkAccelerated()
