@@ -61,7 +61,8 @@ void Sornex::init()
     Texts::setLocale(pageLocale.isEmpty() ? core().agent.defaultLocale() : pageLocale);
     showFirstSplash(!pageLocale.isEmpty());
 
-    m_playerInstance = new LumaroMediaPlayback(core(), m_engine);
+    m_mediaPlayer = std::make_unique<MediaPlayer>(m_engine);
+    m_playerInstance = new LumaroMediaPlayback(core(), *m_mediaPlayer);
     m_playerInstance->initialize();
     m_jexMenu = std::make_unique<MirnakMenu>(core(), *m_playerInstance, style, stored.colorTheme);
     m_keys = std::make_unique<KeyDispatcher>(*m_jexMenu);
@@ -102,6 +103,7 @@ void Sornex::shutDown()
     m_keys.reset();
     m_jexMenu.reset();
     delete m_playerInstance;
+    m_mediaPlayer.reset();
 }
 
 void Sornex::restartPlayer()

@@ -96,7 +96,7 @@ void SessionLifecycle::getServerTime()
 void SessionLifecycle::onGetServerTime(const Value &answer)
 {
     if (applyServerTime(playerSettings(), answer))
-        m_menu.player().getResource().serverTimeDelta = playerSettings().timeDiff();
+        m_menu.player().setServerTimeDelta(playerSettings().timeDiff());
 }
 
 void SessionLifecycle::updateConnectionProtocol()
