@@ -73,7 +73,6 @@ public:
 
     /// Key commands are ignored while this is false.
     bool playerFullyLoaded = false;
-    bool appIsActive = true;
 
     bool processKbEvent(KeyContext context, KeyEvent &event) override;
     bool isPopupVisible() override;
@@ -94,6 +93,8 @@ signals:
     void terminationDue();
 
 private:
+    void wireCollaborators();
+
     const CoreContext &m_core;
     LumaroMediaPlayback &m_player;
     PlayerSettingsVO m_playerSettings;

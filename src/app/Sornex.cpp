@@ -1,6 +1,7 @@
 #include "app/Sornex.h"
 
 #include "app/MirnakMenu.h"
+#include "app/controller/MasterTimer.h"
 #include "app/controller/OnVideoIndicators.h"
 #include "app/controller/Screens.h"
 #include "app/controller/SessionLifecycle.h"
@@ -166,7 +167,7 @@ void Sornex::refitVideo()
 
 void Sornex::onActiveChanged(bool active)
 {
-    m_jexMenu->appIsActive = active;
+    m_jexMenu->masterTimer().setAppActive(active);
     if (active) {
         m_playerInstance->onIdleKeepAwake();
         if (m_jexMenu->playerFullyLoaded)

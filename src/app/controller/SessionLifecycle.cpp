@@ -191,7 +191,7 @@ void SessionLifecycle::closePlayer()
 void SessionLifecycle::terminatePlayer()
 {
     if (std::exchange(m_ending, Ending::Exit) != Ending::Exit)
-        afterSessionEnd([this] { emit m_menu.terminationDue(); });
+        afterSessionEnd([this] { emit terminationDue(); });
 }
 
 void SessionLifecycle::terminateSession()

@@ -375,7 +375,7 @@ void StartupFlow::onCheckForLoading()
     } else if (option == STARTUP_SHOW_MENU && hasMenu) {
         m_menu.showControlMenu();
     } else {
-        emit m_menu.corePlayerLoadedEvent();
+        emit corePlayerLoaded();
         completeSoon();
     }
 }

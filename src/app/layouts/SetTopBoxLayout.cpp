@@ -187,7 +187,7 @@ void SetTopBoxLayout::createComboEPG(int startChannelID)
     Focus::set(m_comboEPG);
     m_comboEPG->showForm();
     m_comboEPG->positionScreenToCenter();
-    emit m_menu.corePlayerLoadedEvent();
+    emit corePlayerLoaded();
 }
 
 void SetTopBoxLayout::showComboEPG()
