@@ -169,10 +169,17 @@ void ControlEPG::saveBookmark(const BookmarkRequest &request)
         if (reload)
             getBookmarksInfo();
     });
-    (*save)->saveBookmark(m_context.userInfo.userID, m_playingItem.channelID, m_playingItem.dateInt,
-                          streamTime, m_playingItem.encTaskID, request.title,
-                          GlobalFuncs::booleanToInt(request.saveForSelf), request.otherUserEmail,
-                          request.sendEmail, request.emailSubject, request.bookmark);
+    (*save)->saveBookmark({.userID = m_context.userInfo.userID,
+                           .channelID = m_playingItem.channelID,
+                           .day = m_playingItem.dateInt,
+                           .streamTime = streamTime,
+                           .encoderTaskID = m_playingItem.encTaskID,
+                           .title = request.title,
+                           .saveForSelf = GlobalFuncs::booleanToInt(request.saveForSelf),
+                           .otherUserEmail = request.otherUserEmail,
+                           .sendToEmail = request.sendEmail,
+                           .emailSubject = request.emailSubject,
+                           .link = request.bookmark});
 }
 
 GuideRow ControlEPG::localBookmark(int streamTime) const

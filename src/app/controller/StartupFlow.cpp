@@ -139,9 +139,12 @@ void StartupFlow::checkForLoginInfo()
         m_menu.userInfo().setAsDemo();
         return showLoginScreen();
     }
-    m_menu.mainDM()->getLoginInfo2(login.email, {}, login.token, m_menu.session().userCookie(),
-                                   GlobalFuncs::getDeviceCaps(m_menu.playerSettings()),
-                                   login.sessionID);
+    m_menu.mainDM()->getLoginInfo2(
+        {.email = login.email,
+         .loginToken = login.token,
+         .userCookie = m_menu.session().userCookie(),
+         .deviceCaps = GlobalFuncs::getDeviceCaps(m_menu.playerSettings()),
+         .lastSessionID = login.sessionID});
 }
 
 void StartupFlow::showLoginScreen(bool registration)
@@ -301,9 +304,13 @@ void StartupFlow::getPlayerSettings()
     PlayerSettingsVO &settings = m_menu.playerSettings();
     settings.agentCode = arguments.getArgument("agc");
     m_getPlayerSettingsTime = Clock::uptime();
-    m_menu.mainDM()->getPlayerSettings(arguments.getArgument("bypasskey"), session.userCookie(),
-                                       session.sessionID(), m_menu.core().agent.number,
-                                       ownVersion(), playerType(), settings.languageForcedID);
+    m_menu.mainDM()->getPlayerSettings({.bypassKey = arguments.getArgument("bypasskey"),
+                                        .userCookie = session.userCookie(),
+                                        .sessionID = session.sessionID(),
+                                        .agent = m_menu.core().agent.number,
+                                        .version = ownVersion(),
+                                        .playerType = playerType(),
+                                        .forcedLanguage = settings.languageForcedID});
 }
 
 void StartupFlow::onGetPlayerSettings(const Value &answer)
