@@ -1,6 +1,7 @@
 #include "core/MainDM.h"
 
 #include "core/CoreContext.h"
+#include "core/CoreTrace.h"
 
 namespace orvelin {
 
@@ -38,10 +39,12 @@ void MainDM::call(const Operation &operation, const ValueList &arguments)
             onGetData(operation, answer);
         endCall();
     });
-    connect(remoteCall, &RemoteCall::failed, this, [this, service](const NetError &fault) {
-        faultHandler(service, fault);
-        endCall();
-    });
+    connect(remoteCall, &RemoteCall::failed, this,
+            [this, operation, service](const NetError &fault) {
+                qCInfo(lcCore) << "The call of" << operation.name << "failed";
+                faultHandler(service, fault);
+                endCall();
+            });
 }
 
 void MainDM::endCall()

@@ -1,6 +1,7 @@
 #include "app/controller/SessionLifecycle.h"
 
 #include "account/RememberedLogin.h"
+#include "app/AppTrace.h"
 #include "app/MirnakMenu.h"
 #include "app/controller/LocalSettings.h"
 #include "app/controller/Notices.h"
@@ -238,6 +239,7 @@ void SessionLifecycle::startPlayerUpdater()
 
 void SessionLifecycle::failWithConnectionError(QAnyStringView site)
 {
+    qCInfo(lcApp) << "A failed answer ends the run with connection error #" << site.toString();
     m_menu.screens().hideSplash();
     connect(AlertDialog::showError(GlobalFuncs::connectionError(site)), &AlertDialog::closed, this,
             &SessionLifecycle::closePlayer);

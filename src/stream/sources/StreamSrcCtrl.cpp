@@ -1,5 +1,7 @@
 #include "stream/sources/StreamSrcCtrl.h"
 
+#include "stream/StreamTrace.h"
+
 #include <algorithm>
 
 namespace orvelin {
@@ -105,6 +107,7 @@ void StreamSrcCtrl::startWorker(int index, qint64 startSec, int timeOffset)
 
 void StreamSrcCtrl::launchWorkers()
 {
+    ORVELIN_CHECK(m_header, return );
     for (int k = 1; k < std::ssize(m_workers); ++k)
         startWorker(k, qint64(m_header->firstSequence()) + k, m_header->timeOffset());
     m_workersLaunched = true;
