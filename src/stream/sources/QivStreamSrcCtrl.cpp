@@ -65,6 +65,9 @@ void QivStreamSrcCtrl::startFetching()
         shared.useHttpHeader = false;
         shared.useUrlStream = false;
     }
+    qCInfo(lcStream) << "Fetching from second" << shared.startSec << "over"
+                     << shared.connectionCount() << "connections"
+                     << (shared.protoAutoSelect ? "with a transport search" : "");
     ORVELIN_CHECK(!m_workers.empty(), return );
     startWorker(shared.clone(), 0, shared.startSec, StreamPosition::kNoTimeOffset);
     showServerInUse(m_workers.front()->getAddrInUseNdx());

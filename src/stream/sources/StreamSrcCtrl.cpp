@@ -46,6 +46,8 @@ void StreamSrcCtrl::startFetching()
     };
 
     const int count = resource().connectionCount();
+    qCInfo(lcStream) << "Fetching from second" << resource().startSec << "over" << count
+                     << "connections";
     m_seqCountPerWorker = std::clamp(resource().bufferTime / count, 1, kLargestBatch);
     m_sequenceColl.init_(count, m_seqCountPerWorker, false);
     while (std::ssize(m_workers) < count)
