@@ -266,6 +266,9 @@ protected:
     ScriptedServer gateway;
 };
 
+// The files hold what these calls sent while they still took their arguments one by one. For a new
+// call, check the hex that a failure prints (data/dissect in the AMF tests reads it), and keep it
+// with `xxd -r -p`.
 TEST_F(WireBytes, CallsOfManyArgumentsSendTheCheckedBytes)
 {
     const QString a = u"a"_s, b = u"b"_s, c = u"c"_s, d = u"d"_s, e = u"e"_s, f = u"ž"_s;
