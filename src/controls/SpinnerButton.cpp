@@ -22,7 +22,7 @@ void SpinnerButton::paintEvent(QPaintEvent *)
     const Style style = Style::of(this);
     // The style sheet gives every spinner button an arrow skin.
     const auto *skin = dynamic_cast<const ArrowButtonSkin *>(style.skin("skinClass"));
-    ORVELIN_CHECK(skin, return );
+    ORVELIN_CHECK(skin, return);
 
     const SkinState state = SkinState::of(this);
     QPainter painter(this);

@@ -66,7 +66,7 @@ OnVideoIndicators::OnVideoIndicators(MirnakMenu &menu)
 void OnVideoIndicators::jumpAction(const QIcon &icon, int kind)
 {
     const auto indicator = std::ranges::find(kJumpIndicators, kind, &JumpIndicator::kind);
-    ORVELIN_CHECK(indicator != std::end(kJumpIndicators), return );
+    ORVELIN_CHECK(indicator != std::end(kJumpIndicators), return);
     const int right =
         m_menu.core().stage.width() - (visibleSidePanel() ? visibleSidePanel()->width() : 0);
     m_overlays.showPlayerAction(icon, indicator->text ? qtTrId(indicator->text) : QString(),

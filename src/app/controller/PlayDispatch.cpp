@@ -20,7 +20,7 @@ void PlayDispatch::onPlayItem()
 {
     // Only a guide raises the event.
     const Guide *guide = m_menu.guide();
-    ORVELIN_CHECK(guide, return );
+    ORVELIN_CHECK(guide, return);
     if (const int channelID = guide->playingItem().channelID;
         m_menu.ctrlChannels().isChannelLocked(channelID))
         return showUnlockPanel(channelID);

@@ -68,7 +68,7 @@ void QivStreamSrcCtrl::startFetching()
     qCInfo(lcStream) << "Fetching from second" << shared.startSec << "over"
                      << shared.connectionCount() << "connections"
                      << (shared.protoAutoSelect ? "with a transport search" : "");
-    ORVELIN_CHECK(!m_workers.empty(), return );
+    ORVELIN_CHECK(!m_workers.empty(), return);
     startWorker(shared.clone(), 0, shared.startSec, StreamPosition::kNoTimeOffset);
     showServerInUse(m_workers.front()->getAddrInUseNdx());
 }
@@ -124,7 +124,7 @@ void QivStreamSrcCtrl::startWorker(QivStreamResource copy, int index, qint64 sta
 
 void QivStreamSrcCtrl::launchWorkers()
 {
-    ORVELIN_CHECK(m_header && !m_workers.empty(), return );
+    ORVELIN_CHECK(m_header && !m_workers.empty(), return);
     // From the first connection's copy, which holds the transport that brought the header.
     const QivStreamSrcWrk &first = *m_workers.front();
     QivStreamResource copy = first.resource().clone();
@@ -185,7 +185,7 @@ bool QivStreamSrcCtrl::reportDryStream()
 
 void QivStreamSrcCtrl::reportOverrun()
 {
-    ORVELIN_CHECK(!m_workers.empty(), return );
+    ORVELIN_CHECK(!m_workers.empty(), return);
     const QivStreamSrcWrk &first = *m_workers.front();
     qCInfo(lcStream) << "Input errors:" << first.ioErrorCount() << "and" << first.secErrorCount()
                      << "on retry" << m_ioErrRetryCount + 1;

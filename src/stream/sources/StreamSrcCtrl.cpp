@@ -109,7 +109,7 @@ void StreamSrcCtrl::startWorker(int index, qint64 startSec, int timeOffset)
 
 void StreamSrcCtrl::launchWorkers()
 {
-    ORVELIN_CHECK(m_header, return );
+    ORVELIN_CHECK(m_header, return);
     for (int k = 1; k < std::ssize(m_workers); ++k)
         startWorker(k, qint64(m_header->firstSequence()) + k, m_header->timeOffset());
     m_workersLaunched = true;
