@@ -11,6 +11,7 @@
 #include "core/PopUpUtils.h"
 #include "core/overlays/JexPlayerInfoScreen.h"
 #include "guide/Guide.h"
+#include "platform/base/Trace.h"
 #include "platform/ui/Stage.h"
 #include "player/LumaroMediaPlayback.h"
 
@@ -79,8 +80,7 @@ bool OnVideoIndicators::isGuideVisible() const
 void OnVideoIndicators::jumpAction(const QIcon &icon, int kind)
 {
     const auto indicator = std::ranges::find(kJumpIndicators, kind, &JumpIndicator::kind);
-    if (indicator == std::end(kJumpIndicators))
-        return;
+    ORVELIN_CHECK(indicator != std::end(kJumpIndicators), return);
     const int right = m_core.stage.width() - (visibleSidePanel() ? visibleSidePanel()->width() : 0);
     m_overlays.showPlayerAction(icon, indicator->text ? qtTrId(indicator->text) : QString(),
                                 m_layout.channelBar(), kJumpShown,

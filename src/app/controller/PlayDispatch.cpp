@@ -5,6 +5,7 @@
 #include "channels/UnlockChannel.h"
 #include "core/CoreContext.h"
 #include "guide/Guide.h"
+#include "platform/base/Trace.h"
 #include "platform/ui/Stage.h"
 #include "player/LumaroMediaPlayback.h"
 
@@ -28,9 +29,9 @@ Guide *PlayDispatch::guide() const
 
 void PlayDispatch::onPlayItem()
 {
+    // Only a guide raises the event.
     const Guide *guide = this->guide();
-    if (!guide)
-        return;
+    ORVELIN_CHECK(guide, return);
     if (const int channelID = guide->playingItem().channelID; m_channels.isChannelLocked(channelID))
         return showUnlockPanel(channelID);
 

@@ -60,6 +60,9 @@ signals:
     void corePlayerLoaded();
 
 private:
+    /// Traces each phase as it begins.
+    void enter(Phase phase);
+
     void onGetAppSettings(const Value &answer);
     void onVersionMismatch();
     void redirectIfAsked(const Value &answer);
