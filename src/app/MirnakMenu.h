@@ -72,7 +72,8 @@ public:
     bool isEpgPanelVisible() const;
 
     /// Key commands are ignored while this is false.
-    bool playerFullyLoaded = false;
+    bool playerFullyLoaded() const { return m_playerFullyLoaded; }
+    void setPlayerFullyLoaded(bool loaded) { m_playerFullyLoaded = loaded; }
 
     bool processKbEvent(KeyContext context, KeyEvent &event) override;
     bool isPopupVisible() override;
@@ -101,6 +102,8 @@ private:
     UserInfoVO m_userInfo;
     ServiceClient m_mainDM;
     ControlChannels m_ctrlChannels;
+
+    bool m_playerFullyLoaded = false;
 
     std::unique_ptr<SessionLifecycle> m_session;
     std::unique_ptr<MasterTimer> m_masterTimer;

@@ -134,7 +134,7 @@ void Sornex::exitApplication()
 void Sornex::setPlayerFullyLoaded(bool loaded)
 {
     if (m_jexMenu)
-        m_jexMenu->playerFullyLoaded = loaded;
+        m_jexMenu->setPlayerFullyLoaded(loaded);
 }
 
 bool Sornex::eventFilter(QObject *, QEvent *event)
@@ -170,7 +170,7 @@ void Sornex::onActiveChanged(bool active)
     m_jexMenu->masterTimer().setAppActive(active);
     if (active) {
         m_playerInstance->onIdleKeepAwake();
-        if (m_jexMenu->playerFullyLoaded)
+        if (m_jexMenu->playerFullyLoaded())
             m_jexMenu->screens().setFocus();
         return;
     }
