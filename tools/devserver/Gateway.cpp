@@ -88,6 +88,11 @@ Gateway::Gateway(ServiceState &state)
     });
 }
 
+bool Gateway::knows(const QString &operation)
+{
+    return findOperation(operation).operation != nullptr;
+}
+
 QUrl Gateway::baseUrl() const
 {
     return QUrl("http://"_L1 + m_listener.address() + u'/');

@@ -23,6 +23,13 @@ enum class RequestKind {
     Command,
 };
 
+/// The kind's name in commands and traces, such as "raw" or "http-socket".
+QString nameOf(RequestKind kind);
+/// Nothing if no kind has this name.
+std::optional<RequestKind> requestKindNamed(const QString &name);
+/// "raw, http-socket, …"
+QString requestKindNames();
+
 /// A request to a stream server, taken apart. Fields that its kind lacks keep their defaults.
 struct StreamRequest
 {
