@@ -52,6 +52,7 @@ TEST_F(ControlTest, ChangesWhatTheStreamServersSendAndHealsThem)
 
     run("block main raw");
     EXPECT_TRUE(fetch({}).isEmpty());
+    EXPECT_TRUE(traceLine("main", server.requests().last()).endsWith(" blocked"));
     run("heal");
     EXPECT_THAT(indexesOf(fetch({})), ElementsAre(kHeader, 5000, 5001));
 }

@@ -85,6 +85,7 @@ public:
 
 signals:
     void called(const orvelin::devserver::Call &call);
+    void documentRequested(const QString &path);
 
 private:
     struct Document

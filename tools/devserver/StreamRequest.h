@@ -67,6 +67,9 @@ struct StreamRequest
     // Filled in by the server
     /// The status word with which it was turned down, or 0.
     int refusal = 0;
+    /// Closed unanswered, or left unanswered, by the server's faults.
+    bool blocked = false;
+    bool unanswered = false;
     /// What it was answered with, if that was media.
     std::optional<Playback> playback;
 

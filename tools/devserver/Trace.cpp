@@ -95,13 +95,21 @@ QString traceLine(const QString &server, const StreamRequest &request)
         } else {
             add("start", request.sequence);
         }
-        add("misc", request.miscPars);
-        add("mode", request.sessionMode);
+        // Only these carry the misc and session-mode words.
+        if (request.isBatch() || request.kind == RequestKind::Progressive
+            || request.kind == RequestKind::Playlist) {
+            add("misc", request.miscPars);
+            add("mode", request.sessionMode);
+        }
         if (request.fastPlayForm)
             fields.append(u"fast-play"_s);
     }
     if (request.refusal)
         add("refused", request.refusal);
+    if (request.blocked)
+        fields.append(u"blocked"_s);
+    if (request.unanswered)
+        fields.append(u"unanswered"_s);
     return fields.join(u' ');
 }
 

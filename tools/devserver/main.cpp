@@ -71,6 +71,8 @@ void trace(Service &service, QTextStream &out)
 {
     QObject::connect(&service.gateway, &Gateway::called,
                      [&out](const Call &call) { out << traceLine(call) << Qt::endl; });
+    QObject::connect(&service.gateway, &Gateway::documentRequested,
+                     [&out](const QString &path) { out << "document " << path << Qt::endl; });
     const std::pair<StreamServer *, QString> servers[] = {
         {&service.mainServer, u"main"_s},
         {&service.altServer, u"alt"_s},
