@@ -313,8 +313,9 @@ QString Control::help()
 {
     QStringList lines;
     for (const Verb &verb : kVerbs) {
-        lines.append(u"%1 %2  %3"_s.arg(QLatin1StringView(verb.name), QLatin1StringView(verb.usage),
-                                        QLatin1StringView(verb.summary)));
+        constexpr int kUsageWidth = -58;
+        const QString usage = QLatin1StringView(verb.name) + u' ' + QLatin1StringView(verb.usage);
+        lines.append(u"%1 %2"_s.arg(usage, kUsageWidth).arg(QLatin1StringView(verb.summary)));
     }
     lines.append(u"SERVER is main, alt, suppl, or servers for all three; KIND is one of "_s
                  + requestKindNames());

@@ -14,6 +14,8 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <algorithm>
+
 using namespace orvelin;
 using namespace orvelin::devserver;
 
@@ -57,9 +59,11 @@ void printAccounts(const ServiceState &state, QTextStream &out)
         {kSubscriber, "subscriber"}, {kAdministrator, "administrator"}, {kExpired, "expired"},
         {kDisabled, "disabled"},     {kUnconfirmed, "unconfirmed"},
     };
-    for (const auto &[id, role] : kRoles) {
-        const Account &account = state.accounts.at(id);
-        out << u"  %1 %2 password %3 PIN %4\n"_s.arg(role, -14)
+    // Also those that a scenario has added.
+    for (const auto &[id, account] : state.accounts) {
+        const auto *known = std::ranges::find(kRoles, id, &std::pair<int, const char *>::first);
+        const char *role = known != std::end(kRoles) ? known->second : "added";
+        out << u"  %1 %2 password %3 PIN %4\n"_s.arg(QLatin1StringView(role), -14)
                    .arg(account.email, -25)
                    .arg(account.password, -14)
                    .arg(account.pin);
