@@ -23,8 +23,11 @@ protected:
         QStringList printed =
             (trace() + QString::fromUtf8(serviceProgram.readAllStandardError())).split(u'\n');
         printed.removeIf([](const QString &line) { return line.startsWith(u"  "); });
+        const QString text = printed.join(u'\n');
         for (const QString &secret : {account.password, loginToken()})
-            EXPECT_FALSE(printed.join(u'\n').contains(secret)) << qPrintable(printed.join(u'\n'));
+            EXPECT_FALSE(text.contains(secret)) << qPrintable(text);
+        EXPECT_FALSE(text.contains(u"Sanitizer") || text.contains(u"runtime error"))
+            << qPrintable(text);
     }
 
     void startService(const QString &scenario)
