@@ -18,8 +18,9 @@ const QByteArray kHeaderLine = "X-Padding: " + QByteArray(100, 'p') + "\r\n";
 
 } // namespace
 
-HostileServer::HostileServer(Behaviour behaviour)
+HostileServer::HostileServer(Behaviour behaviour, QByteArray head)
     : m_behaviour(behaviour)
+    , m_head(std::move(head))
     , m_trickle(Timer::Repeating, kTrickleInterval, [this] {
         for (QTcpSocket *socket : m_server.findChildren<QTcpSocket *>()) {
             if (socket->state() == QAbstractSocket::ConnectedState) {
@@ -66,14 +67,28 @@ void HostileServer::serve(QTcpSocket *socket)
         socket->write(kStatusLine);
         m_trickle.start();
         break;
+    case Behaviour::StatusFlood:
+        // Only once the request is in: a stream server reads it before it answers.
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+            if (socket->property("answering").toBool())
+                return;
+            socket->setProperty("answering", true);
+            socket->write(m_head);
+            connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { topUp(socket); });
+            topUp(socket);
+        });
+        break;
     }
 }
 
 void HostileServer::topUp(QTcpSocket *socket)
 {
+    static const QByteArray kStatusRecord = QByteArray::fromHex("0f0f0f0f10000000"
+                                                                "00020000f0f0f0f0");
     const QByteArray block = m_behaviour == Behaviour::EndlessHead
                                  ? kHeaderLine.repeated(16 * 1024 / kHeaderLine.size())
-                                 : QByteArray(16 * 1024, 'b');
+                             : m_behaviour == Behaviour::StatusFlood ? kStatusRecord.repeated(1024)
+                                                                     : QByteArray(16 * 1024, 'b');
     while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < kQueued) {
         socket->write(block);
         m_bytesSent += block.size();

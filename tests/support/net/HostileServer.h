@@ -18,9 +18,10 @@ public:
         EndlessHead, ///< A status line, then header lines without end.
         EndlessBody, ///< A head without a length, then bytes without end.
         Trickle,     ///< The head's first line, then one byte of header lines a second.
+        StatusFlood, ///< `head`, then a stream server's status records without end.
     };
 
-    explicit HostileServer(Behaviour behaviour);
+    explicit HostileServer(Behaviour behaviour, QByteArray head = {});
 
     QUrl url(const QString &target = u"/"_s) const;
     quint16 port() const { return m_server.serverPort(); }
@@ -36,6 +37,7 @@ private:
     void topUp(QTcpSocket *socket);
 
     Behaviour m_behaviour;
+    QByteArray m_head;
     QTcpServer m_server;
     Timer m_trickle;
     int m_connections = 0;
