@@ -14,6 +14,7 @@ AccountForm::AccountForm(const CoreContext &core, const PlayerSettingsVO &player
                          const QString &faultSite)
     : m_core(core)
     , m_playerSettings(playerSettings)
+    , m_faultSite(faultSite)
     , m_mainDM(core)
 {
     m_mainDM.reportFaultsAs(faultSite);

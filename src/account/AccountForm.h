@@ -38,6 +38,9 @@ protected:
     /// The same for a field that must repeat another, blanks around them aside.
     bool repeats(const KeyboardField *repetition, const KeyboardField *field, const QString &error);
 
+    /// Tells an answer that the service cannot have meant as the fault of the call that it is.
+    void reportBadAnswer() const { ServiceClient::reportFault(m_core, m_faultSite); }
+
     /// Shows the busy splash for a call. False while the last one is still out, since the splash
     /// keeps only the pointer from the form, not the keys.
     bool beginCall();
@@ -54,6 +57,7 @@ private:
 
     const CoreContext &m_core;
     const PlayerSettingsVO &m_playerSettings;
+    QString m_faultSite;
     ServiceClient m_mainDM;
     MessageLine *m_message = nullptr;
     bool m_waiting = false;
