@@ -35,7 +35,9 @@ protected:
     void showMessage(const QString &text);
     /// Marks the field and shows the error, or clears the mark for an empty one. True in that case.
     bool passes(const KeyboardField *field, const QString &error);
-    /// The same for a field that must repeat another, blanks around them aside.
+    /// The same with the tip alone: the field's style stays as it is.
+    bool marks(const KeyboardField *field, const QString &error);
+    /// Marks a field that must repeat another, blanks around them aside, with the tip alone.
     bool repeats(const KeyboardField *repetition, const KeyboardField *field, const QString &error);
 
     /// Tells an answer that the service cannot have meant as the fault of the call that it is.
