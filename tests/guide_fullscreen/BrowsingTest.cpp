@@ -4,8 +4,10 @@
 #include "guide_fullscreen/widgets/DescriptionBox.h"
 #include "platform/base/Texts.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/Stage.h"
 
 #include <QScopeGuard>
+#include <QTest>
 
 namespace orvelin::test {
 namespace {
@@ -220,6 +222,50 @@ TEST_F(Browsing, SaysThatTheServiceIsGoneAndWorksOnceItIsBack)
     press(Key::Right);
     step(Key::Enter);
     EXPECT_EQ(programme().channelID, 2);
+}
+
+TEST_F(Browsing, ATapInTheTouchVariantSelectsTheRowTapped)
+{
+    start();
+    rig->settings.mobileMode_ = 1;
+    guide().setGridMode(true);
+    for (GuideList *area : {form().tlChannels, form().grdDates, form().grdEPG}) {
+        SCOPED_TRACE(area->objectName().toStdString());
+        InfoList &list = area->list();
+        // Rows that have begun: later programmes and days cannot be chosen.
+        const int first = list.indexAt(QPoint(5, 5)).row();
+        for (const int index : {first + 1, first + 3}) {
+            const QRect row = list.visualRect(list.model()->index(index, 0));
+            for (const int y : {row.top() + 1, row.center().y(), row.bottom() - 1}) {
+                list.setSelectedIndex(first);
+                click(list.viewport(), QPoint(row.left() + row.height(), y));
+                EXPECT_EQ(area->selectedIndex(), index) << "at " << y - row.top();
+                clock.advance(600ms);
+                idle();
+            }
+        }
+    }
+}
+
+TEST_F(Browsing, ADragInTheTouchVariantScrollsAndChoosesNothing)
+{
+    start();
+    rig->settings.mobileMode_ = 1;
+    guide().setGridMode(true);
+    InfoList &list = form().grdEPG->list();
+    const int selected = list.selectedIndex();
+    const int scrolled = list.verticalScrollPosition();
+    QWindow *window = Stage::current()->windowHandle();
+    const QPoint from = list.viewport()->mapTo(Stage::current(), list.viewport()->rect().center());
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(window, from + QPoint(0, 20 * step));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(0, 80));
+    settle();
+    EXPECT_EQ(list.verticalScrollPosition(), scrolled - 80);
+    EXPECT_EQ(list.selectedIndex(), selected);
+    clock.advance(600ms);
+    EXPECT_TRUE(rig->played.isEmpty());
 }
 
 TEST_F(Browsing, FollowsItsChannelThroughAChangeOfOrder)
