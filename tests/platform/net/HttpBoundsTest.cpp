@@ -92,18 +92,6 @@ TEST_P(HttpBounds, AnEndlessHeadFailsEarlyAndReleasesItsConnection)
     EXPECT_LT(test::residentBytes() - residentBefore, 16 << 20);
 }
 
-TEST_P(HttpBounds, AnEndlessBodyEndsAtTheCallersBound)
-{
-    if (!GetParam().endlessBody)
-        GTEST_SKIP() << "A stream's body may run without end";
-    test::HostileServer server(Behaviour::EndlessBody);
-    Ending ending;
-    const auto request = GetParam().start(server.url(), ending);
-    ASSERT_TRUE(test::waitFor([&] { return ending.ended; }));
-    EXPECT_EQ(ending.failure, GetParam().endlessBody);
-    EXPECT_TRUE(test::waitFor([&] { return server.openConnections() == 0; }, 2s));
-}
-
 TEST_P(HttpBounds, ATrickleEndsInTimeAndReleasesItsConnection)
 {
     test::HostileServer server(Behaviour::Trickle);
@@ -116,6 +104,21 @@ TEST_P(HttpBounds, ATrickleEndsInTimeAndReleasesItsConnection)
                 double(GetParam().trickleEndsAfter.count()), 1000);
     EXPECT_GT(server.bytesSent(), 10);
     EXPECT_TRUE(test::waitFor([&] { return server.openConnections() == 0; }, 2s));
+}
+
+TEST(HttpBodyBounds, AnEndlessBodyEndsAtTheCallersBound)
+{
+    for (const Path &path : kPaths) {
+        if (!path.endlessBody)
+            continue; // a stream's body may run without end
+        SCOPED_TRACE(path.name);
+        test::HostileServer server(Behaviour::EndlessBody);
+        Ending ending;
+        const auto request = path.start(server.url(), ending);
+        ASSERT_TRUE(test::waitFor([&] { return ending.ended; }));
+        EXPECT_EQ(ending.failure, path.endlessBody);
+        EXPECT_TRUE(test::waitFor([&] { return server.openConnections() == 0; }, 2s));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, HttpBounds, testing::ValuesIn(kPaths), [](const auto &info) {
