@@ -186,7 +186,8 @@ void HttpResponseReader::readChunks(QByteArray &body)
         switch (m_chunkPart) {
         case ChunkPart::Size: {
             bool valid = false;
-            const QByteArray size = line->left(line->indexOf(';')).trimmed();
+            const qsizetype extensions = line->indexOf(';');
+            const QByteArray size = (extensions < 0 ? *line : line->left(extensions)).trimmed();
             m_left = size.toLongLong(&valid, 16);
             if (!valid || m_left < 0) {
                 breakWith(u"The answer's framing is broken"_s);

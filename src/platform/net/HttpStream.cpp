@@ -99,7 +99,8 @@ struct HttpStream::Load final : QObject
     HttpResponseReader reader;
     QByteArray bodyWithHead; ///< What came of the body together with the head.
     Timer headTimer;
-    std::optional<NetError> refusal;
+    /// Told at the next step that is not paused.
+    std::optional<NetError> failure;
     std::optional<NetError> socketError;
     bool socketEnded = false;
     bool requestSent = false;
@@ -166,7 +167,7 @@ void HttpStream::start(const QUrl &url, const QByteArray &method, const QByteArr
     if (isWebAddress(url)) {
         connectToServer();
     } else {
-        load.refusal = NetError{NetError::Kind::Security, u"Not an http(s) address"_s};
+        load.failure = NetError{NetError::Kind::Security, u"Not an http(s) address"_s};
         scheduleStep();
     }
 }
@@ -242,10 +243,6 @@ void HttpStream::step()
 {
     const QPointer<Load> load = m_load.get();
     load->stepScheduled = false;
-    if (load->refusal) {
-        fail(*load->refusal);
-        return;
-    }
     if (!load->opened && load->requestSent) {
         load->opened = true;
         emit opened();
@@ -254,6 +251,10 @@ void HttpStream::step()
     }
     if (load->paused)
         return;
+    if (load->failure) {
+        fail(*load->failure);
+        return;
+    }
     if (load->reader.state() == State::Head && !readHead())
         return;
     readBody();
