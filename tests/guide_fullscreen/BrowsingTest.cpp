@@ -227,31 +227,15 @@ TEST_F(Browsing, SaysThatTheServiceIsGoneAndWorksOnceItIsBack)
 TEST_F(Browsing, ATapInTheTouchVariantSelectsTheRowTapped)
 {
     start();
-    rig->settings.mobileMode_ = 1;
-    guide().setGridMode(true);
-    for (GuideList *area : {form().tlChannels, form().grdDates, form().grdEPG}) {
-        SCOPED_TRACE(area->objectName().toStdString());
-        InfoList &list = area->list();
-        // Rows that have begun: later programmes and days cannot be chosen.
-        const int first = list.indexAt(QPoint(5, 5)).row();
-        for (const int index : {first + 1, first + 3}) {
-            const QRect row = list.visualRect(list.model()->index(index, 0));
-            for (const int y : {row.top() + 1, row.center().y(), row.bottom() - 1}) {
-                list.setSelectedIndex(first);
-                click(list.viewport(), QPoint(row.left() + row.height(), y));
-                EXPECT_EQ(area->selectedIndex(), index) << "at " << y - row.top();
-                clock.advance(600ms);
-                idle();
-            }
-        }
-    }
+    useTouch();
+    for (GuideList *area : {form().tlChannels, form().grdDates, form().grdEPG})
+        expectTapsToSelectTheirRows(area);
 }
 
 TEST_F(Browsing, ADragInTheTouchVariantScrollsAndChoosesNothing)
 {
     start();
-    rig->settings.mobileMode_ = 1;
-    guide().setGridMode(true);
+    useTouch();
     InfoList &list = form().grdEPG->list();
     const int selected = list.selectedIndex();
     const int scrolled = list.verticalScrollPosition();
