@@ -8,6 +8,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 
 namespace orvelin {
@@ -188,7 +189,7 @@ void InfoList::mouseDoubleClickEvent(QMouseEvent *event)
     mousePressEvent(event);
 }
 
-// Qt would drag the selection along.
+// Qt would drag the selection along; under a finger a drag scrolls instead.
 void InfoList::mouseMoveEvent(QMouseEvent *event)
 {
     if (!m_touchPress || !(event->buttons() & Qt::LeftButton))
@@ -204,7 +205,10 @@ void InfoList::mouseReleaseEvent(QMouseEvent *event)
     if (const std::optional<TouchPress> touch = std::exchange(m_touchPress, std::nullopt)) {
         if (touch->dragging || event->button() != Qt::LeftButton)
             return;
+        const QPointer alive(this);
         press(indexAt(touch->position).row());
+        if (!alive)
+            return;
     }
     const int pressed = std::exchange(m_pressedIndex, -1);
     if (pressed >= 0 && indexAt(event->pos()).row() == pressed)
