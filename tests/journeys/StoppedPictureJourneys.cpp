@@ -59,15 +59,18 @@ protected:
         EXPECT_TRUE(anyBright(screen, places.infoBox)) << "the programme named";
     }
 
-    /// Nothing loaded: the play button, "0:00 / 0:00" without a live mark, and no programme.
-    void expectStopped(const BarPlaces &places, const char *step)
+    /// Nothing loaded: the play button, "0:00 / 0:00" without a live mark, and no programme. Where
+    /// the bar may also stay away, it must at least not show a pause button.
+    void expectStopped(const BarPlaces &places, const char *step, bool barShown = true)
     {
         SCOPED_TRACE(step);
         EXPECT_FALSE(counter()) << "a black picture";
         showBar();
         const QImage screen = display.grab();
         screenshot(QString("stopped-picture-%1").arg(step));
-        EXPECT_TRUE(bright(screen.pixel(places.buttonCentre))) << "a play button";
+        const bool playButton = bright(screen.pixel(places.buttonCentre));
+        const bool noBar = screen.pixel(places.buttonCentre + QPoint(0, -8)) == qRgb(0, 0, 0);
+        EXPECT_TRUE(playButton || (!barShown && noBar)) << "a play button";
         EXPECT_FALSE(anyBright(screen, places.pastStoppedTimes)) << "no times, no live mark";
         EXPECT_FALSE(anyBright(screen, places.infoBox)) << "no programme named";
     }
@@ -120,6 +123,16 @@ TEST_F(StoppedPicture, TheTelevisionBarSaysSoAfterALockedChannelIsRefused)
     keys({"Down", "Return"});
     ASSERT_TRUE(pictureMoves(kLockedChannel));
     expectPlaying(kTelevisionBar, "tv-unlocked");
+
+    // The end of a preview stops the player too, and the guide that it opens is closed. The bar
+    // stays hidden until something plays.
+    typeChannel(kPreviewChannel);
+    ASSERT_TRUE(pictureMoves(kPreviewChannel));
+    ASSERT_TRUE(waitFor([&] { return !counter(); }));
+    runFor(1500ms);
+    keys({"Escape"});
+    runFor(1500ms);
+    expectStopped(kTelevisionBar, "tv-preview-ended", false);
 }
 
 TEST_F(StoppedPicture, TheWebBarSaysSoAfterALockedChannelIsRefused)
