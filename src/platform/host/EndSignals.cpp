@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
