@@ -11,9 +11,8 @@
 namespace orvelin {
 namespace {
 
-void send(QWidget *widget, QEvent::Type type)
+void send(QWidget *widget, QEvent::Type type, QPointF global)
 {
-    const QPointF global = QCursor::pos();
     const QPointF local = widget->mapFromGlobal(global);
     const QPointF inWindow = widget->window()->mapFromGlobal(global);
     if (type == QEvent::Enter) {
@@ -51,7 +50,7 @@ void IdlePointer::setEnabled(bool enabled)
         m_idle.start();
     } else {
         m_idle.stop();
-        show();
+        show(QCursor::pos());
     }
 }
 
@@ -59,22 +58,23 @@ void IdlePointer::observeWindow(const QEvent &event)
 {
     if (!m_enabled)
         return;
+    QPoint position;
     switch (event.type()) {
-    case QEvent::MouseMove: {
+    case QEvent::MouseMove:
+        position = static_cast<const QMouseEvent &>(event).globalPosition().toPoint();
         // A window that appears or moves under a pointer at rest may be told of it as a move.
-        const QPoint position = static_cast<const QMouseEvent &>(event).globalPosition().toPoint();
         if (std::exchange(m_lastPosition, position) == position)
             return;
         break;
-    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
+        position = static_cast<const QSinglePointEvent &>(event).globalPosition().toPoint();
         break;
     default:
         return;
     }
-    show();
+    show(position);
     m_idle.start();
 }
 
@@ -105,11 +105,11 @@ void IdlePointer::hide()
     }
     for (const QPointer<QWidget> &widget : marked) {
         if (widget)
-            send(widget, QEvent::Leave);
+            send(widget, QEvent::Leave, m_lastPosition);
     }
 }
 
-void IdlePointer::show()
+void IdlePointer::show(QPoint position)
 {
     if (!isHidden())
         return;
@@ -117,13 +117,13 @@ void IdlePointer::show()
     // Qt would not tell the widgets that the pointer never left, so they learn it here, the
     // outermost first.
     QList<QPointer<QWidget>> under;
-    for (QWidget *widget = QApplication::widgetAt(QCursor::pos()); widget;
+    for (QWidget *widget = QApplication::widgetAt(position); widget;
          widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
         under.prepend(widget);
     }
     for (const QPointer<QWidget> &widget : under) {
         if (widget && !widget->underMouse())
-            send(widget, QEvent::Enter);
+            send(widget, QEvent::Enter, position);
     }
 }
 

@@ -34,7 +34,8 @@ public:
 
 private:
     void hide();
-    void show();
+    /// With the pointer at this point of the screen.
+    void show(QPoint position);
 
     CursorStack &m_cursors;
     Timer m_idle;
