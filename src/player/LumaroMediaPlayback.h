@@ -68,6 +68,8 @@ public:
     void loadMedia();
     /// Does nothing before the first setParameters().
     void stopPlayback(bool showPanel, bool clearMedia = true);
+    /// Whether playback has stopped with nothing loaded and no load on its way.
+    bool hasNothingLoaded() const;
     void togglePlayerPause();
     /// Pauses media that plays, and answers whether it did play.
     bool pausePlaying();

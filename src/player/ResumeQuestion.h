@@ -23,6 +23,7 @@ public:
     /// Sets the start of the request by the answer, while it is the current one, and then emits
     /// answered().
     void queryUser(std::shared_ptr<const PlayRequestVO> request, double offer, bool autoContinue);
+    bool isOpen() const { return m_request != nullptr; }
 
 signals:
     void answered();

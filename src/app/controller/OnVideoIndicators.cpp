@@ -119,8 +119,9 @@ void OnVideoIndicators::displayCurrentShowInfo()
     if (!m_layout.guide() || isGuideVisible() || m_screens.isUserPanelVisible()
         || settings.mobileMode_ == 1)
         return;
+    // The guide's playing item may be one that was refused, such as a locked channel's.
     const PlayingItemVO &item = m_layout.guide()->playingItem();
-    if (item.itemID == -1 || item.startTime > settings.serverTime())
+    if (item.itemID == -1 || item.startTime > settings.serverTime() || m_player.hasNothingLoaded())
         return;
 
     const bool shifted = settings.epgTimeDeltaOn_ && !settings.liveByLocation_;
