@@ -39,6 +39,8 @@ constexpr auto kAnyKey = Key(-1);
 
 struct Binding
 {
+    /// Says in a trace or a test which row a command reached.
+    const char *name;
     std::vector<Key> firstKeys;
     Key secondKey;
     Condition when;
@@ -81,76 +83,89 @@ const std::vector<Key> kDigitsFromOne{Digit1, Digit2, Digit3, Digit4, Digit5, Di
 
 /// The first row that matches and whose condition holds is carried out.
 const Binding kBindings[] = {
-    {{Enter}, kAlone, guideHidden, togglePause},
-    {{Enter}, kAlone, guideShown, playRow},
-    {{Enter}, Enter, guideShown, playRow},
-    {{Enter}, Left, always, channelList},
-    {{Enter}, Up, always, zap<kBack>},
-    {{Enter}, Down, always, zap<kForward>},
-    {{Enter}, Right, guideShown, [](Press &p) { p.layout.showNextTab(); }},
-    {{Space, MediaPlayPause}, kAlone, always, togglePause},
+    {"togglePause", {Enter}, kAlone, guideHidden, togglePause},
+    {"playRow", {Enter}, kAlone, guideShown, playRow},
+    {"playRow", {Enter}, Enter, guideShown, playRow},
+    {"channelList", {Enter}, Left, always, channelList},
+    {"zapBack", {Enter}, Up, always, zap<kBack>},
+    {"zapForward", {Enter}, Down, always, zap<kForward>},
+    {"nextTab", {Enter}, Right, guideShown, [](Press &p) { p.layout.showNextTab(); }},
+    {"togglePause", {Space, MediaPlayPause}, kAlone, always, togglePause},
 
-    {{Left}, kAlone, guideShown, stepDay<kBack>},
-    {{Right}, kAlone, guideShown, stepDay<kForward>},
-    {{Left}, Left, guideShown, stepWeek<kBack>},
-    {{Right}, Right, guideShown, stepWeek<kForward>},
-    {{LeftBracket}, kAlone, guideIdle, stepWeek<kBack>},
-    {{RightBracket}, kAlone, guideIdle, stepWeek<kForward>},
+    {"dayBack", {Left}, kAlone, guideShown, stepDay<kBack>},
+    {"dayForward", {Right}, kAlone, guideShown, stepDay<kForward>},
+    {"weekBack", {Left}, Left, guideShown, stepWeek<kBack>},
+    {"weekForward", {Right}, Right, guideShown, stepWeek<kForward>},
+    {"weekBack", {LeftBracket}, kAlone, guideIdle, stepWeek<kBack>},
+    {"weekForward", {RightBracket}, kAlone, guideIdle, stepWeek<kForward>},
 
-    {{Left, Rewind, Z, Comma, MediaPrevious}, kAlone, always, jump<JUMP_BACK_10S>},
-    {{Right, FastForward, X, Period, MediaNext}, kAlone, always, jump<JUMP_FORW_30S>},
-    {{Left, Rewind, C, Semicolon}, kAnyKey, always, jump<JUMP_BACK_1M>},
-    {{Right, FastForward, V, Quote}, kAnyKey, always, jump<JUMP_FORW_3M>},
-    {{H}, kAlone, always, [](Press &p) { p.player.playSlower(); }},
-    {{J}, kAlone, always, [](Press &p) { p.player.playFaster(); }},
+    {"jumpBack10s", {Left, Rewind, Z, Comma, MediaPrevious}, kAlone, always, jump<JUMP_BACK_10S>},
+    {"jumpForward30s", {Right, FastForward, X, Period, MediaNext}, kAlone, always, jump<JUMP_FORW_30S>},
+    {"jumpBack1m", {Left, Rewind, C, Semicolon}, kAnyKey, always, jump<JUMP_BACK_1M>},
+    {"jumpForward3m", {Right, FastForward, V, Quote}, kAnyKey, always, jump<JUMP_FORW_3M>},
+    {"slower", {H}, kAlone, always, [](Press &p) { p.player.playSlower(); }},
+    {"faster", {J}, kAlone, always, [](Press &p) { p.player.playFaster(); }},
 
-    {{Up}, kAlone, arrowsZap, zap<kBack>},
-    {{Up}, kAlone, guideShown, stepRow<kBack>},
-    {{Up}, kAlone, always, [](Press &p) { p.menu.indicators().showPlayItemInfo(); }},
-    {{Down}, kAlone, arrowsZap, zap<kForward>},
-    {{Down}, kAlone, always, stepRow<kForward>},
-    {{Up, Down}, kAnyKey, guideHidden, channelList},
-    {{PageUp, E}, kAlone, pagesZap, zap<kForward>},
-    {{PageDown, R}, kAlone, pagesZap, zap<kBack>},
+    {"zapBack", {Up}, kAlone, arrowsZap, zap<kBack>},
+    {"rowBack", {Up}, kAlone, guideShown, stepRow<kBack>},
+    {"playItemInfo", {Up}, kAlone, always, [](Press &p) { p.menu.indicators().showPlayItemInfo(); }},
+    {"zapForward", {Down}, kAlone, arrowsZap, zap<kForward>},
+    {"rowForward", {Down}, kAlone, always, stepRow<kForward>},
+    {"channelList", {Up, Down}, kAnyKey, guideHidden, channelList},
+    {"zapForward", {PageUp, E}, kAlone, pagesZap, zap<kForward>},
+    {"zapBack", {PageDown, R}, kAlone, pagesZap, zap<kBack>},
 
-    {{Digit0, G}, kAnyKey, guideIdle, [](Press &p) { p.layout.setChannelGroup_(p.digit(), true); }},
-    {kDigitsFromOne, kAnyKey, guideIdle, typedChannel},
-    {{MediaLive}, kAlone, always, [](Press &p) { p.layout.clickCurrentChannel_(); }},
-    {{K, S}, kAlone, guideIdle, [](Press &p) { p.player.onChannelListScreenRequest(); }},
+    {"channelGroup", {Digit0, G}, kAnyKey, guideIdle, [](Press &p) { p.layout.setChannelGroup_(p.digit(), true); }},
+    {"typedChannel", kDigitsFromOne, kAnyKey, guideIdle, typedChannel},
+    {"currentChannel", {MediaLive}, kAlone, always, [](Press &p) { p.layout.clickCurrentChannel_(); }},
+    {"channelListScreen", {K, S}, kAlone, guideIdle, [](Press &p) { p.player.onChannelListScreenRequest(); }},
 
-    {{T}, kAlone, always, [](Press &p) { p.layout.selectCurrentDate(); }},
-    {{D}, kAlone, guideIdle, [](Press &p) { p.layout.showArchiveCalendar(); }},
-    {{Backslash}, kAlone, guideIdle, [](Press &p) { p.layout.selectNextNavigatorTab(); }},
-    {{P}, kAlone, always, [](Press &p) { p.menu.screens().openGuideAt(&Guide::searchForCurrItem); }},
-    {{Equal}, kAlone, always, [](Press &p) { p.menu.screens().epgBufferSeqsClick(); }},
+    {"today", {T}, kAlone, always, [](Press &p) { p.layout.selectCurrentDate(); }},
+    {"archiveCalendar", {D}, kAlone, guideIdle, [](Press &p) { p.layout.showArchiveCalendar(); }},
+    {"navigatorTab", {Backslash}, kAlone, guideIdle, [](Press &p) { p.layout.selectNextNavigatorTab(); }},
+    {"searchPlaying", {P}, kAlone, always, [](Press &p) { p.menu.screens().openGuideAt(&Guide::searchForCurrItem); }},
+    {"bufferServers", {Equal}, kAlone, always, [](Press &p) { p.menu.screens().epgBufferSeqsClick(); }},
 
-    {{A}, A, always, [](Press &p) { p.player.setAudioLang(AUDIOLANG_NDX_NEXT, true); }},
-    {{A}, kAnyDigit, always, [](Press &p) { p.player.setAudioLang(p.digit(), true); }},
-    {{Q}, Q, always, [](Press &p) { p.player.setSdMode(-1, true); }},
-    {{Q}, kAnyDigit, always, typedQuality},
-    {{W}, W, always, [](Press &p) { p.player.setScaleMode(SCALE_MODE_NDX_NEXT); }},
-    {{W}, kAnyDigit, always, [](Press &p) { p.player.setScaleMode(p.digit()); }},
+    {"nextAudio", {A}, A, always, [](Press &p) { p.player.setAudioLang(AUDIOLANG_NDX_NEXT, true); }},
+    {"audio", {A}, kAnyDigit, always, [](Press &p) { p.player.setAudioLang(p.digit(), true); }},
+    {"otherQuality", {Q}, Q, always, [](Press &p) { p.player.setSdMode(-1, true); }},
+    {"quality", {Q}, kAnyDigit, always, typedQuality},
+    {"nextScale", {W}, W, always, [](Press &p) { p.player.setScaleMode(SCALE_MODE_NDX_NEXT); }},
+    {"scale", {W}, kAnyDigit, always, [](Press &p) { p.player.setScaleMode(p.digit()); }},
 
-    {{B}, kAlone, always, [](Press &p) { p.player.onBookmarkRequest(); }},
-    {{F}, kAlone, mayPost, [](Press &p) { p.player.onPostToFbRequest(); }},
-    {{Slash}, kAlone, always, [](Press &p) { p.player.onHelpScreenRequest(); }},
-    {{N}, kAlone, always, [](Press &p) { p.menu.showUserPanelTab(USER_PANEL_SETTINGS); }},
-    {{Escape, MediaStop}, kAlone, always, [](Press &p) { p.player.infoControlClose(); }},
-    {{Back, I}, kAlone, always, [](Press &p) { p.player.onInfoControl(); }},
-    {{Back}, Back, always, controlMenu},
-    {{Menu, Search, M}, kAlone, always, controlMenu},
+    {"bookmark", {B}, kAlone, always, [](Press &p) { p.player.onBookmarkRequest(); }},
+    {"post", {F}, kAlone, mayPost, [](Press &p) { p.player.onPostToFbRequest(); }},
+    {"help", {Slash}, kAlone, always, [](Press &p) { p.player.onHelpScreenRequest(); }},
+    {"settings", {N}, kAlone, always, [](Press &p) { p.menu.showUserPanelTab(USER_PANEL_SETTINGS); }},
+    {"closeInfo", {Escape, MediaStop}, kAlone, always, [](Press &p) { p.player.infoControlClose(); }},
+    {"infoControl", {Back, I}, kAlone, always, [](Press &p) { p.player.onInfoControl(); }},
+    {"controlMenu", {Back}, Back, always, controlMenu},
+    {"controlMenu", {Menu, Search, M}, kAlone, always, controlMenu},
 };
 // clang-format on
+
+const Binding *rowFor(Press &press)
+{
+    const auto binding = std::ranges::find_if(kBindings, [&](const Binding &row) {
+        return row.matches(press.command) && row.when(press);
+    });
+    return binding != std::end(kBindings) ? &*binding : nullptr;
+}
 
 } // namespace
 
 void runKeyCommand(MirnakMenu &menu, const KeyCommand &command)
 {
     Press press{menu, menu.player(), menu.layout(), command};
-    const auto binding = std::ranges::find_if(
-        kBindings, [&](const Binding &row) { return row.matches(command) && row.when(press); });
-    if (binding != std::end(kBindings))
+    if (const Binding *binding = rowFor(press))
         binding->action(press);
+}
+
+const char *keyCommandRow(MirnakMenu &menu, const KeyCommand &command)
+{
+    Press press{menu, menu.player(), menu.layout(), command};
+    const Binding *binding = rowFor(press);
+    return binding ? binding->name : nullptr;
 }
 
 } // namespace orvelin
