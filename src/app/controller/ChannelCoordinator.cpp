@@ -5,6 +5,9 @@
 #include "app/controller/OnVideoIndicators.h"
 #include "app/controller/PlayDispatch.h"
 #include "app/controller/Screens.h"
+#include "app/layouts/ChannelBar.h"
+#include "app/layouts/FullScreenGuide.h"
+#include "app/layouts/GuidePanel.h"
 #include "app/layouts/Layout.h"
 #include "channels/ChannelListScreen.h"
 #include "channels/ProfileNameChange.h"
@@ -43,7 +46,8 @@ ChannelCoordinator::ChannelCoordinator(MirnakMenu &menu)
                                                     m_menu.playerSettings(), proposedName, userID);
             });
     connect(channels, &ControlChannels::usersChannelsOrderDropped, this, [this] {
-        m_menu.layout().onChannelOrderDropped();
+        if (ChannelBar *bar = m_menu.layout().channelBar())
+            bar->onChannelOrderDropped();
         m_menu.screens().setFocus();
     });
 }
@@ -70,7 +74,7 @@ void ChannelCoordinator::toggleChannelListScreen()
 void ChannelCoordinator::refreshChannelList()
 {
     if (visibleList())
-        m_channelList->showForm(m_menu.layout().channelForList());
+        m_channelList->showForm(channelForList());
 }
 
 void ChannelCoordinator::setChannelListModalTransparency()
@@ -102,10 +106,16 @@ void ChannelCoordinator::createChannelList()
     emit m_menu.corePlayerLoadedEvent();
 }
 
+int ChannelCoordinator::channelForList() const
+{
+    const FullScreenGuide *cover = m_menu.layout().fullScreenGuide();
+    return cover ? cover->channelForList() : -1;
+}
+
 void ChannelCoordinator::showChannelList()
 {
     m_channelList->show();
-    m_channelList->showForm(m_menu.layout().channelForList());
+    m_channelList->showForm(channelForList());
     m_menu.screens().present(m_channelList);
 }
 
@@ -149,7 +159,7 @@ void ChannelCoordinator::disabledChannelClicked(const ChannelButton &channel)
 
 void ChannelCoordinator::showNextChannelLive(bool up)
 {
-    if (!m_menu.layout().isEpgLoading())
+    if (const GuidePanel *panel = m_menu.layout().guidePanel(); !panel || !panel->isEpgLoading())
         m_menu.layout().clickNextChannel(up);
     restartClickChannelLiveTimer();
 }
@@ -164,7 +174,8 @@ void ChannelCoordinator::restartClickChannelLiveTimer()
 
 void ChannelCoordinator::onClickChannelLiveTimer()
 {
-    if (m_menu.layout().isClickChannelInProgress())
+    if (const ChannelBar *bar = m_menu.layout().channelBar();
+        bar && bar->isClickChannelInProgress())
         restartClickChannelLiveTimer();
     else
         m_menu.layout().clickCurrentChannel_();
@@ -178,7 +189,7 @@ int ChannelCoordinator::getSelectedChannelID() const
 
 bool ChannelCoordinator::isChannelActive_(int channelID) const
 {
-    return m_menu.layout().channelBar() && m_menu.ctrlChannels().isChannelActive(channelID);
+    return m_menu.layout().channelBarWidget() && m_menu.ctrlChannels().isChannelActive(channelID);
 }
 
 int ChannelCoordinator::getAudioLangCount() const

@@ -43,6 +43,8 @@ public:
     std::optional<Partners> flipPlayingItemChannel(const PlayRequestVO &request) override;
 
 private:
+    /// The channel on which the list opens; -1 for the selected one.
+    int channelForList() const;
     void createChannelList();
     void showChannelList();
     void onHideChannelList();

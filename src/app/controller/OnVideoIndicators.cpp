@@ -70,7 +70,7 @@ void OnVideoIndicators::jumpAction(const QIcon &icon, int kind)
     const int right =
         m_menu.core().stage.width() - (visibleSidePanel() ? visibleSidePanel()->width() : 0);
     m_overlays.showPlayerAction(icon, indicator->text ? qtTrId(indicator->text) : QString(),
-                                m_menu.layout().channelBar(), kJumpShown,
+                                m_menu.layout().channelBarWidget(), kJumpShown,
                                 indicator->onTheRight ? right : 0);
 }
 
@@ -87,8 +87,9 @@ void OnVideoIndicators::showPlayerActionFFRW(const QIcon &forward, const QIcon &
     if (m_prevTm > magnitude)
         m_tmOffset += m_prevTm;
     m_prevTm = magnitude;
-    m_overlays.updatePlayerActionFFRW(offset > 0 ? forward : rewind, m_menu.layout().channelBar(),
-                                      m_menu.layout().sidePanel(), magnitude + m_tmOffset,
+    m_overlays.updatePlayerActionFFRW(offset > 0 ? forward : rewind,
+                                      m_menu.layout().channelBarWidget(),
+                                      m_menu.layout().guidePanelWidget(), magnitude + m_tmOffset,
                                       offset > 0 ? m_menu.core().stage.width() : 0);
 }
 
@@ -164,7 +165,7 @@ std::optional<CaptionPlace> OnVideoIndicators::captionPlace() const
                        .vHeight = int(videoHeight),
                        .vWidth = stage.width()};
     double span = videoHeight;
-    if (const QWidget *panel = visibleSidePanel(), *bar = m_menu.layout().channelBar();
+    if (const QWidget *panel = visibleSidePanel(), *bar = m_menu.layout().channelBarWidget();
         panel && bar) {
         place.vWidth -= panel->width();
         place.y += bar->height() / 2;
@@ -178,7 +179,7 @@ std::optional<CaptionPlace> OnVideoIndicators::captionPlace() const
 
 QWidget *OnVideoIndicators::visibleSidePanel() const
 {
-    return m_menu.isEpgPanelVisible() ? m_menu.layout().sidePanel() : nullptr;
+    return m_menu.isEpgPanelVisible() ? m_menu.layout().guidePanelWidget() : nullptr;
 }
 
 } // namespace orvelin

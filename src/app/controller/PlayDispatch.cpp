@@ -3,6 +3,8 @@
 #include "app/MirnakMenu.h"
 #include "app/controller/OnVideoIndicators.h"
 #include "app/controller/Screens.h"
+#include "app/layouts/FullScreenGuide.h"
+#include "app/layouts/GuidePanel.h"
 #include "app/layouts/Layout.h"
 #include "channels/UnlockChannel.h"
 #include "guide/Guide.h"
@@ -27,7 +29,8 @@ void PlayDispatch::onPlayItem()
 
     PlayRequestVO request(guide->playingItem());
     request.setClickType_(guide->getClickType());
-    m_menu.layout().beforePlay();
+    if (FullScreenGuide *cover = m_menu.layout().fullScreenGuide())
+        cover->beforePlay();
     m_menu.player().playResource(request);
 }
 
@@ -86,7 +89,8 @@ int PlayDispatch::getCurrEpgDuration() const
 
 void PlayDispatch::syncPlayingItemWithEpg(int channelID)
 {
-    m_menu.layout().syncPlayingItemWithEpg(channelID);
+    if (GuidePanel *panel = m_menu.layout().guidePanel())
+        panel->syncPlayingItemWithEpg(channelID);
 }
 
 void PlayDispatch::saveBookmark(const BookmarkRequest &request)
@@ -102,13 +106,13 @@ void PlayDispatch::setEpgFocus()
 
 bool PlayDispatch::epgTimeDeltaOn() const
 {
-    return m_menu.layout().sidePanel() && m_menu.guide()->epgTimeDeltaOn();
+    return m_menu.layout().guidePanelWidget() && m_menu.guide()->epgTimeDeltaOn();
 }
 
 void PlayDispatch::setEpgTimeDeltaOn(bool on)
 {
     m_epgTimeDeltaOn = on;
-    if (m_menu.layout().sidePanel())
+    if (m_menu.layout().guidePanelWidget())
         m_menu.guide()->setEpgTimeDeltaOn(on);
 }
 

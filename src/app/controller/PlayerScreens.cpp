@@ -6,6 +6,8 @@
 #include "app/controller/Notices.h"
 #include "app/controller/OnVideoIndicators.h"
 #include "app/controller/Screens.h"
+#include "app/layouts/ChannelBar.h"
+#include "app/layouts/GuidePanel.h"
 #include "app/layouts/Layout.h"
 #include "guide/Guide.h"
 #include "platform/host/Host.h"
@@ -14,21 +16,21 @@ namespace orvelin {
 
 bool PlayerScreens::isChannelPanelVisible() const
 {
-    const QWidget *bar = m_menu.layout().channelBar();
+    const QWidget *bar = m_menu.layout().channelBarWidget();
     return bar && bar->isVisible();
 }
 
 double PlayerScreens::channelPanelHeight(bool evenIfHidden) const
 {
-    const QWidget *bar = m_menu.layout().channelBar();
+    const QWidget *bar = m_menu.layout().channelBarWidget();
     return bar && (evenIfHidden || bar->isVisible()) ? bar->height() : 0;
 }
 
 double PlayerScreens::epgPanelWidth(bool evenIfHidden) const
 {
-    const Layout &layout = m_menu.layout();
-    const QWidget *panel = layout.sidePanel();
-    return panel && (evenIfHidden || panel->isVisible()) ? panel->width() + layout.edgeGap() : 0;
+    const GuidePanel *panel = m_menu.layout().guidePanel();
+    const QWidget *widget = panel ? panel->panelWidget() : nullptr;
+    return widget && (evenIfHidden || widget->isVisible()) ? widget->width() + panel->edgeGap() : 0;
 }
 
 double PlayerScreens::getControlBarScaleFactor() const
@@ -44,12 +46,14 @@ void PlayerScreens::adjustForMobile()
 
 void PlayerScreens::showChannelPanel()
 {
-    m_menu.layout().showChannelPanel();
+    if (ChannelBar *bar = m_menu.layout().channelBar())
+        bar->showChannelPanel();
 }
 
 void PlayerScreens::closeChannelPanel()
 {
-    m_menu.layout().closeChannelPanel();
+    if (ChannelBar *bar = m_menu.layout().channelBar())
+        bar->closeChannelPanel();
 }
 
 void PlayerScreens::toggleChannelForm()

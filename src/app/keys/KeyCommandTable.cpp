@@ -4,12 +4,15 @@
 #include "app/controller/ChannelCoordinator.h"
 #include "app/controller/OnVideoIndicators.h"
 #include "app/controller/Screens.h"
+#include "app/layouts/ChannelBar.h"
+#include "app/layouts/GuidePanel.h"
 #include "app/layouts/Layout.h"
 #include "core/AgentTraits.h"
 #include "guide/Guide.h"
 #include "player/LumaroMediaPlayback.h"
 
 #include <algorithm>
+#include <variant>
 
 namespace orvelin {
 namespace {
@@ -30,7 +33,42 @@ struct Press
 };
 
 using Condition = bool (*)(Press &);
-using Action = void (*)(Press &);
+
+/// What a row does. A row that acts on a role of the layout is handed it. Where the layout lacks
+/// the role, the row still takes the command and nothing happens: the command means nothing in that
+/// layout, rather than what a row further down would make of it.
+class Action
+{
+public:
+    template <typename Act>
+    Action(Act act) // Implicit, so that a row names its function alone.
+        : m_act(+act)
+    {}
+
+    void operator()(Press &press) const
+    {
+        std::visit([&press](auto act) { run(act, press); }, m_act);
+    }
+
+private:
+    using OnAny = void (*)(Press &);
+    using OnBar = void (*)(Press &, ChannelBar &);
+    using OnPanel = void (*)(Press &, GuidePanel &);
+
+    static void run(OnAny act, Press &press) { act(press); }
+    static void run(OnBar act, Press &press)
+    {
+        if (ChannelBar *bar = press.layout.channelBar())
+            act(press, *bar);
+    }
+    static void run(OnPanel act, Press &press)
+    {
+        if (GuidePanel *panel = press.layout.guidePanel())
+            act(press, *panel);
+    }
+
+    std::variant<OnAny, OnBar, OnPanel> m_act;
+};
 
 // As the second key of a row.
 constexpr Key kAlone = None;
@@ -58,7 +96,7 @@ struct Binding
 bool always(Press &) { return true; }
 bool guideShown(Press &p) { return p.menu.isEpgPanelVisible(); }
 bool guideHidden(Press &p) { return !guideShown(p); }
-bool guideIdle(Press &p) { return !p.layout.isEpgLoading(); }
+bool guideIdle(Press &p) { const GuidePanel *panel = p.layout.guidePanel(); return !panel || !panel->isEpgLoading(); }
 bool isWeb(Press &p) { return p.menu.getGUIStyle() == GUI_STYLE_WEB; }
 bool arrowsZap(Press &p) { return !isWeb(p) && p.menu.playerSettings().oneClickChannelStart; }
 bool pagesZap(Press &p) { return isWeb(p) ? guideShown(p) && guideIdle(p) : guideHidden(p); }
@@ -67,13 +105,16 @@ bool mayPost(Press &p) { return !p.menu.core().agent.isReseller(); }
 constexpr bool kBack = true;
 constexpr bool kForward = false;
 
+/// Brings the panels up; the guide panel if they were there already, for the arrow to move in.
+GuidePanel *arrowPanel(Press &p) { return p.layout.onArrowKey() ? p.layout.guidePanel() : nullptr; }
+
 template <int kind> void jump(Press &p) { p.player.jumpPlaybackByKey(kind, 0, true); }
 template <bool back> void zap(Press &p) { p.layout.clickNextChannel(back); }
-template <bool back> void stepWeek(Press &p) { p.layout.jumpOneWeek(back); }
-template <bool back> void stepDay(Press &p) { if (p.layout.onArrowKey()) p.layout.selectNextDate(back); }
-template <bool back> void stepRow(Press &p) { if (p.layout.onArrowKey()) p.layout.selectNextItem(back); }
+template <bool back> void stepWeek(Press &, GuidePanel &panel) { panel.jumpOneWeek(back); }
+template <bool back> void stepDay(Press &p) { if (GuidePanel *panel = arrowPanel(p)) panel->selectNextDate(back); }
+template <bool back> void stepRow(Press &p) { if (GuidePanel *panel = arrowPanel(p)) panel->selectNextItem(back); }
 void togglePause(Press &p) { p.player.togglePlayerPause(); }
-void playRow(Press &p) { p.layout.playSelectedItem(); }
+void playRow(Press &, GuidePanel &panel) { panel.playSelectedItem(); }
 void channelList(Press &p) { p.menu.showChannelList(); }
 void controlMenu(Press &p) { p.menu.showControlMenu(); }
 void typedChannel(Press &p) { p.layout.playTypedChannel(*digitOf(p.command.key1), p.command.key2); }
@@ -89,7 +130,7 @@ const Binding kBindings[] = {
     {"channelList", {Enter}, Left, always, channelList},
     {"zapBack", {Enter}, Up, always, zap<kBack>},
     {"zapForward", {Enter}, Down, always, zap<kForward>},
-    {"nextTab", {Enter}, Right, guideShown, [](Press &p) { p.layout.showNextTab(); }},
+    {"nextTab", {Enter}, Right, guideShown, [](Press &, GuidePanel &panel) { panel.showNextTab(); }},
     {"togglePause", {Space, MediaPlayPause}, kAlone, always, togglePause},
 
     {"dayBack", {Left}, kAlone, guideShown, stepDay<kBack>},
@@ -115,14 +156,14 @@ const Binding kBindings[] = {
     {"zapForward", {PageUp, E}, kAlone, pagesZap, zap<kForward>},
     {"zapBack", {PageDown, R}, kAlone, pagesZap, zap<kBack>},
 
-    {"channelGroup", {Digit0, G}, kAnyKey, guideIdle, [](Press &p) { p.layout.setChannelGroup_(p.digit(), true); }},
+    {"channelGroup", {Digit0, G}, kAnyKey, guideIdle, [](Press &p, ChannelBar &bar) { bar.setChannelGroup_(p.digit(), true); }},
     {"typedChannel", kDigitsFromOne, kAnyKey, guideIdle, typedChannel},
     {"currentChannel", {MediaLive}, kAlone, always, [](Press &p) { p.layout.clickCurrentChannel_(); }},
     {"channelListScreen", {K, S}, kAlone, guideIdle, [](Press &p) { p.player.onChannelListScreenRequest(); }},
 
-    {"today", {T}, kAlone, always, [](Press &p) { p.layout.selectCurrentDate(); }},
-    {"archiveCalendar", {D}, kAlone, guideIdle, [](Press &p) { p.layout.showArchiveCalendar(); }},
-    {"navigatorTab", {Backslash}, kAlone, guideIdle, [](Press &p) { p.layout.selectNextNavigatorTab(); }},
+    {"today", {T}, kAlone, always, [](Press &, GuidePanel &panel) { panel.selectCurrentDate(); }},
+    {"archiveCalendar", {D}, kAlone, guideIdle, [](Press &, GuidePanel &panel) { panel.showArchiveCalendar(); }},
+    {"navigatorTab", {Backslash}, kAlone, guideIdle, [](Press &, GuidePanel &panel) { panel.selectNextNavigatorTab(); }},
     {"searchPlaying", {P}, kAlone, always, [](Press &p) { p.menu.screens().openGuideAt(&Guide::searchForCurrItem); }},
     {"bufferServers", {Equal}, kAlone, always, [](Press &p) { p.menu.screens().epgBufferSeqsClick(); }},
 
