@@ -130,7 +130,7 @@ MenuContext::Page MenuContext::epgControlMenu()
                 {QT_TRID_NOOP("cmenu.epgControl.search"), area(&Guide::commonSearchTab)},
                 {QT_TRID_NOOP("cmenu.epgControl.bookmarks"), area(&Guide::bookmarksTab)},
                 {QT_TRID_NOOP("cmenu.epgControl.calendar"), showCalendar,
-                 m_menu.getGUIStyle() == GUI_STYLE_WEB},
+                 m_menu.layout().guidePanel() != nullptr},
             },
         .pinsControlBar = true,
     };
