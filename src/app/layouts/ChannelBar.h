@@ -28,10 +28,8 @@ public:
     virtual bool isClickChannelInProgress() const = 0;
 
 protected:
-    ChannelBar() = default;
+    /// Not owned through the role.
     ~ChannelBar() = default;
-    ChannelBar(const ChannelBar &) = delete;
-    ChannelBar &operator=(const ChannelBar &) = delete;
 };
 
 } // namespace orvelin

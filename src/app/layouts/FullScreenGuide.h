@@ -15,10 +15,8 @@ public:
     virtual void toggleBufferInfo() = 0;
 
 protected:
-    FullScreenGuide() = default;
+    /// Not owned through the role.
     ~FullScreenGuide() = default;
-    FullScreenGuide(const FullScreenGuide &) = delete;
-    FullScreenGuide &operator=(const FullScreenGuide &) = delete;
 };
 
 } // namespace orvelin

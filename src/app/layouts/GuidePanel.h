@@ -30,10 +30,8 @@ public:
     virtual void showNextTab() = 0;
 
 protected:
-    GuidePanel() = default;
+    /// Not owned through the role.
     ~GuidePanel() = default;
-    GuidePanel(const GuidePanel &) = delete;
-    GuidePanel &operator=(const GuidePanel &) = delete;
 };
 
 } // namespace orvelin
