@@ -111,6 +111,12 @@ const Reach kReaches[] = {
 };
 // clang-format on
 
+std::string describe(const KeyCommand &command, bool guideShown)
+{
+    return std::to_string(keyCode(command.key1)) + "," + std::to_string(keyCode(command.key2))
+           + (guideShown ? " with the guide" : " without the guide");
+}
+
 struct KeyTable : AppTest, testing::WithParamInterface<int>
 {
     bool isWeb() const { return GetParam() == GUI_STYLE_WEB; }
@@ -125,12 +131,6 @@ struct KeyTable : AppTest, testing::WithParamInterface<int>
     }
 
     static std::string expected(const char *row) { return row ? row : "-"; }
-
-    static std::string describe(const KeyCommand &command, bool guideShown)
-    {
-        return std::to_string(keyCode(command.key1)) + "," + std::to_string(keyCode(command.key2))
-               + (guideShown ? " with the guide" : " without the guide");
-    }
 };
 
 TEST_P(KeyTable, SendsEachCommandToTheSameRowWhateverTheStyleLacks)
@@ -161,6 +161,33 @@ INSTANTIATE_TEST_SUITE_P(BothStyles, KeyTable, testing::Values(GUI_STYLE_WEB, GU
                          [](const auto &info) {
                              return info.param == GUI_STYLE_WEB ? "Web" : "SetTopBox";
                          });
+
+using SetTopBoxKeys = AppTest;
+
+TEST_F(SetTopBoxKeys, DoNothingInARowWhosePartTheLayoutLacks)
+{
+    startUp(GUI_STYLE_STB);
+    menu().guide()->setVisible(true);
+    const QList<QWidget *> popUps = stage.popUps().visible();
+    const int opened = engine.openCount;
+    for (const KeyCommand &command : std::initializer_list<KeyCommand>{{Enter},
+                                                                       {Enter, Enter},
+                                                                       {Enter, Right},
+                                                                       {Left, Left},
+                                                                       {Right, Right},
+                                                                       {LeftBracket},
+                                                                       {RightBracket},
+                                                                       {Digit0, Digit3},
+                                                                       {G, Digit3},
+                                                                       {T},
+                                                                       {D},
+                                                                       {Backslash}}) {
+        runKeyCommand(menu(), command);
+        pass(1s);
+        EXPECT_EQ(stage.popUps().visible(), popUps) << describe(command, true);
+    }
+    EXPECT_EQ(engine.openCount, opened);
+}
 
 } // namespace
 } // namespace orvelin::test
