@@ -162,6 +162,14 @@ INSTANTIATE_TEST_SUITE_P(BothStyles, KeyTable, testing::Values(GUI_STYLE_WEB, GU
                              return info.param == GUI_STYLE_WEB ? "Web" : "SetTopBox";
                          });
 
+/// Commands whose rows act on the web layout's channel bar or guide panel.
+// clang-format off
+const KeyCommand kWebPanelAndBarCommands[] = {
+    {Enter}, {Enter, Enter}, {Enter, Right}, {Left, Left}, {Right, Right}, {LeftBracket},
+    {RightBracket}, {Digit0, Digit3}, {G, Digit3}, {T}, {D}, {Backslash},
+};
+// clang-format on
+
 using SetTopBoxKeys = AppTest;
 
 TEST_F(SetTopBoxKeys, DoNothingInARowWhosePartTheLayoutLacks)
@@ -170,18 +178,7 @@ TEST_F(SetTopBoxKeys, DoNothingInARowWhosePartTheLayoutLacks)
     menu().guide()->setVisible(true);
     const QList<QWidget *> popUps = stage.popUps().visible();
     const int opened = engine.openCount;
-    for (const KeyCommand &command : std::initializer_list<KeyCommand>{{Enter},
-                                                                       {Enter, Enter},
-                                                                       {Enter, Right},
-                                                                       {Left, Left},
-                                                                       {Right, Right},
-                                                                       {LeftBracket},
-                                                                       {RightBracket},
-                                                                       {Digit0, Digit3},
-                                                                       {G, Digit3},
-                                                                       {T},
-                                                                       {D},
-                                                                       {Backslash}}) {
+    for (const KeyCommand &command : kWebPanelAndBarCommands) {
         runKeyCommand(menu(), command);
         pass(1s);
         EXPECT_EQ(stage.popUps().visible(), popUps) << describe(command, true);
