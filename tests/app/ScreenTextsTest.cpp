@@ -5,6 +5,7 @@
 #include "account/Reminder.h"
 #include "app/controller/OnVideoIndicators.h"
 #include "app/controller/Screens.h"
+#include "app/layouts/GuidePanel.h"
 #include "app/layouts/Layout.h"
 #include "app/windows/NewInterfaceDialog.h"
 #include "app/windows/WhatsNew.h"
@@ -325,7 +326,7 @@ TEST_P(ScreenTexts, EveryScreenShowsWholeTextsAndNoKeys)
     if (GetParam().style == GUI_STYLE_WEB)
         screens.push_back({"calendar", [this] {
                                menu().screens().showGuide();
-                               menu().layout().showArchiveCalendar();
+                               menu().layout().guidePanel()->showArchiveCalendar();
                            }});
     else
         screens.insert(screens.end(), windows.begin(), windows.end());

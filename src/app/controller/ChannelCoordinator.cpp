@@ -2,6 +2,9 @@
 
 #include "account/UserInfoVO.h"
 #include "app/controller/LocalSettings.h"
+#include "app/layouts/ChannelBar.h"
+#include "app/layouts/FullScreenGuide.h"
+#include "app/layouts/GuidePanel.h"
 #include "app/layouts/Layout.h"
 #include "channels/ChannelListScreen.h"
 #include "channels/ControlChannels.h"
@@ -43,7 +46,8 @@ ChannelCoordinator::ChannelCoordinator(const Parts &parts)
                                                     m_parts.settings, proposedName, userID);
             });
     connect(channels, &ControlChannels::usersChannelsOrderDropped, this, [this] {
-        m_parts.layout.onChannelOrderDropped();
+        if (ChannelBar *bar = m_parts.layout.channelBar())
+            bar->onChannelOrderDropped();
         emit focusWanted();
     });
 }
@@ -75,7 +79,7 @@ void ChannelCoordinator::toggleChannelListScreen()
 void ChannelCoordinator::refreshChannelList()
 {
     if (visibleList())
-        m_channelList->showForm(m_parts.layout.channelForList());
+        m_channelList->showForm(channelForList());
 }
 
 void ChannelCoordinator::setChannelListModalTransparency()
@@ -109,10 +113,16 @@ void ChannelCoordinator::createChannelList()
     emit corePlayerLoaded();
 }
 
+int ChannelCoordinator::channelForList() const
+{
+    const FullScreenGuide *cover = m_parts.layout.fullScreenGuide();
+    return cover ? cover->channelForList() : -1;
+}
+
 void ChannelCoordinator::showChannelList()
 {
     m_channelList->show();
-    m_channelList->showForm(m_parts.layout.channelForList());
+    m_channelList->showForm(channelForList());
     emit presentWanted(m_channelList);
 }
 
@@ -156,7 +166,7 @@ void ChannelCoordinator::disabledChannelClicked(const ChannelButton &channel)
 
 void ChannelCoordinator::showNextChannelLive(bool up)
 {
-    if (!m_parts.layout.isEpgLoading())
+    if (const GuidePanel *panel = m_parts.layout.guidePanel(); !panel || !panel->isEpgLoading())
         m_parts.layout.clickNextChannel(up);
     restartClickChannelLiveTimer();
 }
@@ -171,7 +181,7 @@ void ChannelCoordinator::restartClickChannelLiveTimer()
 
 void ChannelCoordinator::onClickChannelLiveTimer()
 {
-    if (m_parts.layout.isClickChannelInProgress())
+    if (const ChannelBar *bar = m_parts.layout.channelBar(); bar && bar->isClickChannelInProgress())
         restartClickChannelLiveTimer();
     else
         m_parts.layout.clickCurrentChannel_();
@@ -185,7 +195,7 @@ int ChannelCoordinator::getSelectedChannelID() const
 
 bool ChannelCoordinator::isChannelActive_(int channelID) const
 {
-    return m_parts.layout.channelBar() && m_parts.channels.isChannelActive(channelID);
+    return m_parts.layout.channelBarWidget() && m_parts.channels.isChannelActive(channelID);
 }
 
 int ChannelCoordinator::getAudioLangCount() const

@@ -80,6 +80,8 @@ signals:
 
 private:
     Guide *guide() const;
+    /// The channel on which the list opens; -1 for the selected one.
+    int channelForList() const;
     void createChannelList();
     void showChannelList();
     void onHideChannelList();

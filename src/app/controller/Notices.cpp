@@ -119,7 +119,7 @@ void Notices::completeDemoNotice()
 {
     // The user may have logged in while the document was on its way.
     if (m_menu.userInfo().isSubscribed()) {
-        if (m_menu.guide() || m_menu.layout().channelBar())
+        if (m_menu.guide() || m_menu.layout().channelBarWidget())
             m_menu.playback().stopPlayback();
         else if (m_menu.localSettings().user().startupOption == GlobalConsts::STARTUP_SHOW_MENU)
             m_menu.showControlMenu();

@@ -60,7 +60,7 @@ Patterns patternsOf(AgentTraits::DateStyle style)
 
 } // namespace
 
-OnVideoIndicators::OnVideoIndicators(const CoreContext &core, const Layout &layout,
+OnVideoIndicators::OnVideoIndicators(const CoreContext &core, Layout &layout,
                                      LumaroMediaPlayback &player, const ControlChannels &channels,
                                      const PlayerSettingsVO &settings, const Screens &screens)
     : m_core(core)
@@ -83,7 +83,7 @@ void OnVideoIndicators::jumpAction(const QIcon &icon, int kind)
     ORVELIN_CHECK(indicator != std::end(kJumpIndicators), return);
     const int right = m_core.stage.width() - (visibleSidePanel() ? visibleSidePanel()->width() : 0);
     m_overlays.showPlayerAction(icon, indicator->text ? qtTrId(indicator->text) : QString(),
-                                m_layout.channelBar(), kJumpShown,
+                                m_layout.channelBarWidget(), kJumpShown,
                                 indicator->onTheRight ? right : 0);
 }
 
@@ -100,8 +100,8 @@ void OnVideoIndicators::showPlayerActionFFRW(const QIcon &forward, const QIcon &
     if (m_prevTm > magnitude)
         m_tmOffset += m_prevTm;
     m_prevTm = magnitude;
-    m_overlays.updatePlayerActionFFRW(offset > 0 ? forward : rewind, m_layout.channelBar(),
-                                      m_layout.sidePanel(), magnitude + m_tmOffset,
+    m_overlays.updatePlayerActionFFRW(offset > 0 ? forward : rewind, m_layout.channelBarWidget(),
+                                      m_layout.guidePanelWidget(), magnitude + m_tmOffset,
                                       offset > 0 ? m_core.stage.width() : 0);
 }
 
@@ -178,7 +178,8 @@ std::optional<CaptionPlace> OnVideoIndicators::captionPlace() const
                        .vHeight = int(videoHeight),
                        .vWidth = stage.width()};
     double span = videoHeight;
-    if (const QWidget *panel = visibleSidePanel(), *bar = m_layout.channelBar(); panel && bar) {
+    if (const QWidget *panel = visibleSidePanel(), *bar = m_layout.channelBarWidget();
+        panel && bar) {
         place.vWidth -= panel->width();
         place.y += bar->height() / 2;
         span += bar->height();
@@ -191,7 +192,7 @@ std::optional<CaptionPlace> OnVideoIndicators::captionPlace() const
 
 QWidget *OnVideoIndicators::visibleSidePanel() const
 {
-    return isGuideVisible() ? m_layout.sidePanel() : nullptr;
+    return isGuideVisible() ? m_layout.guidePanelWidget() : nullptr;
 }
 
 } // namespace orvelin

@@ -18,7 +18,7 @@ struct CoreContext;
 class OnVideoIndicators final : public QObject
 {
 public:
-    OnVideoIndicators(const CoreContext &core, const Layout &layout, LumaroMediaPlayback &player,
+    OnVideoIndicators(const CoreContext &core, Layout &layout, LumaroMediaPlayback &player,
                       const ControlChannels &channels, const PlayerSettingsVO &settings,
                       const Screens &screens);
 
@@ -41,7 +41,7 @@ private:
     std::optional<CaptionPlace> captionPlace() const;
 
     const CoreContext &m_core;
-    const Layout &m_layout;
+    Layout &m_layout;
     LumaroMediaPlayback &m_player;
     const ControlChannels &m_channels;
     const PlayerSettingsVO &m_settings;

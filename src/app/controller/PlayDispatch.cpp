@@ -1,5 +1,7 @@
 #include "app/controller/PlayDispatch.h"
 
+#include "app/layouts/FullScreenGuide.h"
+#include "app/layouts/GuidePanel.h"
 #include "app/layouts/Layout.h"
 #include "channels/ControlChannels.h"
 #include "channels/UnlockChannel.h"
@@ -37,7 +39,8 @@ void PlayDispatch::onPlayItem()
 
     PlayRequestVO request(guide->playingItem());
     request.setClickType_(guide->getClickType());
-    m_layout.beforePlay();
+    if (FullScreenGuide *cover = m_layout.fullScreenGuide())
+        cover->beforePlay();
     m_player.playResource(request);
 }
 
@@ -95,7 +98,8 @@ int PlayDispatch::getCurrEpgDuration() const
 
 void PlayDispatch::syncPlayingItemWithEpg(int channelID)
 {
-    m_layout.syncPlayingItemWithEpg(channelID);
+    if (GuidePanel *panel = m_layout.guidePanel())
+        panel->syncPlayingItemWithEpg(channelID);
 }
 
 void PlayDispatch::saveBookmark(const BookmarkRequest &request)
@@ -111,13 +115,13 @@ void PlayDispatch::setEpgFocus()
 
 bool PlayDispatch::epgTimeDeltaOn() const
 {
-    return m_layout.sidePanel() && guide()->epgTimeDeltaOn();
+    return m_layout.guidePanelWidget() && guide()->epgTimeDeltaOn();
 }
 
 void PlayDispatch::setEpgTimeDeltaOn(bool on)
 {
     m_epgTimeDeltaOn = on;
-    if (m_layout.sidePanel())
+    if (m_layout.guidePanelWidget())
         guide()->setEpgTimeDeltaOn(on);
 }
 

@@ -5,6 +5,8 @@
 #include "app/controller/Notices.h"
 #include "app/controller/OnVideoIndicators.h"
 #include "app/controller/Screens.h"
+#include "app/layouts/ChannelBar.h"
+#include "app/layouts/GuidePanel.h"
 #include "app/layouts/Layout.h"
 #include "core/CoreContext.h"
 #include "core/PlayerSettingsVO.h"
@@ -19,21 +21,21 @@ PlayerScreens::PlayerScreens(const Parts &parts)
 
 bool PlayerScreens::isChannelPanelVisible() const
 {
-    const QWidget *bar = m_parts.layout.channelBar();
+    const QWidget *bar = m_parts.layout.channelBarWidget();
     return bar && bar->isVisible();
 }
 
 double PlayerScreens::channelPanelHeight(bool evenIfHidden) const
 {
-    const QWidget *bar = m_parts.layout.channelBar();
+    const QWidget *bar = m_parts.layout.channelBarWidget();
     return bar && (evenIfHidden || bar->isVisible()) ? bar->height() : 0;
 }
 
 double PlayerScreens::epgPanelWidth(bool evenIfHidden) const
 {
-    const Layout &layout = m_parts.layout;
-    const QWidget *panel = layout.sidePanel();
-    return panel && (evenIfHidden || panel->isVisible()) ? panel->width() + layout.edgeGap() : 0;
+    const GuidePanel *panel = m_parts.layout.guidePanel();
+    const QWidget *widget = panel ? panel->panelWidget() : nullptr;
+    return widget && (evenIfHidden || widget->isVisible()) ? widget->width() + panel->edgeGap() : 0;
 }
 
 double PlayerScreens::getControlBarScaleFactor() const
@@ -49,12 +51,14 @@ void PlayerScreens::adjustForMobile()
 
 void PlayerScreens::showChannelPanel()
 {
-    m_parts.layout.showChannelPanel();
+    if (ChannelBar *bar = m_parts.layout.channelBar())
+        bar->showChannelPanel();
 }
 
 void PlayerScreens::closeChannelPanel()
 {
-    m_parts.layout.closeChannelPanel();
+    if (ChannelBar *bar = m_parts.layout.channelBar())
+        bar->closeChannelPanel();
 }
 
 void PlayerScreens::toggleChannelForm()

@@ -10,6 +10,7 @@
 #include "app/controller/PlayerScreens.h"
 #include "app/controller/SessionLifecycle.h"
 #include "app/controller/StartupFlow.h"
+#include "app/layouts/ChannelBar.h"
 #include "app/layouts/Layout.h"
 #include "app/menu/MenuContext.h"
 #include "app/settings/StartupChoices.h"
@@ -223,13 +224,15 @@ void Screens::toggleChannelForm()
 void Screens::showEPG()
 {
     hideSplash();
-    m_menu.layout().showChannelPanel();
+    if (ChannelBar *bar = m_menu.layout().channelBar())
+        bar->showChannelPanel();
 }
 
 void Screens::hideEPG()
 {
     hideSplash();
-    m_menu.layout().closeChannelPanel();
+    if (ChannelBar *bar = m_menu.layout().channelBar())
+        bar->closeChannelPanel();
 }
 
 void Screens::showGuide()

@@ -6,6 +6,7 @@
 #include "app/controller/LocalSettings.h"
 #include "app/controller/Notices.h"
 #include "app/controller/Screens.h"
+#include "app/layouts/ChannelBar.h"
 #include "app/layouts/Layout.h"
 #include "app/settings/ServiceSettings.h"
 #include "core/AlertTimed.h"
@@ -131,7 +132,8 @@ void SessionLifecycle::clearLoginInfo()
 {
     RememberedLogin(m_menu.core()).forget();
     m_menu.userInfo().clear();
-    m_menu.layout().onUserChanged();
+    if (ChannelBar *bar = m_menu.layout().channelBar())
+        bar->onUserChanged();
 }
 
 void SessionLifecycle::logoutAndRestartAlert()

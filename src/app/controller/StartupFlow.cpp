@@ -11,6 +11,8 @@
 #include "app/controller/PlayDispatch.h"
 #include "app/controller/Screens.h"
 #include "app/controller/SessionLifecycle.h"
+#include "app/layouts/ChannelBar.h"
+#include "app/layouts/GuidePanel.h"
 #include "app/layouts/Layout.h"
 #include "app/settings/ServiceSettings.h"
 #include "app/settings/StartupChoices.h"
@@ -204,7 +206,8 @@ void StartupFlow::onDemoChosen()
     if (m_menu.userInfo().isDemo())
         return m_menu.notices().showDemoUserMsg();
     m_menu.userInfo().setAsDemo();
-    m_menu.layout().onUserChanged();
+    if (ChannelBar *bar = m_menu.layout().channelBar())
+        bar->onUserChanged();
 }
 
 void StartupFlow::removeLoginScreen()
@@ -354,7 +357,8 @@ void StartupFlow::onEpgInitialized()
     m_menu.screens().hideSplash();
     m_menu.screens().showSplash();
     m_menu.localSettings().loadLocalSettings();
-    m_menu.layout().onGuideInitialized();
+    if (GuidePanel *panel = m_menu.layout().guidePanel())
+        panel->onGuideInitialized();
     m_menu.localSettings().setMediaPlaybackPars();
     m_menu.masterTimer().start();
 }
@@ -453,8 +457,8 @@ void StartupFlow::openStartupScreen()
         m_menu.showChannelList();
     else if (option == STARTUP_SHOW_MENU)
         m_menu.showControlMenu();
-    else
-        m_menu.layout().showChannelPanel();
+    else if (ChannelBar *bar = m_menu.layout().channelBar())
+        bar->showChannelPanel();
 }
 
 void StartupFlow::completeWithoutScreens(Timer::Duration delay)

@@ -2,14 +2,28 @@
 
 #include "app/MirnakMenu.h"
 #include "app/controller/PlayDispatch.h"
+#include "app/layouts/ChannelBar.h"
+#include "app/layouts/GuidePanel.h"
 #include "guide/Guide.h"
 #include "player/LumaroMediaPlayback.h"
 
 namespace orvelin {
 
+QWidget *Layout::channelBarWidget()
+{
+    const ChannelBar *bar = channelBar();
+    return bar ? bar->barWidget() : nullptr;
+}
+
+QWidget *Layout::guidePanelWidget()
+{
+    const GuidePanel *panel = guidePanel();
+    return panel ? panel->panelWidget() : nullptr;
+}
+
 bool Layout::onArrowKey()
 {
-    if (channelBar() && channelBar()->isVisible())
+    if (const QWidget *bar = channelBarWidget(); bar && bar->isVisible())
         return true;
     showPanels(true);
     return false;

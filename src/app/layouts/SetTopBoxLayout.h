@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/layouts/FullScreenGuide.h"
 #include "app/layouts/Layout.h"
 
 #include <QPointer>
@@ -9,7 +10,7 @@ namespace orvelin {
 class ComboEPG;
 
 /// For a remote control or touch: the picture fills the screen, and the guide covers it on demand.
-class SetTopBoxLayout final : public Layout
+class SetTopBoxLayout final : public Layout, public FullScreenGuide
 {
     Q_OBJECT
 
@@ -21,15 +22,15 @@ public:
     bool isLoaded() const override;
     void onCorePlayerLoaded() override;
 
+    FullScreenGuide *fullScreenGuide() override { return this; }
+
     Guide *guide() const override;
     ChannelListScreen *createChannelList() override;
-    int channelForList() const override;
 
     void toggleChannelForm() override;
     void showPanels(bool show) override;
     void itemIsPlaying() override;
     void onPlaybackStopped() override;
-    void beforePlay() override;
 
     void resizeScreens() override;
     void focusGuide() override;
@@ -41,6 +42,11 @@ public:
     void clickCurrentChannel_() override;
 
     void setShowStreamDelay(bool show) override;
+
+    // The full-screen guide
+
+    void beforePlay() override;
+    int channelForList() const override;
     void toggleBufferInfo() override;
 
 signals:

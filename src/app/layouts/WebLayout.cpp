@@ -164,7 +164,7 @@ bool WebLayout::isLoaded() const
 
 void WebLayout::onCorePlayerLoaded()
 {
-    for (QWidget *panel : {channelBar(), sidePanel()}) {
+    for (QWidget *panel : {barWidget(), panelWidget()}) {
         if (panel)
             panel->setEnabled(true);
     }
@@ -183,12 +183,12 @@ Guide *WebLayout::guide() const
     return m_epgPanel;
 }
 
-QWidget *WebLayout::channelBar() const
+QWidget *WebLayout::barWidget() const
 {
     return m_chanPanel;
 }
 
-QWidget *WebLayout::sidePanel() const
+QWidget *WebLayout::panelWidget() const
 {
     return m_epgPanel;
 }

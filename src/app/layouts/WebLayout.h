@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/layouts/ChannelBar.h"
+#include "app/layouts/GuidePanel.h"
 #include "app/layouts/Layout.h"
 #include "platform/base/Timer.h"
 
@@ -16,28 +18,24 @@ struct JexEvent;
 ///
 /// They come up in turn. The bar fades in and clicks the start channel; then the panel is made and
 /// given that click; once it has its first day it fades in too.
-class WebLayout final : public Layout
+class WebLayout final : public Layout, public ChannelBar, public GuidePanel
 {
 public:
     explicit WebLayout(MirnakMenu &menu);
 
     void loadChannels() override;
     void showStartChannel(int channelID) override;
-    void onGuideInitialized() override;
     bool isLoaded() const override;
     void onCorePlayerLoaded() override;
-    void onUserChanged() override;
+
+    ChannelBar *channelBar() override { return this; }
+    GuidePanel *guidePanel() override { return this; }
 
     Guide *guide() const override;
-    QWidget *channelBar() const override;
-    QWidget *sidePanel() const override;
-    int edgeGap() const override;
     ChannelListScreen *createChannelList() override;
 
     void toggleChannelForm() override;
     void showPanels(bool show) override;
-    void showChannelPanel() override;
-    void closeChannelPanel() override;
     void itemIsPlaying() override;
     void onPlaybackStopped() override;
 
@@ -48,14 +46,26 @@ public:
     void playChannel(const ChannelSelectedEvent &channel) override;
     void playTypedChannel(int firstDigit, Key secondKey) override;
     void clickNextChannel(bool up) override;
-    void clickNextGroup_(bool back) override;
     void clickCurrentChannel_() override;
+
+    // The channel bar
+
+    QWidget *barWidget() const override;
+    void onUserChanged() override;
+    void showChannelPanel() override;
+    void closeChannelPanel() override;
+    void clickNextGroup_(bool back) override;
     bool setChannelGroup_(int group, bool clickFirst) override;
     void onChannelOrderDropped() override;
-    void syncPlayingItemWithEpg(int channelID) override;
-    bool isEpgLoading() const override { return m_isEpgLoading; }
     bool isClickChannelInProgress() const override { return m_clickChannelInProgress; }
 
+    // The guide panel
+
+    QWidget *panelWidget() const override;
+    int edgeGap() const override;
+    void onGuideInitialized() override;
+    bool isEpgLoading() const override { return m_isEpgLoading; }
+    void syncPlayingItemWithEpg(int channelID) override;
     void playSelectedItem() override;
     void selectNextItem(bool up) override;
     void selectNextDate(bool back) override;

@@ -5,6 +5,8 @@
 #include "app/MirnakMenu.h"
 #include "app/controller/Screens.h"
 #include "app/controller/SessionLifecycle.h"
+#include "app/layouts/FullScreenGuide.h"
+#include "app/layouts/GuidePanel.h"
 #include "app/layouts/Layout.h"
 #include "core/AgentTraits.h"
 #include "guide/Guide.h"
@@ -114,7 +116,8 @@ MenuContext::Page MenuContext::epgControlMenu()
     };
     const auto showCalendar = [this] {
         m_menu.screens().showGuide();
-        m_menu.layout().showArchiveCalendar();
+        if (GuidePanel *panel = m_menu.layout().guidePanel())
+            panel->showArchiveCalendar();
     };
     return {
         .slot = MIX_EPG_CONTROL_,
@@ -127,7 +130,7 @@ MenuContext::Page MenuContext::epgControlMenu()
                 {QT_TRID_NOOP("cmenu.epgControl.search"), area(&Guide::commonSearchTab)},
                 {QT_TRID_NOOP("cmenu.epgControl.bookmarks"), area(&Guide::bookmarksTab)},
                 {QT_TRID_NOOP("cmenu.epgControl.calendar"), showCalendar,
-                 m_menu.getGUIStyle() == GUI_STYLE_WEB},
+                 m_menu.layout().guidePanel() != nullptr},
             },
         .pinsControlBar = true,
     };
@@ -191,8 +194,12 @@ MenuContext::Page MenuContext::otherMenus()
                  .enabled = serverKnown,
                  .closes = false},
                 {.label = QT_TRID_NOOP("cmenu.other.toggleBufferInfo"),
-                 .action = [this] { m_menu.layout().toggleBufferInfo(); },
-                 .present = m_menu.getGUIStyle() != GUI_STYLE_WEB,
+                 .action =
+                     [this] {
+                         if (FullScreenGuide *cover = m_menu.layout().fullScreenGuide())
+                             cover->toggleBufferInfo();
+                     },
+                 .present = m_menu.layout().fullScreenGuide() != nullptr,
                  .enabled = serverKnown,
                  .closes = false},
                 {QT_TRID_NOOP("cmenu.other.terminatePlayer"),
