@@ -1,5 +1,6 @@
 #include "support/ui/StageTest.h"
 
+#include "platform/ui/Downscale.h"
 #include "skins/InitCSS.h"
 
 #include <QDir>
@@ -112,7 +113,7 @@ void screenshot(const QString &name)
     if (folder.isEmpty())
         return;
     settle();
-    EXPECT_TRUE(Stage::current()->grab().save(QDir(folder).filePath(name + ".png"_L1)));
+    EXPECT_TRUE(Downscale::picture(Stage::current()).save(QDir(folder).filePath(name + ".png"_L1)));
 }
 
 StageTest::StageTest()
