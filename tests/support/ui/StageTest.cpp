@@ -116,7 +116,8 @@ void screenshot(const QString &name)
     EXPECT_TRUE(Downscale::picture(Stage::current()).save(QDir(folder).filePath(name + ".png"_L1)));
 }
 
-StageTest::StageTest()
+StageTest::StageTest(qreal scaleFactor)
+    : stage(scaleFactor)
 {
     InitCSS::applyDarkCSS();
     stage.resize(960, 540);

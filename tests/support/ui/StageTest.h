@@ -44,7 +44,8 @@ PopUp *topMostOf(Stage &stage)
 class StageTest : public testing::Test
 {
 protected:
-    StageTest();
+    /// `scaleFactor` is the one that the program would have put into force, as QT_SCALE_FACTOR.
+    explicit StageTest(qreal scaleFactor = 1);
 
     /// Adds a pop-up and centres it.
     template <typename PopUp>
