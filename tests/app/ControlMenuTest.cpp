@@ -1,6 +1,7 @@
 #include "app/controller/LocalSettings.h"
 #include "app/menu/MenuContext.h"
 #include "controls/TwoLabelButton.h"
+#include "platform/ui/Downscale.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Keys.h"
 #include "support/app/AppTest.h"
@@ -8,6 +9,10 @@
 #include "support/remote/Remote.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace orvelin::test {
 namespace {
@@ -108,6 +113,81 @@ TEST_F(ControlMenus, FitEveryPageInRussianInBothThemes)
             choose({Key::M});
             ASSERT_TRUE(reach([this] { return !popUp<ControlMenu>(); }));
         }
+    }
+}
+
+/// The contrast of two colours, from 1 to 21, as readers of screens reckon it.
+double contrast(QColor one, QColor other)
+{
+    const auto luminance = [](QColor colour) {
+        const auto linear = [](double value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+               + 0.0722 * linear(colour.blueF());
+    };
+    const double a = luminance(one);
+    const double b = luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+/// How the strongest pixel of the text stands out from the colour that most of the area has.
+double textContrast(const QImage &picture, const QRect &area)
+{
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    }
+    const QColor ground(std::ranges::max_element(counts, {}, [](const auto &count) {
+                            return count.second;
+                        })->first);
+    double strongest = 1;
+    for (const auto &[pixel, count] : counts)
+        strongest = std::max(strongest, contrast(QColor(pixel), ground));
+    return strongest;
+}
+
+TEST_F(ControlMenus, DimDisabledItemsYetKeepThemLegibleInBothThemes)
+{
+    for (const auto &[style, theme] :
+         {std::pair(GUI_STYLE_STB, COLOR_THEME_DARK), {GUI_STYLE_WEB, COLOR_THEME_LIGHT}}) {
+        SCOPED_TRACE(theme);
+        app.reset();
+        storeSettings([theme = theme](SettingsModel &settings) {
+            settings.colorTheme = theme;
+            settings.startupOption = STARTUP_SHOW_NONE;
+        });
+        rememberLogin(style);
+        stage.resize(1280, 720);
+        launch(style == GUI_STYLE_WEB ? "https://tv.example/" : "");
+        ASSERT_TRUE(reachLoaded());
+
+        // With nothing playing, the guide, the audio language and the bookmark are disabled.
+        choose({Key::M});
+        const ControlMenu *window = await<ControlMenu>();
+        ASSERT_TRUE(window);
+        pass(500ms);
+        const QImage picture = Downscale::picture(&stage).toImage();
+        double dimmest = 21;
+        double brightestDisabled = 1;
+        int disabled = 0;
+        for (const TwoLabelButton *item : window->items()) {
+            if (item->isChecked() || item->hasFocus())
+                continue;
+            const QRect area(item->mapTo(&stage, QPoint()), item->size());
+            const double measured = textContrast(picture, area.adjusted(2, 2, -2, -2));
+            if (item->isEnabled()) {
+                dimmest = std::min(dimmest, measured);
+            } else {
+                ++disabled;
+                brightestDisabled = std::max(brightestDisabled, measured);
+                EXPECT_GE(measured, 3) << qPrintable(item->text());
+            }
+        }
+        EXPECT_GE(disabled, 3);
+        EXPECT_GT(dimmest, 2 * brightestDisabled);
+        screenshot(u"app-menu-disabled-%1"_s.arg(theme));
     }
 }
 
