@@ -191,9 +191,11 @@ void Login::logIn()
         complain(qtTrId("login.enterPassword"), m_password->input);
     } else if (beginCall()) {
         m_sentPassword = password;
-        mainDM()->getLoginInfo2(email, password, u""_s, userCookie,
-                                GlobalFuncs::getDeviceCaps(playerSettings()),
-                                RememberedLogin(core()).previousSessionID());
+        mainDM()->getLoginInfo2({.email = email,
+                                 .password = password,
+                                 .userCookie = userCookie,
+                                 .deviceCaps = GlobalFuncs::getDeviceCaps(playerSettings()),
+                                 .lastSessionID = RememberedLogin(core()).previousSessionID()});
     }
 }
 

@@ -108,8 +108,11 @@ void Register::onEmailChecked(const Value &answer)
     } else if (answer.looselyEquals(0)) {
         passes(m_email, qtTrId("register.email.doesNotExist"));
     } else {
-        mainDM()->createUser(checked.email.toLower(), checked.password, playerSettings().agentCode,
-                             playerSettings().agentID, Texts::id());
+        mainDM()->createUser({.email = checked.email.toLower(),
+                              .password = checked.password,
+                              .agentCode = playerSettings().agentCode,
+                              .agent = playerSettings().agentID,
+                              .language = Texts::id()});
     }
 }
 

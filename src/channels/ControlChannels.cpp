@@ -1,6 +1,7 @@
 #include "channels/ControlChannels.h"
 
 #include "account/UserInfoVO.h"
+#include "channels/ChannelsTrace.h"
 #include "core/CoreContext.h"
 #include "core/PlayerSettingsVO.h"
 #include "logos/ChannelLogos.h"
@@ -13,6 +14,7 @@ ControlChannels::ControlChannels(const CoreContext &core, QObject *parent)
     , m_loader(core, m_mainDM)
 {
     m_mainDM.setFaultHandler([this, &core](const NetError &error) {
+        qCInfo(lcChannels) << "Loading the channels failed";
         ServiceClient::reportFault(core, u"2"_s);
         emit fault(error);
     });
@@ -150,6 +152,8 @@ void ControlChannels::clearLineUp()
 void ControlChannels::takeLineUp()
 {
     m_lineUp.setChannels(m_loader.result().channels);
+    qCInfo(lcChannels) << "A line-up of" << m_loader.result().channels.size() << "channels and"
+                       << m_loader.result().profiles.size() << "profiles";
     m_order.begin();
     m_profiles.reset(m_loader.request().userID, m_loader.result().profiles);
     emit gotChannelInfo();

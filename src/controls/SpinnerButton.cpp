@@ -1,5 +1,6 @@
 #include "controls/SpinnerButton.h"
 
+#include "platform/base/Trace.h"
 #include "platform/ui/Style.h"
 #include "skins/ArrowButtonSkin.h"
 
@@ -19,9 +20,9 @@ SpinnerButton::SpinnerButton(Direction direction, QSize size, QWidget *parent)
 void SpinnerButton::paintEvent(QPaintEvent *)
 {
     const Style style = Style::of(this);
+    // The style sheet gives every spinner button an arrow skin.
     const auto *skin = dynamic_cast<const ArrowButtonSkin *>(style.skin("skinClass"));
-    if (!skin)
-        return;
+    ORVELIN_CHECK(skin, return);
 
     const SkinState state = SkinState::of(this);
     QPainter painter(this);

@@ -2,14 +2,11 @@
 
 #include "core/AlertDialog.h"
 #include "core/CoreContext.h"
-
-#include <QLoggingCategory>
+#include "core/CoreTrace.h"
 
 namespace orvelin {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcService, "orvelin.service", QtWarningMsg)
 
 bool isNoAnswer(const Value &answer)
 {
@@ -46,12 +43,15 @@ void DataModule::onPostResult(const Operation &operation, const Value &answer, b
 {
     ValueList &results = answers(operation).emplace(answer.toList());
     if (isNoAnswer(answer)) {
+        qCInfo(lcCore) << operation.name << "was answered with nothing";
         emit postRefused();
         if (reportErrors)
             showWriteError(operation.name + u" NO Post Result."_s);
         return;
     }
     if (reportErrors && answer[u"RESULT_ID"_s].toInt() < 0) {
+        qCInfo(lcCore) << operation.name << "was refused with error"
+                       << answer[u"ERR_NUM"_s].toString();
         emit postRefused();
         showWriteError(u"%1 Returned ERROR: (%2, %3)"_s.arg(
             operation.name, answer[u"ERR_NUM"_s].toString(), answer[u"ERR_MSG"_s].toString()));
@@ -64,8 +64,8 @@ void DataModule::onPostResult(const Operation &operation, const Value &answer, b
 void DataModule::faultHandler(const QString &service, const NetError &fault)
 {
     // Not the fault's message: a service may quote the arguments, passwords among them.
-    qCInfo(lcService) << "A call to" << service << "failed, kind" << int(fault.kind) << "status"
-                      << fault.httpStatus;
+    qCInfo(lcCore) << "A call to" << service << "failed, kind" << int(fault.kind) << "status"
+                   << fault.httpStatus;
     if (const FaultHandler handler = customFaultHandler)
         handler(fault);
     else

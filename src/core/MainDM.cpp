@@ -1,6 +1,7 @@
 #include "core/MainDM.h"
 
 #include "core/CoreContext.h"
+#include "core/CoreTrace.h"
 
 namespace orvelin {
 
@@ -9,13 +10,6 @@ namespace {
 Value textOrNull(const std::optional<QString> &text)
 {
     return text ? Value(*text) : Value();
-}
-
-template <typename T, size_t Count>
-void append(ValueList &arguments, const std::array<T, Count> &group)
-{
-    for (const T &argument : group)
-        arguments.append(argument);
 }
 
 } // namespace
@@ -45,10 +39,12 @@ void MainDM::call(const Operation &operation, const ValueList &arguments)
             onGetData(operation, answer);
         endCall();
     });
-    connect(remoteCall, &RemoteCall::failed, this, [this, service](const NetError &fault) {
-        faultHandler(service, fault);
-        endCall();
-    });
+    connect(remoteCall, &RemoteCall::failed, this,
+            [this, operation, service](const NetError &fault) {
+                qCInfo(lcCore) << "The call of" << operation.name << "failed";
+                faultHandler(service, fault);
+                endCall();
+            });
 }
 
 void MainDM::endCall()
@@ -57,11 +53,10 @@ void MainDM::endCall()
         deleteLater();
 }
 
-void MainDM::getLoginInfo2(const QString &email, const QString &password, const QString &loginToken,
-                           const QString &userCookie, const QString &deviceCaps,
-                           const QString &lastSessionID)
+void MainDM::getLoginInfo2(const LoginQuery &query)
 {
-    call(OPN_getLoginInfo2, {email, password, loginToken, userCookie, deviceCaps, lastSessionID});
+    call(OPN_getLoginInfo2, {query.email, query.password, query.loginToken, query.userCookie,
+                             query.deviceCaps, query.lastSessionID});
 }
 
 void MainDM::remindPassword(const QString &email, int agent, int language)
@@ -79,22 +74,20 @@ void MainDM::isEmailValid(const QString &email)
     call(OPN_isEmailValid, {email});
 }
 
-void MainDM::createUser(const QString &email, const QString &password, const QString &agentCode,
-                        int agent, int language)
+void MainDM::createUser(const NewUser &user)
 {
-    call(OPN_createUser, {email, password, agentCode, agent, language});
+    call(OPN_createUser, {user.email, user.password, user.agentCode, user.agent, user.language});
 }
 
 void MainDM::payOrvelin(const Payment &payment)
 {
-    ValueList arguments{payment.userID};
-    append(arguments, payment.payer);
-    arguments.append(payment.amount);
-    append(arguments, payment.card);
-    append(arguments, payment.order);
-    arguments.append(payment.coupon);
-    append(arguments, payment.options);
-    call(OPN_payOrvelin, arguments);
+    const Payment &p = payment;
+    call(OPN_payOrvelin,
+         {p.userID,    p.firstName,  p.lastName,    p.address,      p.city,
+          p.state,     p.postalCode, p.country,     p.phone,        p.email,
+          p.amount,    p.cardType,   p.cardNumber,  p.cardExpiry,   p.cardSecurityCode,
+          p.orderType, p.orderCount, p.playerCount, p.currencyZone, p.couponText,
+          p.language,  p.agent,      p.gatewayID});
 }
 
 void MainDM::changePassword(int userID, const QString &oldPassword, const QString &newPassword)
@@ -112,31 +105,31 @@ void MainDM::checkForQivRecurrentPayment(int userID)
     call(OPN_checkForQivRecurrentPayment, {userID});
 }
 
-void MainDM::cancelQivRecurrentPayment(int userID, const QString &subscriptionID,
-                                       const QString &password, int language, int gatewayID)
+void MainDM::cancelQivRecurrentPayment(const RecurrentPaymentCancellation &cancellation)
 {
-    call(OPN_cancelQivRecurrentPayment, {userID, subscriptionID, password, language, gatewayID});
+    const RecurrentPaymentCancellation &c = cancellation;
+    call(OPN_cancelQivRecurrentPayment,
+         {c.userID, c.subscriptionID, c.password, c.language, c.gatewayID});
 }
 
-void MainDM::updateFbPostInfo(const QString &fbUserID, const QString &firstName,
-                              const QString &lastName, const QString &gender, const QString &locale,
-                              const QString &name, int timeZone, const QString &link, int flag,
-                              int resultCode, int userID)
+void MainDM::updateFbPostInfo(const FbPostInfo &post)
 {
-    call(OPN_updateFbPostInfo, {fbUserID, firstName, lastName, gender, locale, name, timeZone, link,
-                                flag, resultCode, userID});
+    call(OPN_updateFbPostInfo,
+         {post.fbUserID, post.firstName, post.lastName, post.gender, post.locale, post.name,
+          post.timeZone, post.link, post.flag, post.resultCode, post.userID});
 }
 
-void MainDM::getCoupon(int userID, const QString &couponText, int orderCount, int orderType,
-                       int language)
+void MainDM::getCoupon(const CouponQuery &query)
 {
-    call(OPN_getCoupon, {userID, couponText, orderCount, orderType, language});
+    call(OPN_getCoupon,
+         {query.userID, query.couponText, query.orderCount, query.orderType, query.language});
 }
 
-void MainDM::applyCoupon(int userID, int couponID, const QString &expiry, int relatedOrderType,
-                         const QString &couponText, int language)
+void MainDM::applyCoupon(const CouponApplication &application)
 {
-    call(OPN_applyCoupon, {userID, couponID, expiry, relatedOrderType, couponText, language});
+    const CouponApplication &a = application;
+    call(OPN_applyCoupon,
+         {a.userID, a.couponID, a.expiry, a.relatedOrderType, a.couponText, a.language});
 }
 
 void MainDM::submitUserAnswer(int userID, const QString &answer)
@@ -164,12 +157,10 @@ void MainDM::getAppSettings(int agent, const QString &version, int playerType, i
     call(OPN_getAppSettings, {agent, version, playerType, forcedLanguage});
 }
 
-void MainDM::getPlayerSettings(const QString &bypassKey, const QString &userCookie,
-                               const QString &sessionID, int agent, const QString &version,
-                               int playerType, int forcedLanguage)
+void MainDM::getPlayerSettings(const PlayerSettingsQuery &query)
 {
-    call(OPN_getPlayerSettings,
-         {bypassKey, userCookie, sessionID, agent, version, playerType, forcedLanguage});
+    call(OPN_getPlayerSettings, {query.bypassKey, query.userCookie, query.sessionID, query.agent,
+                                 query.version, query.playerType, query.forcedLanguage});
 }
 
 void MainDM::getChannelInfo(int userID, const QString &deviceCaps, const QString &version,
@@ -214,16 +205,12 @@ void MainDM::getBookmarkByGUID(const QString &guid)
     call(OPN_getBookmarkByGUID, {guid});
 }
 
-void MainDM::saveBookmark(int userID, int channelID, int day, int streamTime, int encoderTaskID,
-                          const QString &title, int saveForSelf,
-                          const std::optional<QString> &otherUserEmail,
-                          const std::optional<QString> &sendToEmail,
-                          const std::optional<QString> &emailSubject,
-                          const std::optional<QString> &link)
+void MainDM::saveBookmark(const NewBookmark &bookmark)
 {
-    call(OPN_saveBookmark, {userID, channelID, day, streamTime, encoderTaskID, title, saveForSelf,
-                            textOrNull(otherUserEmail), textOrNull(sendToEmail),
-                            textOrNull(emailSubject), textOrNull(link)});
+    const NewBookmark &b = bookmark;
+    call(OPN_saveBookmark, {b.userID, b.channelID, b.day, b.streamTime, b.encoderTaskID, b.title,
+                            b.saveForSelf, textOrNull(b.otherUserEmail), textOrNull(b.sendToEmail),
+                            textOrNull(b.emailSubject), textOrNull(b.link)});
 }
 
 void MainDM::delBookmark(int bookmarkID)
@@ -266,11 +253,11 @@ void MainDM::getStateList()
     call(OPN_getStateList, {});
 }
 
-void MainDM::addEditContact(int userID, const std::array<QString, 7> &contact)
+void MainDM::addEditContact(const Contact &contact)
 {
-    ValueList arguments{userID};
-    append(arguments, contact);
-    call(OPN_addEditContact, arguments);
+    const Contact &c = contact;
+    call(OPN_addEditContact,
+         {c.userID, c.firstName, c.lastName, c.address, c.city, c.postalCode, c.country, c.phone});
 }
 
 void MainDM::getChannelDateEPG(int channelID, int day, int userID)

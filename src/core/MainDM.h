@@ -4,7 +4,7 @@
 #include "platform/base/Literals.h"
 #include "platform/net/RemotingClient.h"
 
-#include <array>
+#include <optional>
 
 namespace orvelin {
 
@@ -70,16 +70,141 @@ public:
     static constexpr Operation OPN_searchEPG{"searchEPG"_L1, EPG, Read};
     static constexpr Operation OPN_getNowOn{"getNowOn"_L1, EPG, Read};
 
-    /// The arguments of a card payment, in the groups in which they are sent.
+    // The arguments of the calls that take more than four, under the names that the service gives
+    // them. Fields go out in the order in which they are declared, which designated initialisers
+    // also hold the caller to.
+
+    struct LoginQuery
+    {
+        QString email{};
+        QString password{};   ///< Empty for a login by token.
+        QString loginToken{}; ///< Empty for a login by password.
+        QString userCookie{}; ///< The installation's device cookie.
+        QString deviceCaps{};
+        QString lastSessionID{};
+    };
+
+    struct NewUser
+    {
+        QString email{};
+        QString password{};
+        QString agentCode{};
+        int agent = 0;
+        int language = 0;
+    };
+
+    /// The service documents only the kinds of a payment's arguments; the names say what a card
+    /// payment carries in those places.
     struct Payment
     {
         int userID = 0;
-        std::array<QString, 9> payer{};
+        QString firstName{};
+        QString lastName{};
+        QString address{};
+        QString city{};
+        QString state{};
+        QString postalCode{};
+        QString country{};
+        QString phone{};
+        QString email{};
         double amount = 0;
-        std::array<QString, 4> card{};
-        std::array<int, 4> order{};
-        QString coupon{};
-        std::array<int, 3> options{};
+        QString cardType{};
+        QString cardNumber{};
+        QString cardExpiry{};
+        QString cardSecurityCode{};
+        int orderType = 0;
+        int orderCount = 0;
+        int playerCount = 0;
+        int currencyZone = 0;
+        QString couponText{};
+        int language = 0;
+        int agent = 0;
+        int gatewayID = 0;
+    };
+
+    struct RecurrentPaymentCancellation
+    {
+        int userID = 0;
+        QString subscriptionID{};
+        QString password{}; ///< Typed again to confirm.
+        int language = 0;
+        int gatewayID = 0;
+    };
+
+    /// What the social network tells of the poster, and how the post ended.
+    struct FbPostInfo
+    {
+        QString fbUserID{};
+        QString firstName{};
+        QString lastName{};
+        QString gender{};
+        QString locale{};
+        QString name{};
+        int timeZone = 0;
+        QString link{};
+        int flag = 0;
+        int resultCode = 0;
+        int userID = 0;
+    };
+
+    struct CouponQuery
+    {
+        int userID = 0;
+        QString couponText{};
+        int orderCount = 0;
+        int orderType = 0;
+        int language = 0;
+    };
+
+    struct CouponApplication
+    {
+        int userID = 0;
+        int couponID = 0;
+        QString expiry{}; ///< Empty for a free subscription.
+        int relatedOrderType = 0;
+        QString couponText{};
+        int language = 0;
+    };
+
+    struct PlayerSettingsQuery
+    {
+        QString bypassKey{};
+        QString userCookie{};
+        QString sessionID{};
+        int agent = 0;
+        QString version{};
+        int playerType = 0;
+        int forcedLanguage = 0;
+    };
+
+    /// Texts left out go as null.
+    struct NewBookmark
+    {
+        int userID = 0;
+        int channelID = 0;
+        int day = 0;        ///< YYYYMMDD
+        int streamTime = 0; ///< In the unit of the guide rows' start offsets.
+        int encoderTaskID = 0;
+        QString title{};
+        int saveForSelf = 0;
+        std::optional<QString> otherUserEmail{};
+        std::optional<QString> sendToEmail{};
+        std::optional<QString> emailSubject{};
+        std::optional<QString> link{};
+    };
+
+    /// The service documents only the kinds of a contact's arguments; the names say what a
+    /// contact card carries in those places.
+    struct Contact
+    {
+        int userID = 0;
+        QString firstName{};
+        QString lastName{};
+        QString address{};
+        QString city{};
+        QString postalCode{};
+        QString country{};
+        QString phone{};
     };
 
     explicit MainDM(const CoreContext &core, QObject *parent = nullptr);
@@ -88,37 +213,26 @@ public:
     /// have ended, and signals their ends as before.
     void release();
 
-    void getLoginInfo2(const QString &email, const QString &password, const QString &loginToken,
-                       const QString &userCookie, const QString &deviceCaps,
-                       const QString &lastSessionID);
+    void getLoginInfo2(const LoginQuery &query);
     void remindPassword(const QString &email, int agent, int language);
     void updateLoginInfo(const QString &email, const QString &loginToken);
     void isEmailValid(const QString &email);
-    void createUser(const QString &email, const QString &password, const QString &agentCode,
-                    int agent, int language);
+    void createUser(const NewUser &user);
     void payOrvelin(const Payment &payment);
     void changePassword(int userID, const QString &oldPassword, const QString &newPassword);
     void changePin(int userID, const QString &oldPin, const QString &newPin);
     void checkForQivRecurrentPayment(int userID);
-    void cancelQivRecurrentPayment(int userID, const QString &subscriptionID,
-                                   const QString &password, int language, int gatewayID);
-    void updateFbPostInfo(const QString &fbUserID, const QString &firstName,
-                          const QString &lastName, const QString &gender, const QString &locale,
-                          const QString &name, int timeZone, const QString &link, int flag,
-                          int resultCode, int userID);
-    void getCoupon(int userID, const QString &couponText, int orderCount, int orderType,
-                   int language);
-    void applyCoupon(int userID, int couponID, const QString &expiry, int relatedOrderType,
-                     const QString &couponText, int language);
+    void cancelQivRecurrentPayment(const RecurrentPaymentCancellation &cancellation);
+    void updateFbPostInfo(const FbPostInfo &post);
+    void getCoupon(const CouponQuery &query);
+    void applyCoupon(const CouponApplication &application);
     void submitUserAnswer(int userID, const QString &answer);
     void getAvailableSubs(int userID, int language, int agent);
     void getPrices(int userID, int language, int currencyZone);
     void getLastSubInfo(int userID);
 
     void getAppSettings(int agent, const QString &version, int playerType, int forcedLanguage);
-    void getPlayerSettings(const QString &bypassKey, const QString &userCookie,
-                           const QString &sessionID, int agent, const QString &version,
-                           int playerType, int forcedLanguage);
+    void getPlayerSettings(const PlayerSettingsQuery &query);
     void getChannelInfo(int userID, const QString &deviceCaps, const QString &version, int agent);
     void getProfiles(int userID, const QString &deviceCaps, const QString &version, int agent);
     void createProfile(int userID, const QString &name, const QString &channelsOrder);
@@ -128,12 +242,7 @@ public:
     void terminateSession(const QString &sessionID);
     void getBookmarks(int userID);
     void getBookmarkByGUID(const QString &guid);
-    void saveBookmark(int userID, int channelID, int day, int streamTime, int encoderTaskID,
-                      const QString &title, int saveForSelf,
-                      const std::optional<QString> &otherUserEmail,
-                      const std::optional<QString> &sendToEmail,
-                      const std::optional<QString> &emailSubject,
-                      const std::optional<QString> &link);
+    void saveBookmark(const NewBookmark &bookmark);
     void delBookmark(int bookmarkID);
     void getBookmarkEmails(int userID);
     void delBookmarkEmail(int emailID);
@@ -143,7 +252,7 @@ public:
     void getUserContact(int userID);
     void getCountryList(int language);
     void getStateList();
-    void addEditContact(int userID, const std::array<QString, 7> &contact);
+    void addEditContact(const Contact &contact);
 
     void getChannelDateEPG(int channelID, int day, int userID);
     void searchEPG(int userID, const QString &text, int inDescriptions);

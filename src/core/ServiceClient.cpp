@@ -2,6 +2,7 @@
 
 #include "core/AlertDialog.h"
 #include "core/CoreContext.h"
+#include "core/CoreTrace.h"
 #include "core/funcs/Wording.h"
 
 namespace orvelin {
@@ -31,6 +32,7 @@ void ServiceClient::reportFaultsAs(const QString &site)
 
 void ServiceClient::reportFault(const CoreContext &core, const QString &site)
 {
+    qCInfo(lcCore) << "A service fault is shown as connection error #" << site;
     core.busy.hideGlobalSplash();
     core.stage.cursors().removeBusyCursor();
     AlertDialog::showError(GlobalFuncs::connectionError(site));

@@ -5,6 +5,7 @@
 #include "core/CoreContext.h"
 #include "core/funcs/Wording.h"
 #include "guide/GuideController.h"
+#include "guide/GuideTrace.h"
 #include "player/LumaroMediaPlayback.h"
 
 #include <algorithm>
@@ -44,6 +45,7 @@ ServiceClient &ControlEPG::client(Request request)
     const auto [entry, isNew] = m_clients.try_emplace(request, m_context.core);
     if (isNew) {
         entry->second.setFaultHandler([this, request](const NetError &) {
+            qCInfo(lcGuide) << "Guide request" << int(request) << "failed";
             if (request == Request::DeleteBookmark)
                 m_bookmarksAreLoaded = false;
             emit dataFaultEvent(request);
@@ -96,7 +98,8 @@ void ControlEPG::fetchDay(int channelID, int dateInt, DayHandler then)
         m_awaitedRequest = nullptr;
         return true;
     };
-    request->setFaultHandler([this, endsAwaited](const NetError &) {
+    request->setFaultHandler([this, endsAwaited, channelID, dateInt](const NetError &) {
+        qCInfo(lcGuide) << "The guide of channel" << channelID << "on" << dateInt << "failed";
         if (endsAwaited())
             emit dataFaultEvent(Request::Day);
     });
@@ -156,6 +159,7 @@ void ControlEPG::saveBookmark(const BookmarkRequest &request)
     auto *save = new ServiceClient(m_context.core);
     save->setParent(this);
     save->setFaultHandler([this, save](const NetError &) {
+        qCInfo(lcGuide) << "Saving a bookmark failed";
         save->deleteLater();
         m_bookmarksAreLoaded = false;
         emit dataFaultEvent(Request::SaveBookmark);
@@ -169,10 +173,17 @@ void ControlEPG::saveBookmark(const BookmarkRequest &request)
         if (reload)
             getBookmarksInfo();
     });
-    (*save)->saveBookmark(m_context.userInfo.userID, m_playingItem.channelID, m_playingItem.dateInt,
-                          streamTime, m_playingItem.encTaskID, request.title,
-                          GlobalFuncs::booleanToInt(request.saveForSelf), request.otherUserEmail,
-                          request.sendEmail, request.emailSubject, request.bookmark);
+    (*save)->saveBookmark({.userID = m_context.userInfo.userID,
+                           .channelID = m_playingItem.channelID,
+                           .day = m_playingItem.dateInt,
+                           .streamTime = streamTime,
+                           .encoderTaskID = m_playingItem.encTaskID,
+                           .title = request.title,
+                           .saveForSelf = GlobalFuncs::booleanToInt(request.saveForSelf),
+                           .otherUserEmail = request.otherUserEmail,
+                           .sendToEmail = request.sendEmail,
+                           .emailSubject = request.emailSubject,
+                           .link = request.bookmark});
 }
 
 GuideRow ControlEPG::localBookmark(int streamTime) const

@@ -6,6 +6,7 @@
 #include "core/funcs/Dates.h"
 #include "guide/GuideController.h"
 #include "guide_fullscreen/Delays.h"
+#include "guide_fullscreen/FullScreenGuideTrace.h"
 #include "guide_fullscreen/RowChoice.h"
 #include "guide_fullscreen/renderers/ComboEPG_Channels.h"
 #include "guide_fullscreen/renderers/ComboEPG_Dates.h"
@@ -350,6 +351,8 @@ void DayBrowser::onEpgPrepared(const GuideDay &day)
 
 void DayBrowser::onDayFault()
 {
+    qCInfo(lcFullScreenGuide) << "The day failed to load"
+                              << (m_phase == Phase::FirstLoad ? "the first time" : "");
     const AlertDialog *box = m_parts.window.showConnectionError();
     if (m_phase == Phase::FirstLoad) {
         connect(box, &AlertDialog::closed, this, &DayBrowser::loadEPGForSelectedDate);

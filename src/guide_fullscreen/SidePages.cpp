@@ -10,6 +10,7 @@
 #include "guide/GuideTexts.h"
 #include "guide/History.h"
 #include "guide_fullscreen/DayBrowser.h"
+#include "guide_fullscreen/FullScreenGuideTrace.h"
 #include "guide_fullscreen/ToolRow.h"
 #include "guide_fullscreen/renderers/ComboEPG_LogoDttmTitle.h"
 #include "guide_fullscreen/renderers/ComboEPG_LogoTmTitle.h"
@@ -280,6 +281,7 @@ void SidePages::openRow(const GuideRow &row)
 
 void SidePages::onFault(ControlEPG::Request request)
 {
+    qCInfo(lcFullScreenGuide) << "A side page's request" << int(request) << "failed";
     switch (request) {
     case ControlEPG::Request::NowOn:
         m_nowOn.endFill();

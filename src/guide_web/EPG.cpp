@@ -9,6 +9,7 @@
 #include "guide_web/PanelMetrics.h"
 #include "guide_web/PanelPlayback.h"
 #include "guide_web/PanelTabBar.h"
+#include "guide_web/WebGuideTrace.h"
 #include "guide_web/days/DateBar.h"
 #include "guide_web/days/DaySelection.h"
 #include "guide_web/days/EpgDayNavigator.h"
@@ -342,6 +343,7 @@ void EPG::endPreparing()
 
 void EPG::onFault(bool ofDay)
 {
+    qCInfo(lcWebGuide) << "A guide request failed" << (ofDay ? "for a day" : "");
     if (ofDay)
         m_parts->days.returnToLastDay();
     ServiceClient::reportFault(m_parts->panel.guide.core, u"4"_s);

@@ -4,6 +4,7 @@
 #include "platform/media/ErrorDisplay.h"
 #include "platform/media/MediaElement.h"
 #include "player/PlaybackContext.h"
+#include "player/PlayerTrace.h"
 #include "player/PlayerView.h"
 
 namespace orvelin {
@@ -37,6 +38,8 @@ void MediaErrorHandler::onUncaughtError(const QString &text)
 
 void MediaErrorHandler::onMediaError(const MediaError &error)
 {
+    // Not the message: it may quote an address, and addresses carry the session.
+    qCInfo(lcPlayer) << "Media error" << int(error.errorID);
     m_listensToPlayer = false;
     m_context.player.setMedia(nullptr);
     m_view.showError(describe(error));

@@ -4,6 +4,7 @@
 #include "core/PlayerSettingsVO.h"
 #include "player/CmdExecCln.h"
 #include "player/CommandReply.h"
+#include "player/PlayerTrace.h"
 
 namespace orvelin {
 
@@ -60,6 +61,7 @@ QString PlayerParsVO::getResourceServer(const QString &fileName, const QDateTime
 {
     const int tier = m_servers.tierFor(fileName, serverTime.date());
     if (tier != m_servers.serverSet()) {
+        qCInfo(lcPlayer) << "Stream servers of tier" << tier;
         if (m_servers.serverSet() != 0)
             sendRequest_(CmdExecCln::SOCK_CMD_PLAY_);
         m_servers.load(tier);
@@ -71,6 +73,8 @@ void PlayerParsVO::swapServers()
 {
     m_servers.swap();
     m_swapTime = Clock::uptime();
+    qCInfo(lcPlayer) << "Swapped the stream servers: now" << m_servers.inUse() << "of set"
+                     << m_servers.resourceNum();
 }
 
 void PlayerParsVO::swapResources()

@@ -5,6 +5,7 @@
 #include "player/ControlBarHost.h"
 #include "player/MediaLoader.h"
 #include "player/PlaybackContext.h"
+#include "player/PlayerTrace.h"
 #include "player/StatusRules.h"
 #include "player/StreamAccess.h"
 #include "player/Watchdogs.h"
@@ -177,6 +178,7 @@ void SessionMonitor::onHlsPlayState(PlayState state)
 void SessionMonitor::onPlaybackError()
 {
     PlaybackStatus &status = m_context.status;
+    qCInfo(lcPlayer) << "Playback error" << status.playbackErrorCount + 1;
     emit playbackHalted();
     m_bar.hide();
     status.removeBusyCursor();
@@ -244,6 +246,8 @@ void SessionMonitor::onQivProtoChanged(const QivProtoChangedEvent &event)
 
 void SessionMonitor::onQivStreamStatus(const QivStreamEvent &event)
 {
+    qCInfo(lcPlayer) << "Stream event" << event.eventType << "code" << event.eventCode << "retry"
+                     << event.data.retryCount.value_or(0);
     const QString counts = u" (%1:%2)\n\n"_s.arg(event.data.ioErr).arg(event.data.secErr);
     switch (event.eventType) {
     case QivStreamEvent::TYPE_SESSION_STATUS:
@@ -283,6 +287,8 @@ void SessionMonitor::onCommResponse(const CommResponseEvent &event)
     if (event.response.isEmpty()) {
         const bool again =
             ++status.responseErrorCount < kMaxCommandFailures && !m_context.usesHls();
+        qCInfo(lcPlayer) << "Command" << event.request.left(1) << "got no answer, failure"
+                         << status.responseErrorCount << (again ? "; again" : "");
         const bool wasPlay = event.request == CmdExecCln::SOCK_CMD_PLAY_;
         if (!wasPlay && event.request != CmdExecCln::SOCK_CMD_PAUSE)
             onGetClientStatus({});
@@ -309,6 +315,8 @@ void SessionMonitor::onCommResponse(const CommResponseEvent &event)
 void SessionMonitor::onGetClientStatus(const QString &response)
 {
     const CommandReply reply(response);
+    qCInfo(lcPlayer) << "Session status word"
+                     << (reply.fieldCount() == 2 ? QString::number(reply.number(1)) : u"none"_s);
     if (response.isEmpty()) {
         m_context.playerPars->swapResources();
     } else if (reply.fieldCount() != 2) {

@@ -6,6 +6,7 @@
 #include "player/ControlBarHost.h"
 #include "player/MediaLoader.h"
 #include "player/PlaybackContext.h"
+#include "player/PlayerTrace.h"
 #include "player/StreamAccess.h"
 
 namespace orvelin {
@@ -92,6 +93,7 @@ void Watchdogs::onPlaying()
 
 void Watchdogs::onIoErrorsRetry()
 {
+    qCInfo(lcPlayer) << "Reloading the stream after input errors";
     m_loader.setAutoRestartOnError(true);
     Timer::singleShot(kIoRetryDelay, this, [this] {
         m_loader.moveStart(-1);
@@ -118,6 +120,7 @@ void Watchdogs::onBufferingTimer()
     if (!status.buffering() && !status.paused())
         return;
 
+    qCInfo(lcPlayer) << "Buffering for too long: reload" << status.bufferingTimerCount_ + 1;
     // A second ahead, in case it is the stream's own flaw that it hangs on.
     m_loader.moveStart(+1);
     status.bufferingTimerStreamTime = status.currentStreamTime;
@@ -136,6 +139,8 @@ void Watchdogs::onBufferingTimerCheck()
         status.bufferingTimerCount_ = 0;
 
     if (status.bufferingTimerCount_ > kMaxBufferingReloads && goal > status.currentStreamTime) {
+        qCInfo(lcPlayer) << "The buffering watchdog stops playback after"
+                         << status.bufferingTimerCount_ << "reloads";
         m_loader.stopPlayback(true);
         AlertDialog::showWarning(qtTrId("lmp.message10"));
         status.bufferingTimerStreamTime = status.currentStreamTime;
@@ -152,6 +157,7 @@ void Watchdogs::onPlayingCheckTimer()
         && status.currentStreamTime >= m_playingCheckCurrStreamTime + kProgressPerPlayingCheck;
     if (!status.playing() || advanced)
         return;
+    qCInfo(lcPlayer) << "The playing watchdog reloads a stream that does not advance";
     ++status.playbackErrorCount;
     m_loader.onCustomLoadMedia();
 }
@@ -181,6 +187,7 @@ void Watchdogs::onReadyPlay()
 
 void Watchdogs::onReadyNoPlayingTimer()
 {
+    qCInfo(lcPlayer) << "Ready but not playing: trying the other servers";
     ++m_context.status.playbackErrorCount;
     if (m_context.playerPars)
         m_context.playerPars->swapResources();

@@ -74,8 +74,11 @@ CancelRecurrentSubsciption::CancelRecurrentSubsciption(const CoreContext &core, 
     connect(m_tPassword->input, &TextInput::change, this,
             [this, btnCancelRecurSubs] { btnCancelRecurSubs->setEnabled(!password().isEmpty()); });
     connect(btnCancelRecurSubs, &Button::clicked, this, [this] {
-        m_mainDM->cancelQivRecurrentPayment(m_userID, m_payment.subscriptionID, password(),
-                                            Texts::id(), m_payment.gatewayID);
+        m_mainDM->cancelQivRecurrentPayment({.userID = m_userID,
+                                             .subscriptionID = m_payment.subscriptionID,
+                                             .password = password(),
+                                             .language = Texts::id(),
+                                             .gatewayID = m_payment.gatewayID});
     });
     connect(btnCloseScreen, &Button::clicked, this, &Form::closeForm);
     connect(this, &Form::closeRequested, this, &Form::closeForm);

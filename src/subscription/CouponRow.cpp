@@ -76,8 +76,11 @@ void CouponRow::checkCoupon()
             emit row->failed();
     });
     m_check->onLoaded(MainDM::OPN_getCoupon, this, &CouponRow::onCouponChecked);
-    (*m_check)->getCoupon(m_userID, tiCoupon->text().trimmed(), m_order.orderCount,
-                          m_order.orderType, Texts::id());
+    (*m_check)->getCoupon({.userID = m_userID,
+                           .couponText = tiCoupon->text().trimmed(),
+                           .orderCount = m_order.orderCount,
+                           .orderType = m_order.orderType,
+                           .language = Texts::id()});
 }
 
 void CouponRow::onCouponChecked(const Value &answer)
@@ -119,8 +122,12 @@ void CouponRow::applyCoupon()
     if (!m_coupon.beginApplying())
         return;
     const CouponTerms &terms = m_coupon.terms();
-    m_mainDM->applyCoupon(m_userID, terms.couponID, terms.expiry, terms.relatedOrderType,
-                          terms.couponText, Texts::id());
+    m_mainDM->applyCoupon({.userID = m_userID,
+                           .couponID = terms.couponID,
+                           .expiry = terms.expiry,
+                           .relatedOrderType = terms.relatedOrderType,
+                           .couponText = terms.couponText,
+                           .language = Texts::id()});
 }
 
 void CouponRow::onCouponApplied(const Value &answer)

@@ -11,7 +11,10 @@ Journey::~Journey()
     const QString printed = output();
     EXPECT_FALSE(printed.contains(u"Sanitizer") || printed.contains(u"runtime error")) << printed;
     const devserver::Account &account = service.account();
-    for (const QString &secret : {account.password, account.loginToken})
+    QStringList secrets{account.password, account.loginToken};
+    for (const auto &session : service.state.sessions)
+        secrets.append(session.first);
+    for (const QString &secret : secrets)
         EXPECT_TRUE(secret.isEmpty() || !printed.contains(secret)) << printed;
 }
 

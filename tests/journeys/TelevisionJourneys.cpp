@@ -6,6 +6,7 @@
 #include "support/base/Files.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 
 #include <random>
 
@@ -88,6 +89,36 @@ TEST_F(Television, ALockedChannelAsksForItsPinAndAPreviewEnds)
     typeChannel(kPreviewChannel);
     ASSERT_TRUE(pictureMoves(kPreviewChannel));
     EXPECT_TRUE(waitFor([&] { return !counter(); }));
+}
+
+TEST_F(Television, LeavesATraceOfItsWorkWithNoSecretInIt)
+{
+    // It comes with the login answer.
+    service.account().pin = u"8062"_s;
+    environment.insert(u"QT_LOGGING_RULES"_s, u"orvelin.*=true"_s);
+    start();
+    logInByKeyboard();
+    ASSERT_TRUE(waitFor([&] { return showsWindow(700); }));
+    runFor(500ms);
+    keys({"Return"});
+    waitUntilReady();
+    keys({"1"});
+    ASSERT_TRUE(pictureMoves(kPlainChannel));
+    powerOff();
+
+    const QString printed = output();
+    EXPECT_THAT(printed.toStdString(), testing::HasSubstr("orvelin.app: Start-up phase: complete"));
+    EXPECT_THAT(printed.toStdString(), testing::HasSubstr("orvelin.channels: A line-up of"));
+    const devserver::Account &account = service.account();
+    EXPECT_FALSE(account.loginToken.isEmpty());
+    QStringList secrets{account.password, account.loginToken};
+    for (const auto &session : service.state.sessions)
+        secrets.append(session.first);
+    EXPECT_GE(secrets.size(), 3);
+    for (const QString &secret : secrets)
+        EXPECT_FALSE(printed.contains(secret, Qt::CaseInsensitive)) << secret;
+    // Four digits alone, not as a part of a longer number.
+    EXPECT_FALSE(printed.contains(QRegularExpression(uR"((?<!\d)8062(?!\d))"_s))) << printed;
 }
 
 TEST_F(Television, AForcedRestartKeepsTheCommandLineAndResumesOnce)

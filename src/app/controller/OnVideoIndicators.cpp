@@ -9,6 +9,7 @@
 #include "core/PopUpUtils.h"
 #include "core/overlays/JexPlayerInfoScreen.h"
 #include "guide/Guide.h"
+#include "platform/base/Trace.h"
 #include "platform/ui/Stage.h"
 #include "player/LumaroMediaPlayback.h"
 
@@ -65,8 +66,7 @@ OnVideoIndicators::OnVideoIndicators(MirnakMenu &menu)
 void OnVideoIndicators::jumpAction(const QIcon &icon, int kind)
 {
     const auto indicator = std::ranges::find(kJumpIndicators, kind, &JumpIndicator::kind);
-    if (indicator == std::end(kJumpIndicators))
-        return;
+    ORVELIN_CHECK(indicator != std::end(kJumpIndicators), return);
     const int right =
         m_menu.core().stage.width() - (visibleSidePanel() ? visibleSidePanel()->width() : 0);
     m_overlays.showPlayerAction(icon, indicator->text ? qtTrId(indicator->text) : QString(),

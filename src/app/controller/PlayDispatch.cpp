@@ -6,6 +6,7 @@
 #include "app/layouts/Layout.h"
 #include "channels/UnlockChannel.h"
 #include "guide/Guide.h"
+#include "platform/base/Trace.h"
 #include "platform/ui/Stage.h"
 #include "player/LumaroMediaPlayback.h"
 
@@ -17,9 +18,9 @@ PlayDispatch::PlayDispatch(MirnakMenu &menu)
 
 void PlayDispatch::onPlayItem()
 {
+    // Only a guide raises the event.
     const Guide *guide = m_menu.guide();
-    if (!guide)
-        return;
+    ORVELIN_CHECK(guide, return);
     if (const int channelID = guide->playingItem().channelID;
         m_menu.ctrlChannels().isChannelLocked(channelID))
         return showUnlockPanel(channelID);

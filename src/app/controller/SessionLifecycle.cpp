@@ -1,6 +1,7 @@
 #include "app/controller/SessionLifecycle.h"
 
 #include "account/RememberedLogin.h"
+#include "app/AppTrace.h"
 #include "app/MirnakMenu.h"
 #include "app/controller/LocalSettings.h"
 #include "app/controller/Notices.h"
@@ -107,10 +108,17 @@ void SessionLifecycle::updateConnectionProtocol()
 void SessionLifecycle::updateFbPostInfo(int code, const Value &profile, int flag)
 {
     const auto text = [&](const char *key) { return profile[key].toString(); };
-    m_menu.mainDM()->updateFbPostInfo(text("id"), text("first_name"), text("last_name"),
-                                      text("gender"), text("locale"), text("name"),
-                                      profile["timezone"].toInt(), text("link"), flag, code,
-                                      m_menu.userInfo().userID);
+    m_menu.mainDM()->updateFbPostInfo({.fbUserID = text("id"),
+                                       .firstName = text("first_name"),
+                                       .lastName = text("last_name"),
+                                       .gender = text("gender"),
+                                       .locale = text("locale"),
+                                       .name = text("name"),
+                                       .timeZone = profile["timezone"].toInt(),
+                                       .link = text("link"),
+                                       .flag = flag,
+                                       .resultCode = code,
+                                       .userID = m_menu.userInfo().userID});
 }
 
 void SessionLifecycle::showDemoUserMsg()
@@ -231,6 +239,7 @@ void SessionLifecycle::startPlayerUpdater()
 
 void SessionLifecycle::failWithConnectionError(QAnyStringView site)
 {
+    qCInfo(lcApp) << "A failed answer ends the run with connection error #" << site.toString();
     m_menu.screens().hideSplash();
     connect(AlertDialog::showError(GlobalFuncs::connectionError(site)), &AlertDialog::closed, this,
             &SessionLifecycle::closePlayer);

@@ -2,6 +2,7 @@
 
 #include "account/Login.h"
 #include "account/RememberedLogin.h"
+#include "app/AppTrace.h"
 #include "app/MirnakMenu.h"
 #include "app/controller/ChannelCoordinator.h"
 #include "app/controller/LocalSettings.h"
@@ -86,6 +87,8 @@ StartupFlow::StartupFlow(MirnakMenu &menu)
 
 void StartupFlow::start()
 {
+    qCInfo(lcApp) << "Start-up phase:"
+                  << "application settings";
     m_menu.mainDM()->getAppSettings(m_menu.core().agent.number, ownVersion(), playerType(),
                                     m_menu.playerSettings().languageForcedID);
 }
@@ -133,15 +136,18 @@ void StartupFlow::redirectIfAsked(const Value &answer)
 
 void StartupFlow::checkForLoginInfo()
 {
-    m_phase = Phase::Login;
+    enter(Phase::Login);
     const LoginModel login = RememberedLogin(m_menu.core()).load();
     if (login.token.isEmpty()) {
         m_menu.userInfo().setAsDemo();
         return showLoginScreen();
     }
-    m_menu.mainDM()->getLoginInfo2(login.email, {}, login.token, m_menu.session().userCookie(),
-                                   GlobalFuncs::getDeviceCaps(m_menu.playerSettings()),
-                                   login.sessionID);
+    m_menu.mainDM()->getLoginInfo2(
+        {.email = login.email,
+         .loginToken = login.token,
+         .userCookie = m_menu.session().userCookie(),
+         .deviceCaps = GlobalFuncs::getDeviceCaps(m_menu.playerSettings()),
+         .lastSessionID = login.sessionID});
 }
 
 void StartupFlow::showLoginScreen(bool registration)
@@ -183,7 +189,7 @@ Login *StartupFlow::loginWindow() const
 
 void StartupFlow::onLoginSuccess(const Value &answer)
 {
-    m_phase = Phase::Login;
+    enter(Phase::Login);
     m_menu.userInfo().copy(m_login->userInfo());
     removeLoginScreen();
     m_menu.screens().showSplash();
@@ -228,7 +234,7 @@ void StartupFlow::onGetLoginInfoByToken(const Value &answer)
         playerLoadingCompleted();
         m_menu.notices().showMessage({});
     } else if (isFirstRun(m_menu.localSettings().stored())) {
-        m_phase = Phase::InterfaceChoice;
+        enter(Phase::InterfaceChoice);
         m_menu.screens().hideSplash();
         after(kStepPause, &StartupFlow::showNewInterfaceScreen);
     } else {
@@ -292,7 +298,7 @@ void StartupFlow::closeNewInterfaceDialog(const NewInterfaceDialogCloseEvent &ch
 
 void StartupFlow::getPlayerSettings()
 {
-    m_phase = Phase::PlayerSettings;
+    enter(Phase::PlayerSettings);
     const SessionLifecycle &session = m_menu.session();
     if (session.sessionID().trimmed().isEmpty())
         return after(kPollInterval, &StartupFlow::getPlayerSettings);
@@ -301,9 +307,13 @@ void StartupFlow::getPlayerSettings()
     PlayerSettingsVO &settings = m_menu.playerSettings();
     settings.agentCode = arguments.getArgument("agc");
     m_getPlayerSettingsTime = Clock::uptime();
-    m_menu.mainDM()->getPlayerSettings(arguments.getArgument("bypasskey"), session.userCookie(),
-                                       session.sessionID(), m_menu.core().agent.number,
-                                       ownVersion(), playerType(), settings.languageForcedID);
+    m_menu.mainDM()->getPlayerSettings({.bypassKey = arguments.getArgument("bypasskey"),
+                                        .userCookie = session.userCookie(),
+                                        .sessionID = session.sessionID(),
+                                        .agent = m_menu.core().agent.number,
+                                        .version = ownVersion(),
+                                        .playerType = playerType(),
+                                        .forcedLanguage = settings.languageForcedID});
 }
 
 void StartupFlow::onGetPlayerSettings(const Value &answer)
@@ -312,7 +322,7 @@ void StartupFlow::onGetPlayerSettings(const Value &answer)
     if (!applyPlayerSettings(m_menu.playerSettings(), answer,
                              Clock::uptime() - m_getPlayerSettingsTime))
         return m_menu.session().failWithConnectionError("14");
-    m_phase = Phase::Channels;
+    enter(Phase::Channels);
     m_menu.layout().loadChannels();
 }
 
@@ -331,13 +341,13 @@ void StartupFlow::onChannelsInitialized()
         m_autoContinueLastItem = true;
         misc.saveItems();
     }
-    m_phase = Phase::GuideData;
+    enter(Phase::GuideData);
     m_menu.layout().showStartChannel(startChannelID);
 }
 
 void StartupFlow::onEpgInitialized()
 {
-    m_phase = Phase::Screens;
+    enter(Phase::Screens);
     m_menu.screens().hideSplash();
     m_menu.screens().showSplash();
     m_menu.localSettings().loadLocalSettings();
@@ -358,7 +368,7 @@ void StartupFlow::onCheckForLoading()
     if (!m_menu.layout().isLoaded())
         return after(kPollInterval, &StartupFlow::onCheckForLoading);
 
-    m_phase = Phase::FirstScreen;
+    enter(Phase::FirstScreen);
     m_menu.session().requestServerLabels();
     if (!user.isSubscribed())
         return m_menu.screens().hideSplash();
@@ -455,6 +465,17 @@ void StartupFlow::onCorePlayerLoaded()
     m_menu.layout().onCorePlayerLoaded();
 }
 
+void StartupFlow::enter(Phase phase)
+{
+    static constexpr const char *kNames[] = {
+        "application settings", "login",   "interface choice", "player settings", "channels",
+        "guide data",           "screens", "first screen",     "complete",
+    };
+    static_assert(std::size(kNames) == size_t(Phase::Complete) + 1);
+    if (std::exchange(m_phase, phase) != phase)
+        qCInfo(lcApp) << "Start-up phase:" << kNames[int(phase)];
+}
+
 void StartupFlow::completeSoon()
 {
     after(kStepPause, &StartupFlow::playerLoadingCompleted);
@@ -463,7 +484,9 @@ void StartupFlow::completeSoon()
 void StartupFlow::playerLoadingCompleted()
 {
     const QString message = m_menu.userInfo().playerMessage();
-    if (std::exchange(m_phase, Phase::Complete) != Phase::Complete && !message.isEmpty()) {
+    const bool wasComplete = isComplete();
+    enter(Phase::Complete);
+    if (!wasComplete && !message.isEmpty()) {
         Timer::singleShot(kBeforePlayerMessage, this, [this, message] {
             m_menu.notices().showPlayerMessage(message,
                                                [this] { m_menu.screens().resizeComponents(); });

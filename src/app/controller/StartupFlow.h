@@ -54,6 +54,9 @@ public:
     void completeWithoutScreens(Timer::Duration delay);
 
 private:
+    /// Traces each phase as it begins.
+    void enter(Phase phase);
+
     void onGetAppSettings(const Value &answer);
     void onVersionMismatch();
     void redirectIfAsked(const Value &answer);

@@ -1,23 +1,16 @@
 #include "core/native/ExtensionWrapper.h"
 
+#include "core/CoreTrace.h"
 #include "platform/host/Host.h"
 
-#include <QLoggingCategory>
-
 namespace orvelin {
-
-namespace {
-
-Q_LOGGING_CATEGORY(lcExtension, "orvelin.extension", QtWarningMsg)
-
-} // namespace
 
 ExtensionWrapper::ExtensionWrapper(Host &host, const QString &extensionID,
                                    const QString &contextType)
     : m_extContext(host.openExtension(extensionID, contextType).release())
 {
     if (!m_extContext) {
-        qCDebug(lcExtension, "Failed to create extension context.");
+        qCInfo(lcCore, "Failed to create extension context.");
         return;
     }
     QObject::connect(getContext(), &ExtensionContext::status, getContext(),

@@ -1,6 +1,7 @@
 #include "stream/sources/QivStreamSrcCtrl.h"
 
 #include "platform/host/ScriptBridge.h"
+#include "stream/StreamTrace.h"
 
 #include <algorithm>
 #include <utility>
@@ -64,6 +65,10 @@ void QivStreamSrcCtrl::startFetching()
         shared.useHttpHeader = false;
         shared.useUrlStream = false;
     }
+    qCInfo(lcStream) << "Fetching from second" << shared.startSec << "over"
+                     << shared.connectionCount() << "connections"
+                     << (shared.protoAutoSelect ? "with a transport search" : "");
+    ORVELIN_CHECK(!m_workers.empty(), return);
     startWorker(shared.clone(), 0, shared.startSec, StreamPosition::kNoTimeOffset);
     showServerInUse(m_workers.front()->getAddrInUseNdx());
 }
@@ -119,6 +124,7 @@ void QivStreamSrcCtrl::startWorker(QivStreamResource copy, int index, qint64 sta
 
 void QivStreamSrcCtrl::launchWorkers()
 {
+    ORVELIN_CHECK(m_header && !m_workers.empty(), return);
     // From the first connection's copy, which holds the transport that brought the header.
     const QivStreamSrcWrk &first = *m_workers.front();
     QivStreamResource copy = first.resource().clone();
@@ -179,7 +185,10 @@ bool QivStreamSrcCtrl::reportDryStream()
 
 void QivStreamSrcCtrl::reportOverrun()
 {
+    ORVELIN_CHECK(!m_workers.empty(), return);
     const QivStreamSrcWrk &first = *m_workers.front();
+    qCInfo(lcStream) << "Input errors:" << first.ioErrorCount() << "and" << first.secErrorCount()
+                     << "on retry" << m_ioErrRetryCount + 1;
     stopAndRaise({.eventType = QivStreamEvent::TYPE_IO_ERRORS_,
                   .eventCode = first.ioErrorCount(),
                   .data = {first.ioErrorCount(), first.secErrorCount(), ++m_ioErrRetryCount}});
@@ -216,6 +225,8 @@ void QivStreamSrcCtrl::checkSwitchServerToMain()
 
 void QivStreamSrcCtrl::switchTo(int index)
 {
+    qCInfo(lcStream) << "Switching from server" << m_currAddrInUseNdx << "to" << index
+                     << resource().server(index);
     m_currAddrInUseNdx = index;
     m_switchTime = Clock::uptime();
     for (const Worker &worker : m_workers)
@@ -256,6 +267,7 @@ void QivStreamSrcCtrl::onError()
 void QivStreamSrcCtrl::onSourceStreamEvent(const QivStreamEvent &event)
 {
     const int status = event.eventCode;
+    qCInfo(lcStream) << "Session status" << Qt::hex << Qt::showbase << status;
     if (status == SESSION_STATUS_INITIAL)
         closeAndRaise(event);
     else if (status == SESSION_STATUS_EOS)
@@ -266,6 +278,7 @@ void QivStreamSrcCtrl::onSourceStreamEvent(const QivStreamEvent &event)
 
 void QivStreamSrcCtrl::onProtoChanged(Transport transport)
 {
+    qCInfo(lcStream) << "The transport search ended with transport" << int(transport);
     resource().protoAutoSelect = false;
     resource().useHttpHeader = transport != Transport::RawSocket;
     resource().useUrlStream = transport == Transport::UrlStream;

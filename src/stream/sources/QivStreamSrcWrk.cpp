@@ -1,5 +1,7 @@
 #include "stream/sources/QivStreamSrcWrk.h"
 
+#include "stream/StreamTrace.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -179,6 +181,7 @@ void QivStreamSrcWrk::onCompleted()
 
 void QivStreamSrcWrk::onError(const StreamErrorEvent &error)
 {
+    qCInfo(lcStream) << "Connection" << m_resource.workerNdx << "failed with error" << error.id;
     ++(error.id == StreamErrorEvent::ID_SEC_ERROR ? m_secErrCount : m_ioErrCount);
     // A proxy that turns a transport away with an error page is what the search is for.
     if (error.foreignAnswer)
@@ -188,8 +191,11 @@ void QivStreamSrcWrk::onError(const StreamErrorEvent &error)
 
 void QivStreamSrcWrk::tryNextTransport()
 {
-    if (m_resource.protoAutoSelect)
-        m_resource.useUrlStream = std::exchange(m_resource.useHttpHeader, true);
+    if (!m_resource.protoAutoSelect)
+        return;
+    m_resource.useUrlStream = std::exchange(m_resource.useHttpHeader, true);
+    qCInfo(lcStream) << "Connection" << m_resource.workerNdx << "tries the next transport:"
+                     << (m_resource.useUrlStream ? "an HTTP stream" : "an HTTP head");
 }
 
 } // namespace orvelin

@@ -1,6 +1,7 @@
 #include "stream/sources/ServerSwitcher.h"
 
 #include "platform/base/Literals.h"
+#include "stream/StreamTrace.h"
 
 namespace orvelin {
 namespace {
@@ -77,6 +78,9 @@ void ServerSwitcher::switchServer()
     chooseAddress();
     if (m_resource.protoAutoSelect && m_addrInUseNdx == 0)
         m_resource.useHttpHeader = !m_resource.useHttpHeader;
+    qCInfo(lcStream) << "Switched to server" << m_addrInUseNdx << m_resource.server(m_addrInUseNdx)
+                     << (m_resource.protoAutoSelect ? "still searching, with" : "with")
+                     << (m_resource.useHttpHeader ? "an HTTP head" : "raw requests");
 }
 
 bool ServerSwitcher::rotatesStatically() const

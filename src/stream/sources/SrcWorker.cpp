@@ -1,5 +1,7 @@
 #include "stream/sources/SrcWorker.h"
 
+#include "stream/StreamTrace.h"
+
 namespace orvelin {
 namespace {
 
@@ -64,6 +66,8 @@ void SrcWorker::switchServer(std::optional<int> index)
         m_fixedServerNdx != kNoFixedServer ? m_fixedServerNdx : index.value_or(m_serverNdx + 1);
     m_serverNdx = m_resource.serverList.value(wanted).isEmpty() ? 0 : wanted;
     m_serverSwitchTime = Clock::uptime();
+    qCInfo(lcStream) << "A connection takes server" << m_serverNdx
+                     << m_resource.serverList.value(m_serverNdx);
 }
 
 void SrcWorker::loadFromStream()
@@ -86,6 +90,8 @@ void SrcWorker::loadFromStream()
 
 void SrcWorker::retryLoad(Timer::Duration delay)
 {
+    qCInfo(lcStream) << "A connection retries in" << delay.count() << "ms, error count"
+                     << m_ioErrorCount;
     m_retryTimer.start(delay);
 }
 

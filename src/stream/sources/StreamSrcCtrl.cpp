@@ -1,5 +1,7 @@
 #include "stream/sources/StreamSrcCtrl.h"
 
+#include "stream/StreamTrace.h"
+
 #include <algorithm>
 
 namespace orvelin {
@@ -44,6 +46,8 @@ void StreamSrcCtrl::startFetching()
     };
 
     const int count = resource().connectionCount();
+    qCInfo(lcStream) << "Fetching from second" << resource().startSec << "over" << count
+                     << "connections";
     m_seqCountPerWorker = std::clamp(resource().bufferTime / count, 1, kLargestBatch);
     m_sequenceColl.init_(count, m_seqCountPerWorker, false);
     while (std::ssize(m_workers) < count)
@@ -105,6 +109,7 @@ void StreamSrcCtrl::startWorker(int index, qint64 startSec, int timeOffset)
 
 void StreamSrcCtrl::launchWorkers()
 {
+    ORVELIN_CHECK(m_header, return);
     for (int k = 1; k < std::ssize(m_workers); ++k)
         startWorker(k, qint64(m_header->firstSequence()) + k, m_header->timeOffset());
     m_workersLaunched = true;

@@ -18,7 +18,10 @@ CoreTest::~CoreTest()
 void CoreTest::restart(const Launch &launch)
 {
     shutDown();
-    m_host = makeHost(desktop, dataDir.path(), service.configuration(), launch.page);
+    Configuration configuration = service.configuration();
+    if (!launch.gateway.isEmpty())
+        configuration.service.gateway = launch.gateway;
+    m_host = makeHost(desktop, dataDir.path(), configuration, launch.page);
     m_services = std::make_unique<CoreServices>(*m_host, stage, application, launch.agent);
     m_playerSettings = std::make_unique<PlayerSettingsVO>(m_host->capabilities());
     m_playerSettings->agentID = launch.agent;

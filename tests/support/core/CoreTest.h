@@ -34,6 +34,8 @@ struct Launch
     int agent = GlobalConsts::AGENT_RUKSO;
     /// The hosting page's address; empty for a device.
     QString page{};
+    /// Where remote calls go instead of the development service.
+    QUrl gateway{};
 };
 
 /// All that a screen needs: a stage, a manual clock, an empty data directory, the development

@@ -1,0 +1,7 @@
+#include "core/CoreTrace.h"
+
+namespace orvelin {
+
+ORVELIN_TRACE_CATEGORY(lcCore, "orvelin.core")
+
+} // namespace orvelin

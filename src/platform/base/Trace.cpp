@@ -1,0 +1,15 @@
+#include "platform/base/Trace.h"
+
+namespace orvelin {
+namespace {
+
+ORVELIN_TRACE_CATEGORY(lcCheck, "orvelin.check")
+
+} // namespace
+
+void reportFailedCheck(const char *condition, const char *file, int line)
+{
+    qCWarning(lcCheck, "Failed check \"%s\" at %s:%d", condition, file, line);
+}
+
+} // namespace orvelin
