@@ -10,10 +10,6 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-#include <cmath>
-#include <map>
-
 namespace orvelin::test {
 namespace {
 
@@ -114,38 +110,6 @@ TEST_F(ControlMenus, FitEveryPageInRussianInBothThemes)
             ASSERT_TRUE(reach([this] { return !popUp<ControlMenu>(); }));
         }
     }
-}
-
-/// The contrast of two colours, from 1 to 21, as readers of screens reckon it.
-double contrast(QColor one, QColor other)
-{
-    const auto luminance = [](QColor colour) {
-        const auto linear = [](double value) {
-            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
-               + 0.0722 * linear(colour.blueF());
-    };
-    const double a = luminance(one);
-    const double b = luminance(other);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-/// How the strongest pixel of the text stands out from the colour that most of the area has.
-double textContrast(const QImage &picture, const QRect &area)
-{
-    std::map<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[picture.pixel(x, y)];
-    }
-    const QColor ground(std::ranges::max_element(counts, {}, [](const auto &count) {
-                            return count.second;
-                        })->first);
-    double strongest = 1;
-    for (const auto &[pixel, count] : counts)
-        strongest = std::max(strongest, contrast(QColor(pixel), ground));
-    return strongest;
 }
 
 TEST_F(ControlMenus, DimDisabledItemsYetKeepThemLegibleInBothThemes)

@@ -329,6 +329,33 @@ protected:
         }
     }
 
+    /// A disabled control is dimmer than an enabled one, but its text still stands out from what
+    /// lies beneath it.
+    void readDimmed(const char *name)
+    {
+        const QImage picture = Downscale::picture(&stage).toImage();
+        const qreal ratio = stage.devicePixelRatio();
+        for (const QAbstractButton *control : stage.findChildren<QAbstractButton *>()) {
+            if (control->isEnabled() || !control->isVisibleTo(&stage) || control->text().isEmpty())
+                continue;
+            // A control beneath another screen is not seen at all.
+            const QWidget *seen = stage.childAt(control->mapTo(&stage, control->rect().center()));
+            if (seen != control && !control->isAncestorOf(seen))
+                continue;
+            const QRectF area(QPointF(control->mapTo(&stage, QPoint())) * ratio,
+                              QSizeF(control->size()) * ratio);
+            const QRect shown = area.toAlignedRect() & picture.rect();
+            if (shown.isEmpty())
+                continue;
+            const double measured = textContrast(picture, shown);
+            if (measured < kLeastDimmedContrast) {
+                faults.try_emplace(
+                    u"dimmed to %1 : 1: %2"_s.arg(measured, 0, 'f', 1).arg(describe(control)),
+                    name);
+            }
+        }
+    }
+
     /// What the window has drawn, against a picture drawn anew through a scaled painter: a part
     /// that the window left undrawn, or drew at another scale, differs. Where the screen has at
     /// least as many pixels as the stage has units Qt draws by itself, and this platform's window
@@ -357,6 +384,7 @@ protected:
             QLatin1String(screen.name)));
         read(screen.name);
         readPainting(screen.name);
+        readDimmed(screen.name);
         if (screen.close)
             screen.close();
         for (QWidget *popUp : stage.popUps().all()) {
@@ -375,6 +403,7 @@ protected:
         return window;
     }
 
+    static constexpr double kLeastDimmedContrast = 3;
     /// Caret, clock and spinner may move between the two pictures.
     static constexpr double kMostDifferingShare = 0.005;
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <initializer_list>
 #include <optional>
 
@@ -29,6 +31,12 @@ void hover(QWidget *widget, std::optional<QPoint> point = std::nullopt);
 /// Saves the stage as NAME.png in the folder that ORVELIN_SCREENSHOTS names; without it does
 /// nothing. QT_SCALE_FACTOR=2 gives the picture of a 1920 x 1080 television.
 void screenshot(const QString &name);
+
+/// The contrast of two colours, from 1 to 21, as readers of screens reckon it.
+double contrast(QColor one, QColor other);
+/// How the strongest pixel of a text in the area stands out from the colour that most of the
+/// area has, which is what lies beneath the text.
+double textContrast(const QImage &picture, const QRect &area);
 
 /// The top-most visible pop-up of that class, or null.
 template <typename PopUp>
