@@ -14,6 +14,7 @@ AccountForm::AccountForm(const CoreContext &core, const PlayerSettingsVO &player
                          const QString &faultSite)
     : m_core(core)
     , m_playerSettings(playerSettings)
+    , m_faultSite(faultSite)
     , m_mainDM(core)
 {
     m_mainDM.reportFaultsAs(faultSite);
@@ -72,11 +73,19 @@ bool AccountForm::passes(const KeyboardField *field, const QString &error)
     return error.isEmpty();
 }
 
+bool AccountForm::marks(const KeyboardField *field, const QString &error)
+{
+    field->input->setErrorTipOnly(error);
+    if (!error.isEmpty())
+        showMessage(error);
+    return error.isEmpty();
+}
+
 bool AccountForm::repeats(const KeyboardField *repetition, const KeyboardField *field,
                           const QString &error)
 {
     const bool same = repetition->text().trimmed() == field->text().trimmed();
-    return passes(repetition, same ? QString() : error);
+    return marks(repetition, same ? QString() : error);
 }
 
 bool AccountForm::beginCall()

@@ -35,8 +35,13 @@ protected:
     void showMessage(const QString &text);
     /// Marks the field and shows the error, or clears the mark for an empty one. True in that case.
     bool passes(const KeyboardField *field, const QString &error);
-    /// The same for a field that must repeat another, blanks around them aside.
+    /// The same with the tip alone: the field's style stays as it is.
+    bool marks(const KeyboardField *field, const QString &error);
+    /// Marks a field that must repeat another, blanks around them aside, with the tip alone.
     bool repeats(const KeyboardField *repetition, const KeyboardField *field, const QString &error);
+
+    /// Tells an answer that the service cannot have meant as the fault of the call that it is.
+    void reportBadAnswer() const { ServiceClient::reportFault(m_core, m_faultSite); }
 
     /// Shows the busy splash for a call. False while the last one is still out, since the splash
     /// keeps only the pointer from the form, not the keys.
@@ -54,6 +59,7 @@ private:
 
     const CoreContext &m_core;
     const PlayerSettingsVO &m_playerSettings;
+    QString m_faultSite;
     ServiceClient m_mainDM;
     MessageLine *m_message = nullptr;
     bool m_waiting = false;

@@ -89,7 +89,7 @@ void ChangeSecretForm::submit()
     const QString oldSecret = m_old->text().trimmed();
     if (passes(m_new, FieldChecks::lengthError(m_new->text(), m_kind.length))
         && repeats(m_repeat, m_new, qtTrId(m_kind.mismatch))
-        && passes(m_old, oldSecret.isEmpty() ? qtTrId(m_kind.oldMissing) : QString())
+        && marks(m_old, oldSecret.isEmpty() ? qtTrId(m_kind.oldMissing) : QString())
         && beginCall()) {
         m_sentSecret = m_new->text().trimmed();
         std::invoke(m_kind.send, *mainDM(), m_userID, oldSecret, m_sentSecret);
@@ -103,7 +103,7 @@ void ChangeSecretForm::onAnswer(const Value &answer)
         showMessage(GlobalFuncs::connectionError("3\n\n")
                     + withSupportEmail(qtTrId("app.letUsKnow")));
     } else if (answer.looselyEquals(-1)) {
-        passes(m_old, qtTrId(m_kind.oldWrong));
+        marks(m_old, qtTrId(m_kind.oldWrong));
     } else {
         AlertDialog::showInfo(qtTrId(m_kind.success));
         onChanged(newSecret);

@@ -204,7 +204,9 @@ void Login::onAnswer(const Value &answer)
     core().busy.hideGlobalSplash();
     core().busy.hideGlobalProgress();
 
-    if (!answer.isRecord()) {
+    if (UserInfoVO::isMalformedLoginAnswer(answer)) {
+        reportBadAnswer();
+    } else if (!answer.isRecord()) {
         complain(core().agent.loginErrorsNameUserId ? qtTrId("login.failed2")
                                                     : qtTrId("login.failed"),
                  m_password->input);

@@ -104,9 +104,9 @@ void Register::onEmailChecked(const Value &answer)
     if (answer.isNull()) {
         showMessage(GlobalFuncs::connectionError("6-1"));
     } else if (answer.looselyEquals(-1)) {
-        passes(m_email, qtTrId("register.password.notAllowed"));
+        marks(m_email, qtTrId("register.password.notAllowed"));
     } else if (answer.looselyEquals(0)) {
-        passes(m_email, qtTrId("register.email.doesNotExist"));
+        marks(m_email, qtTrId("register.email.doesNotExist"));
     } else {
         mainDM()->createUser({.email = checked.email.toLower(),
                               .password = checked.password,

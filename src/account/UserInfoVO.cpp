@@ -44,6 +44,39 @@ void UserInfoVO::setValues(const Value &answer)
     setPinCode(answer[u"UCODE"_s].toString());
 }
 
+bool UserInfoVO::isMalformedLoginAnswer(const Value &answer)
+{
+    using Type = Value::Type;
+    if (!answer.isRecord()) {
+        const bool refusal = answer.isNull() || (answer.isText() && answer.toString().isEmpty())
+                             || ((answer.isBool() || answer.isNumber()) && !answer.toBool());
+        return !refusal;
+    }
+    static const char *const kReadKeys[] = {
+        "USER_ID",          "ITEM_QTY",
+        "E_MAIL",           "SUB_EXP_DATE",
+        "SESSION_ID",       "IS_IP_MULTISESSION",
+        "OPP_SHOW_MSG_NDX", "OPP_PROCESSING_ID",
+        "OPP_PIN_CODE",     "OPP_MESSAGE",
+        "CCY_ZONE_ID",      "IS_ADMIN",
+        "HAS_SUBSCRIPTION", "IS_TEST_VISIBLE",
+        "PLAYER_MESSAGE",   "UCODE",
+        "CONFIRM_CODE",     "STTS",
+        "AD_TIME",          "POSTER",
+    };
+    for (const char *key : kReadKeys) {
+        const Type type = answer[QLatin1StringView(key)].type();
+        if (type == Type::List || type == Type::Record || type == Type::Date)
+            return true;
+    }
+    // The field that decides how the answer is read; without it the account counts as disabled.
+    const Value enabled = answer[u"IS_ENABLED"_s];
+    bool isNumber = enabled.isNull() || enabled.isNumber() || enabled.isBool();
+    if (enabled.isText())
+        enabled.toString().trimmed().toLongLong(&isNumber);
+    return !isNumber;
+}
+
 void UserInfoVO::setAsDemo()
 {
     userID = -1;

@@ -28,6 +28,9 @@ public:
     void copy(const UserInfoVO &other) { *this = other; }
     /// Takes the answer of getLoginInfo2.
     void setValues(const Value &answer);
+    /// Whether an answer of getLoginInfo2 is neither a refusal (no answer at all) nor a record of
+    /// the kinds that a login reads, and so a fault of the service rather than its verdict.
+    static bool isMalformedLoginAnswer(const Value &answer);
 
     /// 0 until one of the modes is set.
     int userMode() const { return m_userMode; }

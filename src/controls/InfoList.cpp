@@ -8,8 +8,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
-#include <QScroller>
 
 namespace orvelin {
 namespace {
@@ -19,6 +19,8 @@ constexpr auto kRevealDelay = 90ms;
 constexpr auto kBusyRetryDelay = 120ms;
 constexpr int kDefaultRowHeight = 30;
 constexpr int kMessageMargin = 16;
+/// How far a finger may slip in a tap before it drags the rows instead.
+constexpr int kDragDistance = 10;
 
 int ceilingOf(int dividend, int divisor)
 {
@@ -60,12 +62,12 @@ void InfoList::setTiles(int rowHeight)
     fitTiles();
 }
 
+// Not Qt's flick gesture: the press that it hands on late is placed as if the stage were not
+// scaled, and lands rows away from the finger.
 void InfoList::setTouchInteraction(bool touch)
 {
-    if (touch)
-        QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
-    else
-        QScroller::ungrabGesture(viewport());
+    m_touch = touch;
+    m_touchPress.reset();
 }
 
 int InfoList::count() const
@@ -174,11 +176,12 @@ void InfoList::resizeEvent(QResizeEvent *event)
 
 void InfoList::mousePressEvent(QMouseEvent *event)
 {
-    m_pressedIndex = event->button() == Qt::LeftButton ? indexAt(event->pos()).row() : -1;
-    if (m_pressedIndex >= 0) {
-        emit itemMouseClicked(m_pressedIndex);
-        select(m_pressedIndex);
+    if (m_touch && event->button() == Qt::LeftButton) {
+        // Whether this is a tap or the start of a drag shows only later.
+        m_touchPress = TouchPress{event->pos(), verticalScrollBar()->value()};
+        return;
     }
+    press(event->button() == Qt::LeftButton ? indexAt(event->pos()).row() : -1);
 }
 
 void InfoList::mouseDoubleClickEvent(QMouseEvent *event)
@@ -186,14 +189,39 @@ void InfoList::mouseDoubleClickEvent(QMouseEvent *event)
     mousePressEvent(event);
 }
 
-// Qt would drag the selection along.
-void InfoList::mouseMoveEvent(QMouseEvent *) {}
+// Qt would drag the selection along; under a finger a drag scrolls instead.
+void InfoList::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_touchPress || !(event->buttons() & Qt::LeftButton))
+        return;
+    const int distance = event->pos().y() - m_touchPress->position.y();
+    m_touchPress->dragging = m_touchPress->dragging || qAbs(distance) > kDragDistance;
+    if (m_touchPress->dragging)
+        verticalScrollBar()->setValue(m_touchPress->scrollPosition - distance);
+}
 
 void InfoList::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (const std::optional<TouchPress> touch = std::exchange(m_touchPress, std::nullopt)) {
+        if (touch->dragging || event->button() != Qt::LeftButton)
+            return;
+        const QPointer alive(this);
+        press(indexAt(touch->position).row());
+        if (!alive)
+            return;
+    }
     const int pressed = std::exchange(m_pressedIndex, -1);
     if (pressed >= 0 && indexAt(event->pos()).row() == pressed)
         emit itemClick(pressed);
+}
+
+void InfoList::press(int index)
+{
+    m_pressedIndex = index;
+    if (index >= 0) {
+        emit itemMouseClicked(index);
+        select(index);
+    }
 }
 
 void InfoList::navigate(KeyEvent &event)

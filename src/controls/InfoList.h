@@ -39,7 +39,8 @@ public:
     void setRenderer(RowRenderer *renderer);
     /// Ten tiles a row, sharing the width; `rowHeight` is what one row of them scrolls by.
     void setTiles(int rowHeight);
-    /// While on, dragging scrolls.
+    /// While on, dragging scrolls, and a row is pressed only once the finger has left it
+    /// without dragging.
     void setTouchInteraction(bool touch);
 
     int count() const;
@@ -94,6 +95,7 @@ private:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void press(int index);
     void navigate(KeyEvent &event);
     void select(int index);
     void reveal();
@@ -107,6 +109,15 @@ private:
     bool m_listBusy = false;
     int m_tileHeight = 0;
     int m_pressedIndex = -1;
+
+    struct TouchPress
+    {
+        QPoint position;
+        int scrollPosition = 0;
+        bool dragging = false;
+    };
+    bool m_touch = false;
+    std::optional<TouchPress> m_touchPress;
     std::optional<int> m_wantedPosition;
 };
 

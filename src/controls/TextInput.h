@@ -29,6 +29,8 @@ public:
     /// The outcome of a check: a text becomes the tool tip and gives the "invalidTextInputStyle",
     /// an empty one clears the tip and gives the "validTextInputStyle".
     void setErrorTip(const QString &text);
+    /// The same tip, where the check has no style to give: the field's style stays as it is.
+    void setErrorTipOnly(const QString &text) { setToolTip(text); }
 
     QString editedText() const override { return text(); }
     void editText(const QString &text) override;

@@ -5,20 +5,21 @@ namespace orvelin {
 MiscSettingsStorage::MiscSettingsStorage(const QString &dataDir)
     : m_store(dataDir, u"MiscSettingsStorageSO"_s)
 {
-    const int defaultScaleMode = mediaScaleModeNdx;
     restoreFields(*this, m_store.load());
-    // 0 asks for the next mode and is no mode itself.
-    if (mediaScaleModeNdx == GlobalConsts::SCALE_MODE_NDX_NEXT)
-        mediaScaleModeNdx = defaultScaleMode;
 }
 
 Fields<MiscSettingsStorage> MiscSettingsStorage::fields()
 {
+    // 0 asks for the next mode, or language, and is none itself.
+    constexpr StoredRange kScaleModes{GlobalConsts::SCALE_MODE_4_3_NDX,
+                                      GlobalConsts::SCALE_MODE_NDX_MAX};
+    constexpr StoredRange kAudioLanguages{GlobalConsts::AUDIOLANG_1_NDX,
+                                          GlobalConsts::AUDIOLANG_NDX_MAX};
     static constexpr Field<MiscSettingsStorage> kFields[] = {
-        {"mediaScaleModeNdx"_L1, &MiscSettingsStorage::mediaScaleModeNdx},
-        {"selectedChannelID"_L1, &MiscSettingsStorage::selectedChannelID},
-        {"csmx"_L1, &MiscSettingsStorage::channelScaleModes_},
-        {"calx"_L1, &MiscSettingsStorage::channelAudioLangs},
+        {"mediaScaleModeNdx"_L1, &MiscSettingsStorage::mediaScaleModeNdx, kScaleModes},
+        {"selectedChannelID"_L1, &MiscSettingsStorage::selectedChannelID, {.lowest = 0}},
+        {"csmx"_L1, &MiscSettingsStorage::channelScaleModes_, kScaleModes},
+        {"calx"_L1, &MiscSettingsStorage::channelAudioLangs, kAudioLanguages},
         {"etdo"_L1, &MiscSettingsStorage::epgTimeDeltaOn},
         {"stability_factor"_L1, &MiscSettingsStorage::userCookie},
         {"apli"_L1, &MiscSettingsStorage::autoPlayLastItem},

@@ -4,6 +4,7 @@
 #include "account/Register.h"
 #include "account/Reminder.h"
 #include "platform/ui/Focus.h"
+#include "platform/ui/Style.h"
 #include "support/base/SignalLog.h"
 #include "support/core/CoreTest.h"
 #include "support/remote/Remote.h"
@@ -84,12 +85,20 @@ TEST_F(Forms, RegistrationChecksInOrderAndThenCreatesTheAccount)
         {{u"new@example.invalid"_s, u"123456 "_s}, "register.password.notMatch"},
         {{u"new@example.invalid"_s, u"123456 "_s, u" 123456"_s}, "register.email.doesNotExist"},
     };
+    const QLineEdit *repeat = fieldsOf(form)[2];
+    const QString repeatStyle = Style::name(repeat);
     for (const auto &[texts, key] : refusals) {
         fill(form, texts);
         pressButton(form, u"Register"_s);
         EXPECT_TRUE(shows(form, qtTrId(key))) << key;
+        if (key == std::string_view("register.password.notMatch")) {
+            EXPECT_EQ(repeat->toolTip(), form->message());
+            EXPECT_EQ(Style::name(repeat), repeatStyle);
+        }
     }
     EXPECT_EQ(fieldsOf(form)[0]->toolTip(), form->message());
+    EXPECT_EQ(repeat->toolTip(), QString());
+    EXPECT_EQ(Style::name(repeat), repeatStyle);
 
     fill(form, {u"viewer@example.com"_s});
     press(Key::Enter);
@@ -182,6 +191,27 @@ TEST_F(Forms, APasswordChangeSurvivesEveryKindOfFailure)
     EXPECT_EQ(dismissBox(), qtTrId("changepass.changeSuccess"));
     EXPECT_TRUE(stage.popUps().all().isEmpty());
     EXPECT_EQ(service.account().password, u"better1"_s);
+}
+
+TEST_F(Forms, APasswordChangeStylesOnlyTheNewPassword)
+{
+    const auto *form = open(new ChangePassword(core(), kSubscriber, playerSettings()));
+    const auto fields = fieldsOf(form);
+    const QString oldStyle = Style::name(fields[0]);
+    const QString repeatStyle = Style::name(fields[2]);
+    fill(form, {u"wrong"_s, u"better1"_s, u"better2"_s});
+    pressButton(form, qtTrId("changepass.btnChange"));
+    EXPECT_TRUE(shows(form, qtTrId("changepass.newPassDoNotMach")));
+    EXPECT_EQ(fields[2]->toolTip(), form->message());
+    EXPECT_EQ(Style::name(fields[1]), u"validTextInputStyle"_s);
+
+    fill(form, {u"wrong"_s, u"better1"_s, u"better1"_s});
+    pressButton(form, qtTrId("changepass.btnChange"));
+    EXPECT_TRUE(shows(form, qtTrId("changepass.wrongOldPassword")));
+    EXPECT_EQ(fields[0]->toolTip(), form->message());
+    EXPECT_EQ(fields[2]->toolTip(), QString());
+    EXPECT_EQ(Style::name(fields[0]), oldStyle);
+    EXPECT_EQ(Style::name(fields[2]), repeatStyle);
 }
 
 TEST_F(Forms, KeysNeitherRepeatACallNorStrandTheSplash)

@@ -131,6 +131,27 @@ TEST_F(LoginWindow, EachFailureGivesItsMessageAndAllowsAnotherTry)
     EXPECT_EQ(remembered().load().email, u"viewer@example.com"_s);
 }
 
+TEST_F(LoginWindow, AnAnswerThatIsNoLoginIsTheServicesFaultAndARefusalIsNot)
+{
+    openLogin();
+    const std::pair<Value, QString> cases[] = {
+        {"<html>Service unavailable</html>", u"Connection error #1"_s},
+        {ValueList{1, 2}, u"Connection error #1"_s},
+        {ValueRecord{{u"IS_ENABLED"_s, "yes"}}, u"Connection error #1"_s},
+        {ValueRecord{{u"IS_ENABLED"_s, 1}, {u"E_MAIL"_s, ValueList{}}}, u"Connection error #1"_s},
+        {ValueRecord{{u"IS_ENABLED"_s, 0}, {u"STTS"_s, ValueRecord{}}}, u"Connection error #1"_s},
+        {0, qtTrId("login.failed")},
+        {Value(), qtTrId("login.failed")},
+    };
+    for (const auto &[answer, message] : cases) {
+        service.gateway.answerWith(u"getLoginInfo2"_s, answer);
+        submit();
+        EXPECT_EQ(dismissBox(), message) << answer.toJson().toVariant().toString().toStdString();
+        EXPECT_EQ(fieldsOf(login)[0]->text(), u"viewer@example.com"_s);
+        EXPECT_FALSE(user);
+    }
+}
+
 TEST_F(LoginWindow, TheStateOfAnAccountThatIsNotEnabledPicksTheMessage)
 {
     const struct

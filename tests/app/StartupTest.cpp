@@ -141,6 +141,16 @@ TEST_F(Startup, AVersionOutOfRangeSendsNoLogin)
     EXPECT_EQ(callCount("getLoginInfo2"), 0);
 }
 
+TEST_F(Startup, AMalformedLoginAnswerIsAFaultThatKeepsTheRememberedLogin)
+{
+    rememberLogin();
+    service.gateway.answerWith("getLoginInfo2", "<html>busy</html>");
+    launch();
+    EXPECT_TRUE(dismissBox().endsWith(" #14"));
+    EXPECT_TRUE(reach([&] { return desktop.quits == 1; }));
+    EXPECT_TRUE(remembersLogin());
+}
+
 TEST_F(Startup, SettingsWithoutTheServersTimeCloseThePlayer)
 {
     rememberLogin();

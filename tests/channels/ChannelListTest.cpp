@@ -2,6 +2,8 @@
 
 #include "ChannelScreenTest.h"
 #include "channels/lists/ProfileViewer.h"
+#include "controls/InfoList.h"
+#include "core/PopUpUtils.h"
 #include "platform/ui/Effects.h"
 #include "platform/ui/Focus.h"
 
@@ -57,6 +59,21 @@ TEST_F(WebList, PreviewsAndInactiveChannelsRefuseClicksAndHaveNoNumber)
     }
     EXPECT_THAT(chosen, ElementsAre(Choice{2, 4, 15}));
     EXPECT_EQ(list->highlightedChannelID(), 1);
+}
+
+TEST_F(WebList, ATouchTapSelectsTheTileTapped)
+{
+    playerSettings().mobileMode_ = 1;
+    for (const int index : {2, 15}) {
+        auto *list = openList<ChannelList>(1);
+        const InfoList *tiles = list->tiles();
+        const QRect tile = tiles->visualRect(tiles->model()->index(index, 0));
+        for (const int y : {tile.top() + 1, tile.center().y(), tile.bottom() - 1}) {
+            click(tiles->viewport(), QPoint(tile.center().x(), y));
+            EXPECT_EQ(tiles->selectedIndex(), index) << index << " at " << y - tile.top();
+        }
+        PopUpUtils::removePopUp(list);
+    }
 }
 
 TEST_F(WebList, AMoveIsAnnouncedOnceAndTheRowsComeBackInTheNewOrder)

@@ -2,6 +2,7 @@
 #include "core/SettingsModel.h"
 #include "core/UserSettings.h"
 #include "support/base/Printers.h"
+#include "support/base/SmallDisk.h"
 
 #include <QTemporaryDir>
 
@@ -78,6 +79,46 @@ TEST_F(Stores, MiscSettingsAreExactlyElevenEntries)
     EXPECT_EQ(restored.channelScaleModes_, misc.channelScaleModes_);
     EXPECT_TRUE(restored.channelAudioLangs.isEmpty());
     EXPECT_TRUE(restored.autoPlayLastItem);
+}
+
+TEST_F(Stores, MiscSettingsTakeOnlyNumbersThatTheirFieldsAllow)
+{
+    miscFile.save({{u"mediaScaleModeNdx"_s, -99999999999.0},
+                   {u"selectedChannelID"_s, -5},
+                   {u"csmx"_s, ValueRecord{{u"7"_s, 3}, {u"8"_s, 5}, {u"x"_s, 1}, {u"9"_s, 0}}},
+                   {u"calx"_s, ValueRecord{{u"7"_s, 7}, {u"8"_s, 8}, {u"9"_s, "2"}}}});
+    MiscSettingsStorage misc(directory.path());
+    EXPECT_EQ(misc.mediaScaleModeNdx, GlobalConsts::SCALE_MODE_16_9_NDX);
+    EXPECT_EQ(misc.selectedChannelID, 0);
+    EXPECT_EQ(misc.channelScaleModes_, (ChannelChoices{{7, 3}}));
+    EXPECT_EQ(misc.channelAudioLangs, (ChannelChoices{{7, 7}, {9, 2}}));
+
+    miscFile.save({{u"mediaScaleModeNdx"_s, 4}});
+    EXPECT_EQ(MiscSettingsStorage(directory.path()).mediaScaleModeNdx,
+              GlobalConsts::SCALE_MODE_STRETCH_NDX);
+}
+
+TEST(StoresOnAFullDisk, KeepWhatTheyHeldAndTheRecordInMemory)
+{
+    test::SmallDisk disk(64 * 1024);
+    if (!disk.isMounted())
+        GTEST_SKIP() << "Cannot mount a file system here";
+    UserSettings settings(disk.path());
+    MiscSettingsStorage misc(disk.path());
+    settings.saveConfiguration(SettingsModel{.streamCount = 3});
+    misc.userCookie = u"installation"_s;
+    misc.saveItems();
+    disk.fill();
+
+    settings.saveConfiguration(SettingsModel{.streamCount = 5});
+    EXPECT_FALSE(settings.canWrite());
+    misc.userCookie = u"another"_s;
+    misc.channelScaleModes_ = {{7, 3}};
+    misc.saveItems();
+
+    EXPECT_EQ(settings.load<SettingsModel>().streamCount, 3);
+    EXPECT_EQ(MiscSettingsStorage(disk.path()).userCookie, u"installation"_s);
+    EXPECT_EQ(misc.userCookie, u"another"_s);
 }
 
 } // namespace

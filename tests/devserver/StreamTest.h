@@ -2,14 +2,82 @@
 
 #include "devserver/Token.h"
 #include "platform/net/HttpLoader.h"
+#include "platform/net/TcpClient.h"
 #include "support/base/ManualClock.h"
 #include "support/base/Printers.h"
 #include "support/base/Wait.h"
 #include "support/service/TestService.h"
 
+#include <QtEndian>
+
 #include <gmock/gmock.h>
 
 namespace orvelin::devserver {
+
+constexpr int kHeader = -1;
+
+/// A socket to a stream server, and what came back on it.
+struct Peer
+{
+    Peer(const StreamServer &server, const QString &request)
+    {
+        QObject::connect(&client, &TcpClient::connected,
+                         [this, request] { client.write(request.toUtf8()); });
+        QObject::connect(&client, &TcpClient::dataReceived,
+                         [this](const QByteArray &more) { bytes += more; });
+        client.connectToHost(u"127.0.0.1"_s, server.address().section(':', 1).toUShort());
+    }
+
+    QByteArray waitForEnd()
+    {
+        EXPECT_TRUE(
+            test::waitFor([this] { return !client.isConnected() && !client.isConnecting(); }));
+        return bytes;
+    }
+
+    QByteArray waitForReply()
+    {
+        EXPECT_TRUE(test::waitFor([this] { return !bytes.isEmpty(); }));
+        return std::exchange(bytes, {});
+    }
+
+    QByteArray say(const QByteArray &command)
+    {
+        client.write(command);
+        return waitForReply();
+    }
+
+    TcpClient client;
+    QByteArray bytes;
+};
+
+inline qint32 numberAt(const QByteArray &bytes, qsizetype offset)
+{
+    return qFromLittleEndian<qint32>(bytes.constData() + offset);
+}
+
+/// The payloads of the whole records, up to the first with a wrong end sign.
+inline QList<QByteArray> payloadsOf(QByteArray bytes)
+{
+    QList<QByteArray> payloads;
+    while (bytes.size() >= 8 && bytes.size() >= numberAt(bytes, 4)) {
+        const QByteArray record = bytes.left(numberAt(bytes, 4));
+        if (!record.startsWith("\x0F\x0F\x0F\x0F") || !record.endsWith("\xF0\xF0\xF0\xF0"))
+            break;
+        payloads.append(record.mid(8, record.size() - 12));
+        bytes.remove(0, record.size());
+    }
+    return payloads;
+}
+
+/// Each record's sequence index or status word.
+inline std::vector<int> indexesOf(const QByteArray &bytes)
+{
+    std::vector<int> indexes;
+    for (const QByteArray &payload : payloadsOf(bytes))
+        indexes.push_back(numberAt(payload, 0));
+    return indexes;
+}
 
 /// Writes requests for yesterday's recording of channel 7, as the subscriber.
 class StreamTest : public testing::Test
@@ -68,6 +136,32 @@ protected:
     QString session = service.state.openSession(userId);
     QString modes = u"754979107.16402"_s;
     int clockError = 0;
+};
+
+/// Asks for batches over raw sockets.
+class StreamServerTest : public StreamTest
+{
+protected:
+    struct Batch
+    {
+        int sequence = 5000;
+        int count = 2;
+        const char *worker = "]10";
+        int timeOffset = -1;
+    };
+
+    QString body(const Batch &batch) const
+    {
+        return u"%1%2_%3&p2=%4:COOKIE-1)%5.%6.%7.%8.0.0&p3=e"_s
+            .arg(maskedStart(), batch.worker, modes, session)
+            .arg(batch.timeOffset)
+            .arg(int(batch.timeOffset >= 0))
+            .arg(batch.sequence)
+            .arg(batch.count);
+    }
+    QString raw(const Batch &batch) const { return "qivsp.1.0.4" + body(batch); }
+    QByteArray fetch(const Batch &batch) { return Peer(server, raw(batch)).waitForEnd(); }
+    QString preamble() const { return "{531FFC6F-9348-4132-8BFE-E9E57450BC8A}" + session + ':'; }
 };
 
 } // namespace orvelin::devserver

@@ -4,8 +4,10 @@
 #include "guide_fullscreen/widgets/DescriptionBox.h"
 #include "platform/base/Texts.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/Stage.h"
 
 #include <QScopeGuard>
+#include <QTest>
 
 namespace orvelin::test {
 namespace {
@@ -220,6 +222,34 @@ TEST_F(Browsing, SaysThatTheServiceIsGoneAndWorksOnceItIsBack)
     press(Key::Right);
     step(Key::Enter);
     EXPECT_EQ(programme().channelID, 2);
+}
+
+TEST_F(Browsing, ATapInTheTouchVariantSelectsTheRowTapped)
+{
+    start();
+    useTouch();
+    for (GuideList *area : {form().tlChannels, form().grdDates, form().grdEPG})
+        expectTapsToSelectTheirRows(area);
+}
+
+TEST_F(Browsing, ADragInTheTouchVariantScrollsAndChoosesNothing)
+{
+    start();
+    useTouch();
+    InfoList &list = form().grdEPG->list();
+    const int selected = list.selectedIndex();
+    const int scrolled = list.verticalScrollPosition();
+    QWindow *window = Stage::current()->windowHandle();
+    const QPoint from = list.viewport()->mapTo(Stage::current(), list.viewport()->rect().center());
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(window, from + QPoint(0, 20 * step));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(0, 80));
+    settle();
+    EXPECT_EQ(list.verticalScrollPosition(), scrolled - 80);
+    EXPECT_EQ(list.selectedIndex(), selected);
+    clock.advance(600ms);
+    EXPECT_TRUE(rig->played.isEmpty());
 }
 
 TEST_F(Browsing, FollowsItsChannelThroughAChangeOfOrder)

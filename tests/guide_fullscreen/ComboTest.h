@@ -92,6 +92,30 @@ protected:
         click(list.viewport(), QPoint(row.left() + row.height(), row.center().y()));
     }
 
+    void useTouch()
+    {
+        rig->settings.mobileMode_ = 1;
+        guide().setGridMode(true);
+    }
+
+    /// Taps two rows that have begun, each at its top, middle and bottom.
+    void expectTapsToSelectTheirRows(GuideList *area)
+    {
+        SCOPED_TRACE(area->objectName().toStdString());
+        InfoList &list = area->list();
+        const int first = list.indexAt(QPoint(5, 5)).row();
+        for (const int index : {first + 1, first + 3}) {
+            const QRect row = list.visualRect(list.model()->index(index, 0));
+            for (const int y : {row.top() + 1, row.center().y(), row.bottom() - 1}) {
+                list.setSelectedIndex(first);
+                click(list.viewport(), QPoint(row.left() + row.height(), y));
+                EXPECT_EQ(area->selectedIndex(), index) << "at " << y - row.top();
+                clock.advance(600ms);
+                idle();
+            }
+        }
+    }
+
     /// Returns its link.
     QString addBookmark(int channel, int day, int second)
     {

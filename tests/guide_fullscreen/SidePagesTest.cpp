@@ -125,6 +125,19 @@ TEST_F(SidePages, SearchesForThePlayingTitleAndRecoversFromAFault)
     EXPECT_FALSE(guide().isVisible());
 }
 
+TEST_F(SidePages, ATapInTheTouchVariantSelectsTheRowTapped)
+{
+    for (const int second : {7200, 9000, 20000, 30000, 40000})
+        addBookmark(2, kYesterday, second);
+    start();
+    useTouch();
+    step(Key::Right, 2);
+    expectTapsToSelectTheirRows(form().grdNowOn);
+    guide().bookmarksTab();
+    idle();
+    expectTapsToSelectTheirRows(form().grdBookmarks);
+}
+
 TEST_F(SidePages, ABookmarkPlaysOnEnterAndIsDeletedByHoldingIt)
 {
     for (const int second : {7200, 9000, 20000})

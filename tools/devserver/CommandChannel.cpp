@@ -42,6 +42,8 @@ void CommandChannel::read()
                               .wellFormed = match.hasCaptured(1),
                               .sessionId = *m_sessionId};
         const QByteArray reply = request.wellFormed ? replyTo(request).toUtf8() : QByteArray();
+        request.blocked = m_faults.blockedKinds.contains(RequestKind::Command);
+        request.unanswered = !request.blocked && m_faults.silences(RequestKind::Command);
         emit commandReceived(request);
 
         if (!request.wellFormed || m_faults.blockedKinds.contains(RequestKind::Command)) {

@@ -88,6 +88,11 @@ Gateway::Gateway(ServiceState &state)
     });
 }
 
+bool Gateway::knows(const QString &operation)
+{
+    return findOperation(operation).operation != nullptr;
+}
+
 QUrl Gateway::baseUrl() const
 {
     return QUrl("http://"_L1 + m_listener.address() + u'/');
@@ -220,6 +225,7 @@ void Gateway::serveCall(Connection &connection, const QByteArray &body)
 void Gateway::serveDocument(Connection &connection, const QString &path)
 {
     m_documentRequests.append(path);
+    emit documentRequested(path);
     const auto document = m_documents.constFind(path);
     const bool found =
         document != m_documents.cend() && settingFor(m_failures, path) != Failure::Fault;

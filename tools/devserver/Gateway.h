@@ -46,6 +46,9 @@ public:
     /// `state` must outlive the gateway.
     explicit Gateway(ServiceState &state);
 
+    /// Whether one of the four services has an operation of this name.
+    static bool knows(const QString &operation);
+
     bool listen(quint16 port = 0) { return m_listener.listen(port); }
     QUrl baseUrl() const;
     QUrl url() const;
@@ -82,6 +85,7 @@ public:
 
 signals:
     void called(const orvelin::devserver::Call &call);
+    void documentRequested(const QString &path);
 
 private:
     struct Document

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <span>
 
 namespace orvelin::devserver {
@@ -70,6 +71,15 @@ const Form kHttpForms[] = {
     {RequestKind::Report, "/uant_"_L1, kReport},
 };
 
+constexpr std::pair<RequestKind, const char *> kKindNames[] = {
+    {RequestKind::Unknown, "unknown"},         {RequestKind::RawSocket, "raw"},
+    {RequestKind::HttpSocket, "http-socket"},  {RequestKind::HttpStream, "http-stream"},
+    {RequestKind::Progressive, "progressive"}, {RequestKind::Playlist, "playlist"},
+    {RequestKind::Segment, "segment"},         {RequestKind::Preview, "preview"},
+    {RequestKind::Snapshot, "snapshot"},       {RequestKind::Report, "report"},
+    {RequestKind::Command, "command"},
+};
+
 void readFields(StreamRequest &request, const QRegularExpressionMatch &match)
 {
     constexpr int kRandomLimit = 100000;
@@ -128,6 +138,32 @@ StreamRequest parse(const QString &text, std::span<const Form> forms)
 }
 
 } // namespace
+
+QString nameOf(RequestKind kind)
+{
+    const auto *found =
+        std::ranges::find(kKindNames, kind, &std::pair<RequestKind, const char *>::first);
+    return QLatin1StringView(found != std::end(kKindNames) ? found->second : "unknown");
+}
+
+std::optional<RequestKind> requestKindNamed(const QString &name)
+{
+    for (const auto &[kind, kindName] : kKindNames) {
+        if (kind != RequestKind::Unknown && name == QLatin1StringView(kindName))
+            return kind;
+    }
+    return std::nullopt;
+}
+
+QString requestKindNames()
+{
+    QStringList names;
+    for (const auto &[kind, name] : kKindNames) {
+        if (kind != RequestKind::Unknown)
+            names.append(QLatin1StringView(name));
+    }
+    return names.join(", "_L1);
+}
 
 bool StreamRequest::isBatch() const
 {

@@ -23,6 +23,13 @@ enum class RequestKind {
     Command,
 };
 
+/// The kind's name in commands and traces, such as "raw" or "http-socket".
+QString nameOf(RequestKind kind);
+/// Nothing if no kind has this name.
+std::optional<RequestKind> requestKindNamed(const QString &name);
+/// "raw, http-socket, …"
+QString requestKindNames();
+
 /// A request to a stream server, taken apart. Fields that its kind lacks keep their defaults.
 struct StreamRequest
 {
@@ -60,6 +67,9 @@ struct StreamRequest
     // Filled in by the server
     /// The status word with which it was turned down, or 0.
     int refusal = 0;
+    /// Closed unanswered, or left unanswered, by the server's faults.
+    bool blocked = false;
+    bool unanswered = false;
     /// What it was answered with, if that was media.
     std::optional<Playback> playback;
 

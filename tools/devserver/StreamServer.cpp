@@ -131,8 +131,10 @@ void StreamServer::take(Connection &connection, StreamRequest request, bool over
         response = documentFor(request);
     }
 
+    request.blocked = request.wellFormed && m_faults.blockedKinds.contains(request.kind);
+    request.unanswered = m_faults.silences(request.kind);
     record(request);
-    if (m_faults.silences(request.kind))
+    if (request.unanswered)
         return;
     const auto respond = [this, &connection, request, response, feeds] {
         connection.send(response);

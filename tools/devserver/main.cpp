@@ -1,5 +1,9 @@
 #include "devserver/Answers.h"
+#include "devserver/Control.h"
+#include "devserver/LineInput.h"
+#include "devserver/Scenario.h"
 #include "devserver/Service.h"
+#include "devserver/Trace.h"
 #include "platform/base/Literals.h"
 #include "platform/base/Timer.h"
 
@@ -9,6 +13,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+
+#include <algorithm>
 
 using namespace orvelin;
 using namespace orvelin::devserver;
@@ -53,33 +59,42 @@ void printAccounts(const ServiceState &state, QTextStream &out)
         {kSubscriber, "subscriber"}, {kAdministrator, "administrator"}, {kExpired, "expired"},
         {kDisabled, "disabled"},     {kUnconfirmed, "unconfirmed"},
     };
-    for (const auto &[id, role] : kRoles) {
-        const Account &account = state.accounts.at(id);
-        out << u"  %1 %2 password %3 PIN %4\n"_s.arg(role, -14)
+    // Also those that a scenario has added.
+    for (const auto &[id, account] : state.accounts) {
+        const auto *known = std::ranges::find(kRoles, id, &std::pair<int, const char *>::first);
+        const char *role = known != std::end(kRoles) ? known->second : "added";
+        out << u"  %1 %2 password %3 PIN %4\n"_s.arg(QLatin1StringView(role), -14)
                    .arg(account.email, -25)
                    .arg(account.password, -14)
                    .arg(account.pin);
     }
 }
 
-/// Prints each request's kind only, since arguments hold passwords and addresses hold sessions.
+/// Prints each call and each stream request as it arrives, without the secrets in them.
 void trace(Service &service, QTextStream &out)
 {
-    QObject::connect(&service.gateway, &Gateway::called, [&out](const Call &call) {
-        out << call.service << '.' << call.operation << Qt::endl;
-    });
-    for (StreamServer *server : service.streamServers()) {
-        QObject::connect(
-            server, &StreamServer::requestReceived, [&out, server](const StreamRequest &request) {
-                out << server->address() << ' ' << request.text.section(u'!', 0, 0).left(12)
-                    << " sequence " << request.sequence;
-                if (!request.wellFormed)
-                    out << " malformed";
-                else if (request.refusal)
-                    out << " refused with " << request.refusal;
-                out << Qt::endl;
-            });
+    QObject::connect(&service.gateway, &Gateway::called,
+                     [&out](const Call &call) { out << traceLine(call) << Qt::endl; });
+    QObject::connect(&service.gateway, &Gateway::documentRequested,
+                     [&out](const QString &path) { out << "document " << path << Qt::endl; });
+    const std::pair<StreamServer *, QString> servers[] = {
+        {&service.mainServer, u"main"_s},
+        {&service.altServer, u"alt"_s},
+        {&service.supplServer, u"suppl"_s},
+    };
+    for (const auto &[server, name] : servers) {
+        QObject::connect(server, &StreamServer::requestReceived,
+                         [&out, name = name](const StreamRequest &request) {
+                             out << traceLine(name, request) << Qt::endl;
+                         });
     }
+}
+
+/// Publishes a package for update offers to name; it is filler, since a viewer never runs one.
+void publishPackage(Service &service)
+{
+    constexpr qsizetype kPackageSize = 2 * 1024 * 1024;
+    service.gateway.publish(u"/update.package"_s, QByteArray(kPackageSize, '\0'));
 }
 
 } // namespace
@@ -94,9 +109,15 @@ int main(int argc, char **argv)
     const QCommandLineOption port(u"port"_s,
                                   u"Listen on <port> and the next three, not on any free ones."_s,
                                   u"port"_s, u"0"_s);
-    const QCommandLineOption verbose(u"verbose"_s, u"Print a line for each request."_s);
+    const QCommandLineOption scenario(
+        u"scenario"_s, u"Start in the state that the JSON <file> describes."_s, u"file"_s);
+    const QCommandLineOption verbose(
+        u"verbose"_s, u"Print each call and stream request, with the secrets masked."_s);
+    parser.setApplicationDescription(
+        parser.applicationDescription()
+        + u"\nWhile it runs, it takes commands on its standard input; \"help\" lists them."_s);
     parser.addHelpOption();
-    parser.addOptions({config, port, verbose});
+    parser.addOptions({config, port, scenario, verbose});
     parser.process(application);
 
     QTextStream out(stdout);
@@ -113,6 +134,14 @@ int main(int argc, char **argv)
         errors << "Cannot listen on the loopback interface from port " << firstPort << " on\n";
         return 1;
     }
+    publishPackage(service);
+    if (parser.isSet(scenario)) {
+        if (const auto problem = loadScenario(service, parser.value(scenario))) {
+            errors << application.applicationName() << ": " << parser.value(scenario) << ": "
+                   << *problem << '\n';
+            return 2;
+        }
+    }
     addSampleData(service);
     if (!writeFile(parser.value(config), service.configurationFile())) {
         errors << "Cannot write " << parser.value(config) << '\n';
@@ -124,6 +153,13 @@ int main(int argc, char **argv)
     out.flush();
     if (parser.isSet(verbose))
         trace(service, out);
+
+    Control control(service);
+    LineInput input;
+    QObject::connect(&input, &LineInput::lineRead, [&control, &errors](const QString &line) {
+        if (!line.isEmpty())
+            errors << control.run(line).message << Qt::endl;
+    });
 
     // Only tests read the record of requests.
     Timer forget(Timer::Repeating, 1min, [&service] {

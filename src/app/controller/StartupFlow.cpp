@@ -220,6 +220,9 @@ void StartupFlow::onGetLoginInfoByToken(const Value &answer)
 {
     if (answer.isNull())
         return m_menu.session().logoutAndRestart();
+    // Not the service's verdict on the account, which must not cost the remembered login.
+    if (UserInfoVO::isMalformedLoginAnswer(answer))
+        return m_menu.session().failWithConnectionError("14");
     if (!answer["IS_ENABLED"].looselyEquals(1))
         return explainDisabledAccount(answer);
 

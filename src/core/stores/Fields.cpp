@@ -1,6 +1,15 @@
 #include "core/stores/Fields.h"
 
-namespace orvelin::detail {
+namespace orvelin {
+
+bool StoredRange::contains(const Value &stored) const
+{
+    // Not toInt(), which would cut a number beyond an int to the range's end.
+    const qint64 number = stored.toInt64();
+    return number >= lowest && number <= highest;
+}
+
+namespace detail {
 
 Value storedForm(const ChannelChoices &choices)
 {
@@ -12,27 +21,33 @@ Value storedForm(const ChannelChoices &choices)
     return record;
 }
 
-void restore(int &field, const Value &stored)
+void restore(int &field, const Value &stored, const StoredRange &range)
 {
-    field = stored.toInt();
+    if (range.contains(stored))
+        field = stored.toInt();
 }
 
-void restore(bool &field, const Value &stored)
+void restore(bool &field, const Value &stored, const StoredRange &)
 {
     field = stored.toBool();
 }
 
-void restore(QString &field, const Value &stored)
+void restore(QString &field, const Value &stored, const StoredRange &)
 {
     field = stored.toString();
 }
 
-void restore(ChannelChoices &field, const Value &stored)
+void restore(ChannelChoices &field, const Value &stored, const StoredRange &range)
 {
     field.clear();
     const ValueRecord record = stored.toRecord();
-    for (auto entry = record.cbegin(); entry != record.cend(); ++entry)
-        field.insert(entry.key().toInt(), entry.value().toInt());
+    for (auto entry = record.cbegin(); entry != record.cend(); ++entry) {
+        bool isNumber = false;
+        const int channelID = entry.key().toInt(&isNumber);
+        if (isNumber && range.contains(entry.value()))
+            field.insert(channelID, entry.value().toInt());
+    }
 }
 
-} // namespace orvelin::detail
+} // namespace detail
+} // namespace orvelin

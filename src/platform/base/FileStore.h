@@ -12,6 +12,8 @@ public:
     FileStore(const QString &directory, const QString &name);
 
     ValueRecord load() const override;
+    /// The file changes only once the new entries have all reached the disk; a save that fails,
+    /// as on a full disk, leaves it as it was.
     bool save(const ValueRecord &entries) override;
 
     QString path() const { return m_path; }
@@ -21,5 +23,9 @@ private:
 
     QString m_path;
 };
+
+/// Creates the directory and those of its parents that are missing, each for its owner alone.
+/// True if the directory exists afterwards.
+bool makePrivateDirectory(const QString &path);
 
 } // namespace orvelin

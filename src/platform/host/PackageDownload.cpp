@@ -1,6 +1,8 @@
 #include "platform/host/PackageDownload.h"
 
-#include <QDir>
+#include "platform/base/FileStore.h"
+
+#include <QFileInfo>
 #include <QPointer>
 
 namespace orvelin {
@@ -21,7 +23,8 @@ PackageDownload::PackageDownload(QString path)
         if (truncated || !m_file)
             end(State::NetworkFailed);
         else
-            end(m_file->commit() ? State::Finished : State::StorageFailed);
+            // A failure of the last write shows only in the flush.
+            end(m_file->flush() && m_file->commit() ? State::Finished : State::StorageFailed);
     });
 }
 
@@ -42,7 +45,7 @@ void PackageDownload::store(const QByteArray &bytes)
     if (first) {
         m_length = m_stream.contentLength().value_or(0);
         m_file = std::make_unique<QSaveFile>(m_path);
-        if (!QDir().mkpath(QFileInfo(m_path).path()) || !m_file->open(QIODevice::WriteOnly)
+        if (!makePrivateDirectory(QFileInfo(m_path).path()) || !m_file->open(QIODevice::WriteOnly)
             || !m_file->setPermissions(QFile::ReadOwner | QFile::WriteOwner))
             return end(State::StorageFailed);
     }

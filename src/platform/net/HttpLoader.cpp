@@ -7,12 +7,7 @@
 namespace orvelin {
 
 HttpLoader::HttpLoader(QObject *parent)
-    : HttpLoader(std::shared_ptr<QNetworkAccessManager>(), parent)
-{}
-
-HttpLoader::HttpLoader(std::shared_ptr<QNetworkAccessManager> network, QObject *parent)
     : QObject(parent)
-    , m_stream(std::move(network))
 {
     connect(&m_stream, &HttpStream::dataReceived, this, &HttpLoader::append);
     connect(&m_stream, &HttpStream::completed, this, &HttpLoader::finish);

@@ -8,7 +8,6 @@
 #include <QObject>
 
 #include <chrono>
-#include <memory>
 
 namespace orvelin {
 
@@ -24,8 +23,6 @@ public:
     static constexpr qsizetype kDefaultSizeLimit = 16 * 1024 * 1024;
 
     explicit HttpLoader(QObject *parent = nullptr);
-    /// Shares the connections of `network`; see HttpStream.
-    explicit HttpLoader(std::shared_ptr<QNetworkAccessManager> network, QObject *parent = nullptr);
 
     /// Bounds each later load as a whole; 60 s unless set.
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }

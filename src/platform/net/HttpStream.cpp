@@ -2,40 +2,75 @@
 
 #include "platform/base/Literals.h"
 #include "platform/base/WebAddress.h"
+#include "platform/net/HttpResponseReader.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
+#include <QSslSocket>
 
 namespace orvelin {
 namespace {
 
+/// What a connection holds for us, and so what a paused server can get ahead.
 constexpr qint64 kReadBufferSize = 256 * 1024;
+constexpr int kMostRedirects = 10;
 
-int statusOf(const QNetworkReply &reply)
-{
-    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-}
+using State = HttpResponseReader::State;
 
 bool isSuccess(int status)
 {
     return status / 100 == 2;
 }
 
-NetError errorOf(const QNetworkReply &reply)
+bool isRedirect(int status)
 {
-    switch (reply.error()) {
-    case QNetworkReply::SslHandshakeFailedError:
-    case QNetworkReply::InsecureRedirectError:
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool isSecure(const QUrl &url)
+{
+    return url.scheme().compare("https"_L1, Qt::CaseInsensitive) == 0;
+}
+
+int defaultPort(const QUrl &url)
+{
+    return isSecure(url) ? 443 : 80;
+}
+
+bool haveOneOrigin(const QUrl &one, const QUrl &other)
+{
+    return isSecure(one) == isSecure(other)
+           && one.host().compare(other.host(), Qt::CaseInsensitive) == 0
+           && one.port(defaultPort(one)) == other.port(defaultPort(other));
+}
+
+QByteArray hostHeader(const QUrl &url)
+{
+    QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+    if (host.contains(':'))
+        host = '[' + host + ']';
+    if (url.port() != -1 && url.port() != defaultPort(url))
+        host += ':' + QByteArray::number(url.port());
+    return host;
+}
+
+QByteArray targetOf(const QUrl &url)
+{
+    const QByteArray target =
+        url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    return target.startsWith('/') ? target : '/' + target;
+}
+
+NetError errorOf(const QAbstractSocket &socket)
+{
+    switch (socket.error()) {
+    case QAbstractSocket::SslHandshakeFailedError:
+    case QAbstractSocket::SslInternalError:
+    case QAbstractSocket::SslInvalidUserDataError:
         return {NetError::Kind::Security, u"The connection is not secure"_s};
     default:
-        break;
+        // Not errorString(), which may name the server.
+        return {NetError::Kind::Io, u"Network error %1"_s.arg(int(socket.error()))};
     }
-    if (const int status = statusOf(reply); status != 0 && !isSuccess(status))
-        return {NetError::Kind::HttpStatus, u"HTTP status %1"_s.arg(status), status};
-    // Not errorString(), which quotes the address.
-    return {NetError::Kind::Io, u"Network error %1"_s.arg(int(reply.error()))};
 }
 
 } // namespace
@@ -43,15 +78,31 @@ NetError errorOf(const QNetworkReply &reply)
 /// The state of one load, and the context of everything queued for it.
 struct HttpStream::Load final : QObject
 {
-    ~Load() override
+    ~Load() override { dropConnection(); }
+
+    void dropConnection()
     {
-        if (reply) {
-            reply->disconnect(this);
-            reply->abort();
+        if (socket) {
+            socket->disconnect(this);
+            socket->abort();
+            socket.reset();
         }
     }
 
-    std::unique_ptr<QNetworkReply> reply; // none if the address was refused
+    QUrl url;
+    QByteArray method;
+    QByteArray contentType;
+    QByteArray body;
+    int redirects = 0;
+
+    std::unique_ptr<QTcpSocket> socket; // none if the address was refused
+    HttpResponseReader reader;
+    QByteArray bodyWithHead; ///< What came of the body together with the head.
+    Timer headTimer;
+    /// Told at the next step that is not paused.
+    std::optional<NetError> failure;
+    std::optional<NetError> socketError;
+    bool socketEnded = false;
     bool requestSent = false;
     bool opened = false;
     bool paused = false;
@@ -59,34 +110,19 @@ struct HttpStream::Load final : QObject
 };
 
 HttpStream::HttpStream(QObject *parent)
-    : HttpStream(std::shared_ptr<QNetworkAccessManager>(), parent)
-{}
-
-HttpStream::HttpStream(std::shared_ptr<QNetworkAccessManager> network, QObject *parent)
     : QObject(parent)
-    , m_network(std::move(network))
 {}
 
 HttpStream::~HttpStream() = default;
 
 void HttpStream::load(const QUrl &url)
 {
-    if (auto request = begin(url)) {
-        // Bytes must arrive as they are sent, and in the number announced.
-        request->setRawHeader("Accept-Encoding", "identity");
-        watch(m_network->get(*request));
-    }
+    start(url, "GET", {}, {});
 }
 
 void HttpStream::post(const QUrl &url, const QByteArray &contentType, const QByteArray &body)
 {
-    if (auto request = begin(url)) {
-        request->setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-        // The body may hold a password, which is for this server alone.
-        request->setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                              QNetworkRequest::SameOriginRedirectPolicy);
-        watch(m_network->post(*request, body));
-    }
+    start(url, "POST", contentType, body);
 }
 
 void HttpStream::close()
@@ -110,38 +146,92 @@ bool HttpStream::isOpen() const
 
 std::optional<qint64> HttpStream::contentLength() const
 {
-    if (!m_load || !m_load->reply)
-        return std::nullopt;
-    const QVariant length = m_load->reply->header(QNetworkRequest::ContentLengthHeader);
-    return length.isValid() ? std::optional(length.toLongLong()) : std::nullopt;
+    return m_load ? m_load->reader.contentLength() : std::nullopt;
 }
 
-std::optional<QNetworkRequest> HttpStream::begin(const QUrl &url)
+void HttpStream::start(const QUrl &url, const QByteArray &method, const QByteArray &contentType,
+                       const QByteArray &body)
 {
     m_load = std::make_unique<Load>();
-    if (!isWebAddress(url)) {
+    Load &load = *m_load;
+    load.url = url;
+    load.method = method;
+    load.contentType = contentType;
+    load.body = body;
+    load.headTimer.setSingleShot(true);
+    connect(&load.headTimer, &Timer::timeout, &load, [this] {
+        fail({NetError::Kind::Io, u"No answer in time"_s});
+    });
+    load.headTimer.start(m_headTimeout);
+
+    if (isWebAddress(url)) {
+        connectToServer();
+    } else {
+        load.failure = NetError{NetError::Kind::Security, u"Not an http(s) address"_s};
         scheduleStep();
-        return std::nullopt;
     }
-    if (!m_network)
-        m_network = std::make_shared<QNetworkAccessManager>();
-    return QNetworkRequest(url);
 }
 
-void HttpStream::watch(QNetworkReply *reply)
+void HttpStream::connectToServer()
 {
-    Load *load = m_load.get();
-    load->reply.reset(reply);
-    reply->setReadBufferSize(kReadBufferSize);
-    connect(reply, &QNetworkReply::requestSent, load, [this, load] {
-        load->requestSent = true;
+    Load &load = *m_load;
+    load.dropConnection();
+    load.reader = HttpResponseReader(load.method == "HEAD");
+    load.bodyWithHead.clear();
+    load.socketError.reset();
+    load.socketEnded = false;
+
+    QTcpSocket *socket = nullptr;
+    if (isSecure(load.url)) {
+        auto *tls = new QSslSocket;
+        connect(tls, &QSslSocket::encrypted, &load, [this] { sendRequest(); });
+        socket = tls;
+    } else {
+        socket = new QTcpSocket;
+        connect(socket, &QTcpSocket::connected, &load, [this] { sendRequest(); });
+    }
+    load.socket.reset(socket);
+    socket->setReadBufferSize(kReadBufferSize);
+    connect(socket, &QTcpSocket::readyRead, &load, [this] { scheduleStep(); });
+    connect(socket, &QTcpSocket::disconnected, &load, [this] {
+        m_load->socketEnded = true;
         scheduleStep();
     });
-    connect(reply, &QNetworkReply::readyRead, load, [this] { scheduleStep(); });
-    connect(reply, &QNetworkReply::finished, load, [this] { scheduleStep(); });
+    connect(socket, &QTcpSocket::errorOccurred, &load, [this](QAbstractSocket::SocketError error) {
+        Load &load = *m_load;
+        if (error == QAbstractSocket::RemoteHostClosedError)
+            load.socketEnded = true;
+        else if (!load.socketError)
+            load.socketError = errorOf(*load.socket);
+        scheduleStep();
+    });
+
+    const auto port = quint16(load.url.port(defaultPort(load.url)));
+    if (auto *tls = qobject_cast<QSslSocket *>(socket))
+        tls->connectToHostEncrypted(load.url.host(), port);
+    else
+        socket->connectToHost(load.url.host(), port);
 }
 
-// Our receivers never run on the reply's stack, so they may destroy it.
+void HttpStream::sendRequest()
+{
+    Load &load = *m_load;
+    QByteArray request = load.method + ' ' + targetOf(load.url)
+                         + " HTTP/1.1\r\nHost: " + hostHeader(load.url)
+                         + "\r\nUser-Agent: Mozilla/5.0\r\n"
+                           // Bytes must arrive as they are sent, and in the number announced.
+                           "Accept-Encoding: identity\r\n"
+                           "Connection: close\r\n";
+    if (load.method == "POST") {
+        request += "Content-Type: " + load.contentType
+                   + "\r\nContent-Length: " + QByteArray::number(load.body.size()) + "\r\n";
+    }
+    load.socket->write(request + "\r\n" + load.body);
+    load.requestSent = true;
+    scheduleStep();
+}
+
+// Our receivers never run on the socket's stack, so they may destroy it.
 void HttpStream::scheduleStep()
 {
     if (!std::exchange(m_load->stepScheduled, true))
@@ -153,36 +243,123 @@ void HttpStream::step()
 {
     const QPointer<Load> load = m_load.get();
     load->stepScheduled = false;
-    QNetworkReply *reply = load->reply.get();
-    if (!reply) {
-        close();
-        emit failed({NetError::Kind::Security, u"Not an http(s) address"_s});
+    if (!load->opened && load->requestSent) {
+        load->opened = true;
+        emit opened();
+        if (!load)
+            return;
+    }
+    if (load->paused)
+        return;
+    if (load->failure) {
+        fail(*load->failure);
+        return;
+    }
+    if (load->reader.state() == State::Head && !readHead())
+        return;
+    readBody();
+}
+
+bool HttpStream::readHead()
+{
+    Load &load = *m_load;
+    QTcpSocket &socket = *load.socket;
+    // In bounded steps, so that an endless head breaks the reader before it grows.
+    while (load.reader.state() == State::Head && socket.bytesAvailable() > 0)
+        load.bodyWithHead += load.reader.take(socket.read(HttpResponseReader::kLargestHead));
+
+    switch (load.reader.state()) {
+    case State::Head:
+        if (load.socketError)
+            fail(*load.socketError);
+        else if (load.socketEnded)
+            fail({NetError::Kind::Io, u"The server closed before it answered"_s});
+        return false;
+    case State::Broken:
+        fail({NetError::Kind::Io, load.reader.problem()});
+        return false;
+    case State::Body:
+    case State::Ended:
+        break;
+    }
+
+    load.headTimer.stop();
+    const int status = load.reader.status();
+    if (const QByteArray location = load.reader.header("Location");
+        isRedirect(status) && !location.isEmpty()) {
+        follow(load.url.resolved(QUrl::fromEncoded(location)));
+        return false;
+    }
+    if (!isSuccess(status)) {
+        fail({NetError::Kind::HttpStatus, u"HTTP status %1"_s.arg(status), status});
+        return false;
+    }
+    return true;
+}
+
+void HttpStream::readBody()
+{
+    const QPointer<Load> load = m_load.get();
+    QTcpSocket &socket = *load->socket;
+    QByteArray bytes = std::exchange(load->bodyWithHead, {});
+    if (load->reader.state() == State::Body)
+        bytes += load->reader.take(socket.readAll());
+    const bool connectionEnded =
+        (load->socketEnded || load->socketError) && socket.bytesAvailable() == 0;
+    if (connectionEnded && !load->socketError)
+        load->reader.takeEnd();
+    if (load->reader.state() == State::Broken) {
+        fail({NetError::Kind::Io, load->reader.problem()});
         return;
     }
 
-    const int status = statusOf(*reply);
-    if (!load->opened && (load->requestSent || status != 0)) {
-        load->opened = true;
-        emit opened();
+    if (!bytes.isEmpty()) {
+        emit dataReceived(bytes);
+        if (!load || load->paused)
+            return;
     }
-    if (load && !load->paused && isSuccess(status) && reply->bytesAvailable() > 0)
-        emit dataReceived(reply->readAll());
-    if (load && !load->paused && (reply->isFinished() || status >= 400))
-        finish();
+    if (load->reader.state() == State::Ended) {
+        close();
+        emit completed(false);
+    } else if (connectionEnded && load->socketError) {
+        fail(*load->socketError);
+    } else if (connectionEnded) {
+        close();
+        emit completed(true);
+    }
 }
 
-void HttpStream::finish()
+void HttpStream::follow(const QUrl &location)
 {
-    const QNetworkReply &reply = *m_load->reply;
-    const bool truncated = reply.error() == QNetworkReply::RemoteHostClosedError;
-    const bool succeeded =
-        isSuccess(statusOf(reply)) && (truncated || reply.error() == QNetworkReply::NoError);
-    const NetError error = errorOf(reply);
+    Load &load = *m_load;
+    const int status = load.reader.status();
+    if (!isWebAddress(location)) {
+        fail({NetError::Kind::HttpStatus, u"HTTP status %1"_s.arg(status), status});
+        return;
+    }
+    // A request's body may hold a password, which is for its own server alone.
+    if ((isSecure(load.url) && !isSecure(location))
+        || (load.method == "POST" && !haveOneOrigin(load.url, location))) {
+        fail({NetError::Kind::Security, u"The connection is not secure"_s});
+        return;
+    }
+    if (++load.redirects > kMostRedirects) {
+        fail({NetError::Kind::Io, u"Too many redirects"_s});
+        return;
+    }
+    if (status == 303 || ((status == 301 || status == 302) && load.method == "POST")) {
+        load.method = "GET";
+        load.contentType.clear();
+        load.body.clear();
+    }
+    load.url = location;
+    connectToServer();
+}
+
+void HttpStream::fail(NetError error)
+{
     close();
-    if (succeeded)
-        emit completed(truncated);
-    else
-        emit failed(error);
+    emit failed(error);
 }
 
 } // namespace orvelin

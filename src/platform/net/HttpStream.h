@@ -1,35 +1,40 @@
 #pragma once
 
+#include "platform/base/Timer.h"
 #include "platform/net/NetError.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QUrl>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-class QNetworkRequest;
-
 namespace orvelin {
 
-/// Reads the body of one HTTP response at a time, as it arrives.
+/// Reads the body of one HTTP/1.1 response at a time, as it arrives, over a connection of its own
+/// that ends with the response: a load never queues behind another, and a closed load leaves
+/// nothing behind on the wire.
 ///
 /// A load raises `opened`, any number of `dataReceived`, and then exactly one of `completed` and
-/// `failed`; `close()` ends it silently. The body of an error response is not delivered. No signal
-/// is raised from inside a call, and a receiver may close, reload or delete the stream.
+/// `failed`; `close()` ends it silently. The body of an error response is not delivered. A head
+/// larger than 64 KiB, or one that has not come within the head time-out, fails the load as an I/O
+/// error. No signal is raised from inside a call, and a receiver may close, reload or delete the
+/// stream.
 class HttpStream final : public QObject
 {
     Q_OBJECT
 
 public:
-    /// Uses connections of its own, so it never queues behind other loads from the same host.
+    static constexpr std::chrono::milliseconds kDefaultHeadTimeout = std::chrono::seconds(30);
+
     explicit HttpStream(QObject *parent = nullptr);
-    /// Shares the connections of `network` and its limit of six to a host.
-    explicit HttpStream(std::shared_ptr<QNetworkAccessManager> network, QObject *parent = nullptr);
     ~HttpStream() override;
+
+    /// From the start of a load, through connecting and redirects, to the end of the head. Applies
+    /// from the next load.
+    void setHeadTimeout(std::chrono::milliseconds timeout) { m_headTimeout = timeout; }
 
     /// Drops the present load, if any, and starts a GET. Any scheme but http(s) fails.
     void load(const QUrl &url);
@@ -57,13 +62,19 @@ signals:
 private:
     struct Load;
 
-    std::optional<QNetworkRequest> begin(const QUrl &url);
-    void watch(QNetworkReply *reply);
+    void start(const QUrl &url, const QByteArray &method, const QByteArray &contentType,
+               const QByteArray &body);
+    void connectToServer();
+    void sendRequest();
     void scheduleStep();
     void step();
-    void finish();
+    bool readHead();
+    void readBody();
+    void follow(const QUrl &location);
+    /// By value: the error may belong to the load that this ends.
+    void fail(NetError error);
 
-    std::shared_ptr<QNetworkAccessManager> m_network;
+    std::chrono::milliseconds m_headTimeout = kDefaultHeadTimeout;
     std::unique_ptr<Load> m_load;
 };
 

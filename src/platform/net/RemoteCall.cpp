@@ -18,11 +18,9 @@ QString faultText(const Value &status)
 
 } // namespace
 
-RemoteCall::RemoteCall(QString responseId, std::shared_ptr<QNetworkAccessManager> network,
-                       QObject *parent)
+RemoteCall::RemoteCall(QString responseId, QObject *parent)
     : QObject(parent)
     , m_responseId(std::move(responseId))
-    , m_loader(std::move(network))
 {
     connect(&m_loader, &HttpLoader::completed, this, &RemoteCall::readAnswer);
     connect(&m_loader, &HttpLoader::failed, this, &RemoteCall::fail);

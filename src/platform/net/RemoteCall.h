@@ -6,8 +6,6 @@
 
 #include <QObject>
 
-#include <memory>
-
 namespace orvelin {
 
 /// One call in flight, made by RemotingClient. It raises exactly one of its signals and then
@@ -24,7 +22,7 @@ private:
     friend class RemotingClient;
 
     /// `responseId` is the "/<n>" with which the answer's target must begin.
-    RemoteCall(QString responseId, std::shared_ptr<QNetworkAccessManager> network, QObject *parent);
+    RemoteCall(QString responseId, QObject *parent);
 
     void readAnswer();
     void fail(const NetError &error);

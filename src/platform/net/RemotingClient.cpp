@@ -3,8 +3,6 @@
 #include "platform/base/Literals.h"
 #include "platform/net/Amf.h"
 
-#include <QNetworkAccessManager>
-
 namespace orvelin {
 
 RemotingClient::RemotingClient(QUrl gateway, std::chrono::milliseconds timeout, QObject *parent)
@@ -16,11 +14,8 @@ RemotingClient::RemotingClient(QUrl gateway, std::chrono::milliseconds timeout, 
 RemoteCall *RemotingClient::call(const QString &service, const QString &operation,
                                  const ValueList &arguments)
 {
-    if (!m_network)
-        m_network = std::make_shared<QNetworkAccessManager>();
-
     const QString responseId = u"/%1"_s.arg(++m_lastCallNumber);
-    auto *call = new RemoteCall(responseId, m_network, this);
+    auto *call = new RemoteCall(responseId, this);
     call->m_loader.setTimeout(m_timeout);
     call->m_loader.post(m_gateway, amf::kContentType,
                         amf::encodePacket({service + u'.' + operation, responseId, arguments}));

@@ -7,7 +7,6 @@
 #include <QUrl>
 
 #include <chrono>
-#include <memory>
 
 namespace orvelin {
 
@@ -27,7 +26,6 @@ public:
 private:
     QUrl m_gateway;
     std::chrono::milliseconds m_timeout;
-    std::shared_ptr<QNetworkAccessManager> m_network;
     int m_lastCallNumber = 0;
 };
 

@@ -10,8 +10,10 @@ HTTPStream::HTTPStream()
     connect(&m_loader, &HttpStream::failed, this, &HTTPStream::onFailure);
 }
 
-void HTTPStream::start(const StreamRequest &request, std::chrono::milliseconds)
+void HTTPStream::start(const StreamRequest &request, std::chrono::milliseconds connectTimeout)
 {
+    // Until the head is complete, the request has not truly got through.
+    m_loader.setHeadTimeout(connectTimeout);
     m_loader.load(QUrl(request.text));
 }
 

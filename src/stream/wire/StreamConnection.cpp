@@ -9,6 +9,7 @@ StreamConnection::StreamConnection(const ConnectionVariant &variant)
     : m_variant(variant)
     , m_reader(variant)
     , m_failureTimer(Timer::SingleShot, 0ms, [this] { emit failed(StreamErrorEvent(m_failure)); })
+    , m_endTimer(Timer::SingleShot, 0ms, [this] { emit completed(); })
 {}
 
 void StreamConnection::open(const QivStreamResource &resource, const RequestFields &fields,
@@ -28,6 +29,7 @@ void StreamConnection::open(const QivStreamResource &resource, const RequestFiel
 void StreamConnection::close()
 {
     m_failureTimer.stop();
+    m_endTimer.stop();
     m_reader = RecordReader(m_variant);
     if (m_transport)
         m_transport->close();
@@ -58,6 +60,11 @@ void StreamConnection::read(const QByteArray &bytes)
         close();
         m_failure = {StreamErrorEvent::ID_ERROR, u"malformed response"_s, true};
         m_failureTimer.start();
+    } else if (arrival.status) {
+        // A status ends the response, whatever the server sends after it and however long it
+        // keeps the connection: reading on would only keep us busy.
+        m_transport->close();
+        m_endTimer.start();
     }
     emit arrived(arrival, bytes.size());
 }

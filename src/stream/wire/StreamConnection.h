@@ -8,8 +8,9 @@
 namespace orvelin {
 
 /// One request to a stream server at a time, over whichever transport the resource names, answered
-/// in records. A receiver may close, reopen or delete the connection; no signal is raised from
-/// inside a call.
+/// in records. A status record ends the response: the transport is closed at once, and `completed`
+/// follows the arrival that carried it. A receiver may close, reopen or delete the connection; no
+/// signal is raised from inside a call.
 class StreamConnection final : public QObject
 {
     Q_OBJECT
@@ -43,6 +44,7 @@ private:
     BaseStream *m_transport = nullptr;
     StreamErrorEvent m_failure;
     Timer m_failureTimer;
+    Timer m_endTimer;
 };
 
 } // namespace orvelin

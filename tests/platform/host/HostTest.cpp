@@ -7,6 +7,7 @@
 #include "support/base/Wait.h"
 #include "support/host/FakeDesktop.h"
 #include "support/host/TestHost.h"
+#include "support/net/HostileServer.h"
 #include "support/net/ScriptedServer.h"
 #include "support/net/TestAuthority.h"
 
@@ -34,6 +35,12 @@ struct Hosts : testing::Test
     /// The statuses of downloading a package from `server`, whose part `serve` plays.
     QStringList download(const ScriptedServer &server, const std::function<void()> &serve)
     {
+        return download(server.url(u"/x.sh"_s), serve);
+    }
+
+    QStringList download(
+        const QUrl &address, const std::function<void()> &serve = [] {})
+    {
         host = makeHost(desktop, directory.path(), configuration);
         const auto context = host->openExtension({}, {});
         QStringList statuses;
@@ -41,7 +48,7 @@ struct Hosts : testing::Test
                          [&](const QString &level, const QString &code) {
                              statuses.append(level + ' ' + code);
                          });
-        context->call("createApkUpdater", {server.url(u"/x.sh"_s).toString()});
+        context->call("createApkUpdater", {address.toString()});
         context->call("downloadApk", {});
         serve();
         EXPECT_TRUE(waitFor([&] { return !statuses.filter("UPS").isEmpty(); }));
@@ -129,6 +136,10 @@ TEST_F(Hosts, APackageIsKeptPrivatelyAndOnlyWhenWhole)
                 ElementsAre("UPL 5", "UPB 5", "UPS 11"));
     EXPECT_EQ(readFile(package), "whole");
     EXPECT_FALSE(QFileInfo(package).isExecutable());
+
+    HostileServer endless(HostileServer::Behaviour::EndlessHead);
+    EXPECT_THAT(download(endless.url()), ElementsAre("UPS 13"));
+    EXPECT_TRUE(waitFor([&] { return endless.openConnections() == 0; }, 2s));
 }
 
 struct PackageOverTls : Hosts, testing::WithParamInterface<CertificateCase>

@@ -11,6 +11,7 @@
 #include "support/base/Wait.h"
 #include "support/media/FakeEngine.h"
 #include "support/media/Flv.h"
+#include "support/net/HostileServer.h"
 #include "support/net/ScriptedServer.h"
 #include "support/net/TestAuthority.h"
 
@@ -203,6 +204,14 @@ TEST_F(MediaPlayerTest, ASilentServerEndsInAPlaybackError)
     loadProgressive();
     clock.advance(5s);
     EXPECT_THAT(states.entries(), ElementsAre(State::Loading, State::PlaybackError));
+}
+
+TEST_F(MediaPlayerTest, AServerThatNeverEndsItsHeadEndsInAPlaybackError)
+{
+    test::HostileServer endless(test::HostileServer::Behaviour::EndlessHead);
+    player.setMedia(factory.createMediaElement({endless.url(u"/h4_1.f4v"_s).toString()}));
+    EXPECT_TRUE(test::waitFor([&] { return player.state() == State::PlaybackError; }));
+    EXPECT_TRUE(test::waitFor([&] { return endless.openConnections() == 0; }, 2s));
 }
 
 TEST_F(MediaPlayerTest, TheFactoryAsksItsItemsInOrderAndClaimsNoLocalFile)
