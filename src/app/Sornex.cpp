@@ -57,6 +57,10 @@ void Sornex::init()
     if (style == GUI_STYLE_WEB && stored.colorTheme == COLOR_THEME_LIGHT)
         InitCSS::applyLightCSS();
 
+    // On a television the focus is the only highlight; a touch screen has no pointer at all.
+    stage.idlePointer().setEnabled(style == GUI_STYLE_STB && !host.isPage()
+                                   && stored.mobileMode2 != 1);
+
     const QString pageLocale = localeOfPageArgument(PlayerUrlArguments(host).getArgument("lang"));
     Texts::setLocale(pageLocale.isEmpty() ? core().agent.defaultLocale() : pageLocale);
     showFirstSplash(!pageLocale.isEmpty());

@@ -4,6 +4,7 @@
 #include "platform/base/Assets.h"
 #include "platform/base/CommandLine.h"
 #include "platform/host/DeviceHost.h"
+#include "platform/host/EndSignals.h"
 #include "platform/host/PageHost.h"
 #include "platform/host/SystemDesktop.h"
 #include "platform/media/MpvEngine.h"
@@ -86,6 +87,10 @@ int run(char *programName, const CommandLine &commandLine, const Configuration &
     MpvEngine engine;
     preloader->initProgress();
     Sornex sornex(*host, stage, engine, ORVELIN_AGENT);
+    // Ended by the session, a service manager or Ctrl+C, it leaves as by its own close.
+    const EndSignals endSignals;
+    QObject::connect(&endSignals, &EndSignals::received, &sornex,
+                     [&sornex] { sornex.terminatePlayer(); });
     preloader->initProgress();
     sornex.init();
     preloader->initProgress();

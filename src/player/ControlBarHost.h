@@ -30,6 +30,8 @@ public:
     ControlBarElement *element() const { return m_element; }
     ControlBar *fullBar() const;
     ScrubBar *scrubBar() const;
+    /// Null while there is no bar.
+    ControlBar *bar() const { return m_element ? &m_element->bar() : nullptr; }
 
     int barHeight() const;
     /// The height that the video must leave free.

@@ -294,6 +294,11 @@ void LumaroMediaPlayback::loadMedia()
     m_parts->loader.loadMedia();
 }
 
+bool LumaroMediaPlayback::hasNothingLoaded() const
+{
+    return m_parts->loader.hasNothingLoaded();
+}
+
 void LumaroMediaPlayback::stopPlayback(bool showPanel, bool clearMedia)
 {
     m_parts->loader.stopPlayback(showPanel, clearMedia);

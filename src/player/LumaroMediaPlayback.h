@@ -70,6 +70,8 @@ public:
     void loadMedia();
     /// Does nothing before the first setParameters().
     void stopPlayback(bool showPanel, bool clearMedia = true);
+    /// Whether playback has stopped with nothing loaded and no load on its way.
+    bool hasNothingLoaded() const;
     void togglePlayerPause();
     /// With true, loads again shortly, a few seconds before the position reached.
     void restartStream(bool restart);

@@ -1,5 +1,6 @@
 #include "player/MediaLoader.h"
 
+#include "platform/media/ControlBar.h"
 #include "platform/media/ScrubBar.h"
 #include "player/FastForwardHelper.h"
 #include "player/PlaybackContext.h"
@@ -232,6 +233,20 @@ void MediaLoader::stopPlayback(bool showPanel, bool clearMedia)
     if (showPanel)
         m_view.showControlPanel();
     m_context.core.videoOverlays.hideCCInfo();
+    // A stop that a load follows at once, as at every jump, changes nothing on the bar.
+    if (clearMedia) {
+        Timer::singleShot(0ms, this, [this] {
+            ControlBar *bar = m_view.bar().bar();
+            if (bar && hasNothingLoaded())
+                bar->showNothingLoaded();
+        });
+    }
+}
+
+bool MediaLoader::hasNothingLoaded() const
+{
+    return !m_context.player.media() && !m_awaitingCheck && !m_loadTimer.isActive()
+           && !m_resumeQuestion.isOpen();
 }
 
 std::shared_ptr<PlayRequestVO> MediaLoader::getPlayReqByOffset(int second)

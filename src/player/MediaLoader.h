@@ -40,6 +40,8 @@ public:
 
     /// Dropping the media also calls off a load that is on its way.
     void stopPlayback(bool showPanel, bool clearMedia = true);
+    /// Whether playback has stopped with nothing loaded and no load on its way.
+    bool hasNothingLoaded() const;
     /// The guide's programme at a second of the recording. Where there is none, playback stops.
     std::shared_ptr<PlayRequestVO> getPlayReqByOffset(int second);
 

@@ -22,6 +22,7 @@ public:
     double checkItem(const PlayRequestVO &request);
     /// Sets the request's offset by the answer, and then emits answered().
     void queryUser(std::shared_ptr<PlayRequestVO> request, double offer, bool autoContinue);
+    bool isOpen() const { return m_request != nullptr; }
 
 signals:
     void answered();

@@ -143,8 +143,10 @@ void LocalSettings::applyTouchMode()
 
     const PlayerSettingsVO &settings = m_menu.playerSettings();
     if (settings.mobileMode_ == 1 && settings.GUIStyle == GlobalConsts::GUI_STYLE_STB
-        && !core.host.isPage() && m_emptyCursor == 0)
+        && !core.host.isPage() && m_emptyCursor == 0) {
         m_emptyCursor = core.stage.cursors().push(Qt::BlankCursor);
+        core.stage.idlePointer().setEnabled(false);
+    }
     adjustForMobile();
 }
 

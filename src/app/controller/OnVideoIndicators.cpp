@@ -106,8 +106,10 @@ void OnVideoIndicators::displayCurrentShowInfo()
     if (!m_menu.guide() || m_menu.isEpgPanelVisible() || m_menu.screens().isUserPanelVisible()
         || settings.mobileMode_ == 1)
         return;
+    // The guide's playing item may be one that was refused, such as a locked channel's.
     const PlayingItemVO &item = m_menu.guide()->playingItem();
-    if (item.itemID == -1 || item.startTime > settings.serverTime())
+    if (item.itemID == -1 || item.startTime > settings.serverTime()
+        || m_menu.player().hasNothingLoaded())
         return;
 
     const bool shifted = settings.epgTimeDeltaOn_ && !settings.liveByLocation_;

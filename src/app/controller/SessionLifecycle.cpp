@@ -24,7 +24,8 @@ namespace orvelin {
 namespace {
 
 constexpr auto kPauseBeforeLeaving = 300ms;
-constexpr auto kLongestFarewell = 2s;
+/// With the clean-up after it, a program told to end by its session is gone within two seconds.
+constexpr auto kLongestFarewell = 1500ms;
 constexpr auto kRestartCountdown = 7s;
 constexpr int kServersWithLabels = 1;
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <qt6keychain/keychain.h>
@@ -63,6 +64,13 @@ std::unique_ptr<KeychainStore> KeychainStore::open(const FileStore &file)
     bool finished = false;
     connect(job, &QKeychain::Job::finished, &listener, [&] { finished = true; });
     job->start();
+    // A job that has given up waiting on still runs: it releases itself when it ends.
+    const auto release = qScopeGuard([&] {
+        if (finished)
+            job->deleteLater();
+        else
+            job->setAutoDelete(true);
+    });
     if (!await([&] { return finished; }, kReadPatience))
         return nullptr;
     if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)

@@ -84,6 +84,7 @@ ControlBar::ControlBar(ControlBarKind kind, const BarLook &look, MediaPlayer &pl
     , m_scrubBar(new ScrubBar(look, this))
     , m_timeDisplay(new TimeDisplay(look, this))
     , m_volumeSlider(new BarSlider(look, this))
+    , m_nothingLoaded(player.media() == nullptr)
 {
     createButtons(kind);
     connect(m_scrubBar, &ScrubBar::liveChanged, this,
@@ -198,9 +199,24 @@ void ControlBar::adjustForMobile()
     setOffered(Control::Mute, false);
 }
 
+void ControlBar::showNothingLoaded()
+{
+    m_nothingLoaded = true;
+    m_scrubBar->hideHint();
+    m_scrubBar->setTimes(0, 0);
+    m_scrubBar->faceToLive(false);
+    m_timeDisplay->setTimes(0, 0);
+    followPlayState();
+}
+
 void ControlBar::followPlayState()
 {
-    const bool offersPlay = m_player.state() == MediaPlayerState::Paused;
+    const MediaPlayerState state = m_player.state();
+    // Between a stop and the next load the bar keeps what it showed, so that a jump does not
+    // flicker; only the shell knows when nothing more is coming.
+    if (state != MediaPlayerState::Uninitialized && state != MediaPlayerState::Stopped)
+        m_nothingLoaded = false;
+    const bool offersPlay = state == MediaPlayerState::Paused || m_nothingLoaded;
     button(Control::PlayPause)
         ->setIcon(m_assets.picture(offersPlay ? AssetIDs::PLAY_BUTTON_OVER
                                               : AssetIDs::PAUSE_BUTTON_OVER));

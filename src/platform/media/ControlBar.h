@@ -67,6 +67,9 @@ public:
     void showSdMode(int mode);
     /// Leaves the volume to the device's own keys.
     void adjustForMobile();
+    /// Until media loads again: the play button, times of 0 and no live mark, which is also how a
+    /// bar made without media begins.
+    void showNothingLoaded();
 
     QSize sizeHint() const override;
 
@@ -96,6 +99,7 @@ private:
     BarSlider *m_volumeSlider;
     std::map<Control, BarButton *> m_buttons;
     std::set<Control> m_withheld{Control::Rewind, Control::FForward, Control::PostToFb};
+    bool m_nothingLoaded;
 };
 
 } // namespace orvelin

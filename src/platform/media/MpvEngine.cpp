@@ -27,6 +27,22 @@ constexpr auto kPictureHoldTime = 1500ms;
 constexpr double kDecoderReserveSeconds = 0.5;
 constexpr double kMinBufferSeconds = 0.1;
 
+/// The reply ids of the observed properties; libmpv hands each change back with its id.
+enum ObservedProperty : quint64 { kPosition = 1, kCacheStall, kVideoParameters };
+
+struct Observation
+{
+    ObservedProperty id;
+    const char *name;
+    mpv_format format;
+};
+
+constexpr Observation kObservations[] = {
+    {kPosition, "time-pos", MPV_FORMAT_DOUBLE},
+    {kCacheStall, "paused-for-cache", MPV_FORMAT_FLAG},
+    {kVideoParameters, "video-out-params", MPV_FORMAT_NODE},
+};
+
 struct Option
 {
     const char *name;
@@ -156,9 +172,8 @@ MpvEngine::MpvEngine(const MpvOptions &options, QObject *parent)
     }
     if (m_mpv && mpv_initialize(m_mpv.get()) >= 0) {
         mpv_stream_cb_add_ro(m_mpv.get(), kFeedScheme, m_protocol, &FeedProtocol::open);
-        mpv_observe_property(m_mpv.get(), 0, "time-pos", MPV_FORMAT_DOUBLE);
-        mpv_observe_property(m_mpv.get(), 0, "paused-for-cache", MPV_FORMAT_FLAG);
-        mpv_observe_property(m_mpv.get(), 0, "video-out-params", MPV_FORMAT_NODE);
+        for (const Observation &observation : kObservations)
+            mpv_observe_property(m_mpv.get(), observation.id, observation.name, observation.format);
         const auto postDrain = [](void *self) {
             QMetaObject::invokeMethod(static_cast<MpvEngine *>(self), &MpvEngine::drainEvents,
                                       Qt::QueuedConnection);
@@ -337,7 +352,7 @@ void MpvEngine::handleEvent(const mpv_event &event)
         updateFlowing();
         break;
     case MPV_EVENT_PROPERTY_CHANGE:
-        handleProperty(*static_cast<const mpv_event_property *>(event.data));
+        handleProperty(event.reply_userdata, *static_cast<const mpv_event_property *>(event.data));
         break;
     case MPV_EVENT_END_FILE:
         handleEnd(*static_cast<const mpv_event_end_file *>(event.data));
@@ -359,19 +374,22 @@ void MpvEngine::handleLoadReply(const mpv_event &event)
     m_stream->entryId = integerInMap(reply->result, "playlist_entry_id");
 }
 
-void MpvEngine::handleProperty(const mpv_event_property &property)
+void MpvEngine::handleProperty(quint64 id, const mpv_event_property &property)
 {
-    // Each of the observed properties has a format of its own.
-    switch (property.format) {
-    case MPV_FORMAT_DOUBLE:
+    const auto *observation = std::ranges::find(kObservations, id, &Observation::id);
+    // A property that has no value at the moment comes without one.
+    if (observation == std::end(kObservations) || property.format != observation->format)
+        return;
+    switch (observation->id) {
+    case kPosition:
         if (m_stream->started)
             emit positionChanged(*static_cast<const double *>(property.data));
         break;
-    case MPV_FORMAT_FLAG:
+    case kCacheStall:
         m_stream->starved = *static_cast<const int *>(property.data) != 0;
         updateFlowing();
         break;
-    case MPV_FORMAT_NODE: {
+    case kVideoParameters: {
         const auto &parameters = *static_cast<const mpv_node *>(property.data);
         const QSize size(int(integerInMap(parameters, "dw").value_or(0)),
                          int(integerInMap(parameters, "dh").value_or(0)));
@@ -379,8 +397,6 @@ void MpvEngine::handleProperty(const mpv_event_property &property)
             emit videoSizeChanged(size);
         break;
     }
-    default:
-        break;
     }
 }
 

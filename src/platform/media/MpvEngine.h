@@ -76,7 +76,7 @@ private:
     void drainEvents();
     void handleEvent(const mpv_event &event);
     void handleLoadReply(const mpv_event &event);
-    void handleProperty(const mpv_event_property &property);
+    void handleProperty(quint64 id, const mpv_event_property &property);
     void handleEnd(const mpv_event_end_file &end);
     void updateFlowing();
 

@@ -66,6 +66,7 @@ KeyEvent Stage::sendKey(KeyEvent::Type type, Key key)
 bool Stage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle()) {
+        m_idlePointer.observeWindow(*event);
         observePointer(*event);
         return false;
     }
@@ -75,6 +76,8 @@ bool Stage::eventFilter(QObject *watched, QEvent *event)
     if (widget->window() != this)
         return false;
 
+    if (m_idlePointer.swallows(*event))
+        return true;
     m_focus.observe(widget, *event);
     if (m_toolTips.observe(widget, *event))
         return true;

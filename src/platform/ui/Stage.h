@@ -2,6 +2,7 @@
 
 #include "platform/ui/CursorStack.h"
 #include "platform/ui/FocusManager.h"
+#include "platform/ui/IdlePointer.h"
 #include "platform/ui/KeyRouter.h"
 #include "platform/ui/PopUpStack.h"
 #include "platform/ui/ToolTips.h"
@@ -34,6 +35,7 @@ public:
     PopUpStack &popUps() { return m_popUps; }
     FocusManager &focus() { return m_focus; }
     CursorStack &cursors() { return m_cursors; }
+    IdlePointer &idlePointer() { return m_idlePointer; }
     ToolTips &toolTips() { return m_toolTips; }
 
     /// Routes a made-up key as if it had been pressed, and returns it as the listeners left it.
@@ -61,6 +63,7 @@ private:
     PopUpStack m_popUps{*this};
     KeyRouter m_keys{m_focus};
     CursorStack m_cursors;
+    IdlePointer m_idlePointer{m_cursors};
     ToolTips m_toolTips{*this};
     bool m_fullScreen = false;
 };

@@ -238,6 +238,32 @@ TEST_F(StageKeys, TheFocusReturnsToTheOpenerPastAPopUpThatLeftEarlier)
     EXPECT_EQ(Focus::current(), dialog->first);
 }
 
+TEST_F(StageKeys, AnIdlePointerTakesItsHoverAlongAndBringsItBackWhenItMoves)
+{
+    stage.idlePointer().setEnabled(true);
+    hover(dialog->first);
+    ASSERT_TRUE(dialog->first->underMouse());
+    clock.advance(IdlePointer::kIdleTime - 100ms);
+    EXPECT_TRUE(dialog->first->underMouse());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    clock.advance(100ms);
+    EXPECT_FALSE(dialog->first->underMouse());
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+    // What opens under the hidden pointer does not light up either.
+    auto *above = open(new Dialog);
+    EXPECT_FALSE(above->first->underMouse());
+    hover(above->first, above->first->rect().center() + QPoint(1, 1));
+    EXPECT_TRUE(above->first->underMouse()) << "a move shows it again";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    stage.idlePointer().setEnabled(false);
+    clock.advance(IdlePointer::kIdleTime * 2);
+    EXPECT_TRUE(above->first->underMouse());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(StageKeys, TheNewestCursorShowsAndAnyCanBeRemoved)
 {
     const CursorStack::Id blank = stage.cursors().push(Qt::BlankCursor);

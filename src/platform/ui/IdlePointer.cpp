@@ -1,0 +1,130 @@
+#include "platform/ui/IdlePointer.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEnterEvent>
+#include <QHoverEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace orvelin {
+namespace {
+
+void send(QWidget *widget, QEvent::Type type, QPointF global)
+{
+    const QPointF local = widget->mapFromGlobal(global);
+    const QPointF inWindow = widget->window()->mapFromGlobal(global);
+    if (type == QEvent::Enter) {
+        QEnterEvent enter(local, inWindow, global);
+        QCoreApplication::sendEvent(widget, &enter);
+    } else {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(widget, &leave);
+    }
+    if (widget->testAttribute(Qt::WA_Hover)) {
+        const bool entering = type == QEvent::Enter;
+        QHoverEvent hover(entering ? QEvent::HoverEnter : QEvent::HoverLeave, inWindow, global,
+                          entering ? QPointF(-1, -1) : local);
+        QCoreApplication::sendEvent(widget, &hover);
+    }
+}
+
+} // namespace
+
+IdlePointer::IdlePointer(CursorStack &cursors)
+    : m_cursors(cursors)
+    , m_idle(Timer::SingleShot, kIdleTime, [this] { hide(); })
+{}
+
+IdlePointer::~IdlePointer()
+{
+    m_cursors.remove(m_blank);
+}
+
+void IdlePointer::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    if (enabled) {
+        m_lastPosition = QCursor::pos();
+        m_idle.start();
+    } else {
+        m_idle.stop();
+        show(QCursor::pos());
+    }
+}
+
+void IdlePointer::observeWindow(const QEvent &event)
+{
+    if (!m_enabled)
+        return;
+    QPoint position;
+    switch (event.type()) {
+    case QEvent::MouseMove:
+        position = static_cast<const QMouseEvent &>(event).globalPosition().toPoint();
+        // A window that appears or moves under a pointer at rest may be told of it as a move.
+        if (std::exchange(m_lastPosition, position) == position)
+            return;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        position = static_cast<const QSinglePointEvent &>(event).globalPosition().toPoint();
+        break;
+    default:
+        return;
+    }
+    show(position);
+    m_idle.start();
+}
+
+bool IdlePointer::swallows(const QEvent &event) const
+{
+    if (!isHidden())
+        return false;
+    switch (event.type()) {
+    case QEvent::Enter:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void IdlePointer::hide()
+{
+    if (isHidden())
+        return;
+    m_blank = m_cursors.push(Qt::BlankCursor);
+    // Qt keeps the mark of the widgets under the pointer until it leaves them.
+    QList<QPointer<QWidget>> marked;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (widget->testAttribute(Qt::WA_UnderMouse))
+            marked.append(widget);
+    }
+    for (const QPointer<QWidget> &widget : marked) {
+        if (widget)
+            send(widget, QEvent::Leave, m_lastPosition);
+    }
+}
+
+void IdlePointer::show(QPoint position)
+{
+    if (!isHidden())
+        return;
+    m_cursors.remove(std::exchange(m_blank, 0));
+    // Qt would not tell the widgets that the pointer never left, so they learn it here, the
+    // outermost first.
+    QList<QPointer<QWidget>> under;
+    for (QWidget *widget = QApplication::widgetAt(position); widget;
+         widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+        under.prepend(widget);
+    }
+    for (const QPointer<QWidget> &widget : under) {
+        if (widget && !widget->underMouse())
+            send(widget, QEvent::Enter, position);
+    }
+}
+
+} // namespace orvelin

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/base/Timer.h"
+#include "platform/ui/CursorStack.h"
+
+#include <QPoint>
+
+class QEvent;
+class QWidget;
+
+namespace orvelin {
+
+/// Where a remote control works the screens, the focus is the only highlight. Once enabled, the
+/// pointer goes after a while without movement, and every hover state with it; the first movement,
+/// press or turn of the wheel brings both back. The stage hands it the events it sees.
+class IdlePointer final
+{
+public:
+    static constexpr auto kIdleTime = 2s;
+
+    explicit IdlePointer(CursorStack &cursors);
+    ~IdlePointer();
+    Q_DISABLE_COPY_MOVE(IdlePointer)
+
+    /// Off at first. Starts the wait anew.
+    void setEnabled(bool enabled);
+    bool isHidden() const { return m_blank != 0; }
+
+    /// For the events of the window, which sees each of the pointer's once.
+    void observeWindow(const QEvent &event);
+    /// Whether a widget's event is to be dropped: those that would light it up under a hidden
+    /// pointer.
+    bool swallows(const QEvent &event) const;
+
+private:
+    void hide();
+    /// With the pointer at this point of the screen.
+    void show(QPoint position);
+
+    CursorStack &m_cursors;
+    Timer m_idle;
+    CursorStack::Id m_blank = 0;
+    bool m_enabled = false;
+    QPoint m_lastPosition;
+};
+
+} // namespace orvelin

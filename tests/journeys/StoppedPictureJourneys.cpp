@@ -1,0 +1,171 @@
+#include "Journey.h"
+
+#include <QImage>
+
+namespace orvelin::test {
+namespace {
+
+using namespace GlobalConsts;
+using namespace devserver;
+
+/// Where a layout's control bar and information box lie on the rig's screen.
+struct BarPlaces
+{
+    /// Between the pause button's two bars, and inside the play button's triangle.
+    QPoint buttonCentre;
+    /// Right of "0:00 / 0:00": the longer times and the live mark of a playing stream lie here.
+    QRect pastStoppedTimes;
+    QRect infoBox;
+};
+
+constexpr BarPlaces kTelevisionBar{{34, 697}, {335, 689, 170, 17}, {30, 578, 480, 66}};
+constexpr BarPlaces kWebBar{{31, 700}, {295, 692, 170, 17}, {30, 578, 480, 66}};
+
+bool bright(QRgb pixel)
+{
+    return qGray(pixel) > 128;
+}
+
+bool anyBright(const QImage &screen, QRect area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (bright(screen.pixel(x, y)))
+                return true;
+        }
+    }
+    return false;
+}
+
+class StoppedPicture : public Journey
+{
+protected:
+    /// Calls up the bar and the information box, as Up does on the picture.
+    void showBar()
+    {
+        keys({"Up"});
+        runFor(700ms);
+    }
+
+    /// A playing stream: the pause button, its times and its live mark, and its programme named.
+    void expectPlaying(const BarPlaces &places, const char *step)
+    {
+        SCOPED_TRACE(step);
+        showBar();
+        const QImage screen = display.grab();
+        screenshot(QString("stopped-picture-%1").arg(step));
+        EXPECT_FALSE(bright(screen.pixel(places.buttonCentre))) << "a pause button";
+        EXPECT_TRUE(anyBright(screen, places.pastStoppedTimes)) << "times and live mark";
+        EXPECT_TRUE(anyBright(screen, places.infoBox)) << "the programme named";
+    }
+
+    /// Nothing loaded: the play button, "0:00 / 0:00" without a live mark, and no programme. Where
+    /// the bar may also stay away, it must at least not show a pause button.
+    void expectStopped(const BarPlaces &places, const char *step, bool barShown = true)
+    {
+        SCOPED_TRACE(step);
+        EXPECT_FALSE(counter()) << "a black picture";
+        showBar();
+        const QImage screen = display.grab();
+        screenshot(QString("stopped-picture-%1").arg(step));
+        const bool playButton = bright(screen.pixel(places.buttonCentre));
+        const bool noBar = screen.pixel(places.buttonCentre + QPoint(0, -8)) == qRgb(0, 0, 0);
+        EXPECT_TRUE(playButton || (!barShown && noBar)) << "a play button";
+        EXPECT_FALSE(anyBright(screen, places.pastStoppedTimes)) << "no times, no live mark";
+        EXPECT_FALSE(anyBright(screen, places.infoBox)) << "no programme named";
+    }
+
+    void enterWrongPin()
+    {
+        display.input({"type", "0000"});
+        keys({"Down", "Return"});
+        runFor(1500ms);
+        keys({"Return"});
+        runFor(1s);
+    }
+};
+
+TEST_F(StoppedPicture, TheTelevisionBarSaysSoAfterALockedChannelIsRefused)
+{
+    rememberLogin(GUI_STYLE_STB);
+    start();
+    waitUntilReady();
+    typeChannel(kPlainChannel);
+    ASSERT_TRUE(pictureMoves(kPlainChannel));
+    expectPlaying(kTelevisionBar, "tv-playing");
+
+    // The PIN dialog closed at once, and then the guide that it leaves behind.
+    typeChannel(kLockedChannel);
+    runFor(3s);
+    keys({"Escape"});
+    runFor(1500ms);
+    keys({"Escape"});
+    runFor(1500ms);
+    expectStopped(kTelevisionBar, "tv-closed");
+
+    typeChannel(kPlainChannel);
+    ASSERT_TRUE(pictureMoves(kPlainChannel));
+    expectPlaying(kTelevisionBar, "tv-playing-again");
+
+    // A wrong PIN, its message closed, then the dialog and the guide.
+    typeChannel(kLockedChannel);
+    runFor(3s);
+    enterWrongPin();
+    keys({"Escape"});
+    runFor(1500ms);
+    keys({"Escape"});
+    runFor(1500ms);
+    expectStopped(kTelevisionBar, "tv-wrong-pin");
+
+    typeChannel(kLockedChannel);
+    runFor(3s);
+    display.input({"type", service.account().pin});
+    keys({"Down", "Return"});
+    ASSERT_TRUE(pictureMoves(kLockedChannel));
+    expectPlaying(kTelevisionBar, "tv-unlocked");
+
+    // The end of a preview stops the player too, and the guide that it opens is closed. The bar
+    // stays hidden until something plays.
+    typeChannel(kPreviewChannel);
+    ASSERT_TRUE(pictureMoves(kPreviewChannel));
+    ASSERT_TRUE(waitFor([&] { return !counter(); }));
+    runFor(1500ms);
+    keys({"Escape"});
+    runFor(1500ms);
+    expectStopped(kTelevisionBar, "tv-preview-ended", false);
+}
+
+TEST_F(StoppedPicture, TheWebBarSaysSoAfterALockedChannelIsRefused)
+{
+    rememberLogin(GUI_STYLE_WEB);
+    start({"--page", "https://tv.example/?lang=en", "--screen", "1280x720"});
+    waitUntilReady();
+    videoArea = QRect(0, 64, 915, 515);
+    typeChannel(kPlainChannel);
+    ASSERT_TRUE(pictureMoves(kPlainChannel));
+    // The channel bar and the guide panel go, so that the picture has the screen.
+    keys({"i"});
+    runFor(1500ms);
+    videoArea = QRect();
+    expectPlaying(kWebBar, "web-playing");
+
+    typeChannel(kLockedChannel);
+    runFor(3s);
+    keys({"Escape"});
+    runFor(1500ms);
+    keys({"i"});
+    runFor(1500ms);
+    expectStopped(kWebBar, "web-closed");
+
+    typeChannel(kLockedChannel);
+    runFor(3s);
+    enterWrongPin();
+    keys({"Escape"});
+    runFor(1500ms);
+    keys({"i"});
+    runFor(1500ms);
+    expectStopped(kWebBar, "web-wrong-pin");
+}
+
+} // namespace
+} // namespace orvelin::test
