@@ -102,7 +102,7 @@ int main(int argc, char **argv)
             beforeFeeding.append(millisecondsOf(sinceRequest));
         bytes.append(appended);
     };
-    QObject::connect(&rig.shell.player(), &MediaPlayer::stateChanged, &engine,
+    QObject::connect(&rig.mediaPlayer, &MediaPlayer::stateChanged, &engine,
                      [&](MediaPlayerState state) {
                          if (state != MediaPlayerState::Loading)
                              return;

@@ -17,3 +17,19 @@ foreach(file IN LISTS files)
         message(SEND_ERROR "${file}: error: '${include}' goes against the order of folders")
     endforeach()
 endforeach()
+
+# The collaborators of the main controller that are handed the parts they command, and tell it the
+# rest by their signals, must not reach for the controller itself.
+set(handed_their_parts
+    controller/ChannelCoordinator controller/MasterTimer controller/OnVideoIndicators
+    controller/PlayDispatch controller/PlayerScreens)
+if(FOLDER STREQUAL "app")
+    foreach(name IN LISTS handed_their_parts)
+        foreach(file ${root}/src/app/${name}.h ${root}/src/app/${name}.cpp)
+            file(STRINGS ${file} broker REGEX "^# *include *\"app/MirnakMenu\\.h\"")
+            if(broker)
+                message(SEND_ERROR "${file}: error: it is handed what it commands, not the controller")
+            endif()
+        endforeach()
+    endforeach()
+endif()

@@ -41,6 +41,7 @@ function(orvelin_add_library)
         COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
         COMMAND ${CMAKE_COMMAND} -E touch layers.checked
         DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/Folders.cmake
+            ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
         COMMENT "Checking the includes of ${folder}")
 
     add_library(${target} STATIC ${arg_SOURCES} layers.checked)

@@ -26,7 +26,10 @@ std::unique_ptr<Layout> makeLayout(MirnakMenu &menu, int GUIStyle)
 {
     if (GUIStyle == GlobalConsts::GUI_STYLE_WEB)
         return std::make_unique<WebLayout>(menu);
-    return std::make_unique<SetTopBoxLayout>(menu);
+    auto layout = std::make_unique<SetTopBoxLayout>(menu);
+    QObject::connect(layout.get(), &SetTopBoxLayout::corePlayerLoaded, &menu,
+                     &MirnakMenu::corePlayerLoadedEvent);
+    return layout;
 }
 
 } // namespace
@@ -40,21 +43,81 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
     , m_mainDM(core)
     , m_ctrlChannels(core)
     , m_session(std::make_unique<SessionLifecycle>(*this))
-    , m_masterTimer(std::make_unique<MasterTimer>(*this))
+    , m_masterTimer(std::make_unique<MasterTimer>(core, m_playerSettings, player.playbackStatus()))
     , m_localSettings(std::make_unique<LocalSettings>(*this))
     , m_layout(makeLayout(*this, GUIStyle))
-    , m_channels(std::make_unique<ChannelCoordinator>(*this))
-    , m_playback(std::make_unique<PlayDispatch>(*this))
+    , m_channels(std::make_unique<ChannelCoordinator>(
+          ChannelCoordinator::Parts{.core = core,
+                                    .layout = *m_layout,
+                                    .localSettings = *m_localSettings,
+                                    .player = player,
+                                    .channels = m_ctrlChannels,
+                                    .settings = m_playerSettings,
+                                    .user = m_userInfo}))
+    , m_playback(std::make_unique<PlayDispatch>(core, *m_layout, player, m_ctrlChannels,
+                                                m_playerSettings, m_userInfo))
     , m_screens(std::make_unique<Screens>(*this))
     , m_notices(std::make_unique<Notices>(*this))
-    , m_indicators(std::make_unique<OnVideoIndicators>(*this))
+    , m_indicators(std::make_unique<OnVideoIndicators>(core, *m_layout, player, m_ctrlChannels,
+                                                       m_playerSettings, *m_screens))
     , m_menuContext(std::make_unique<MenuContext>(*this))
     , m_startup(std::make_unique<StartupFlow>(*this))
-    , m_playerScreens(std::make_unique<PlayerScreens>(*this))
+    , m_playerScreens(
+          std::make_unique<PlayerScreens>(PlayerScreens::Parts{.core = core,
+                                                               .settings = m_playerSettings,
+                                                               .layout = *m_layout,
+                                                               .localSettings = *m_localSettings,
+                                                               .screens = *m_screens,
+                                                               .channels = *m_channels,
+                                                               .notices = *m_notices,
+                                                               .indicators = *m_indicators}))
     , m_playerDialogs(std::make_unique<NoticeDialogs>(core))
 {
     m_playerSettings.GUIStyle = GUIStyle;
     m_playerSettings.colorTheme = colorTheme;
+    wireCollaborators();
+}
+
+void MirnakMenu::wireCollaborators()
+{
+    // What a collaborator decides, the controller passes on to the one that acts on it.
+    const SessionLifecycle *session = m_session.get();
+    const MasterTimer *timer = m_masterTimer.get();
+    const ChannelCoordinator *channels = m_channels.get();
+    PlayDispatch *playback = m_playback.get();
+    Screens *screens = m_screens.get();
+    OnVideoIndicators *indicators = m_indicators.get();
+
+    connect(session, &SessionLifecycle::terminationDue, this, &MirnakMenu::terminationDue);
+
+    connect(timer, &MasterTimer::clockAdvanced, this, [this] {
+        if (isEpgPanelVisible())
+            guide()->updateTime();
+    });
+    connect(timer, &MasterTimer::tick, this, &MirnakMenu::masterTimerEvent);
+    connect(timer, &MasterTimer::stopPlaybackDue, playback, &PlayDispatch::stopPlayback);
+    connect(timer, &MasterTimer::restartDue, this, [this] { m_session->restartPlayer(false); });
+
+    connect(channels, &ChannelCoordinator::corePlayerLoaded, this,
+            &MirnakMenu::corePlayerLoadedEvent);
+    connect(channels, &ChannelCoordinator::channelListLoaded, this,
+            &MirnakMenu::channelListLoadedEvent);
+    connect(channels, &ChannelCoordinator::listCreated, screens, &Screens::hideSplash);
+    connect(channels, &ChannelCoordinator::presentWanted, screens, &Screens::present);
+    connect(channels, &ChannelCoordinator::focusWanted, screens, &Screens::setFocus);
+    connect(channels, &ChannelCoordinator::itemInfoDue, indicators,
+            &OnVideoIndicators::showPlayItemInfo);
+    connect(channels, &ChannelCoordinator::previewEnded, playback, &PlayDispatch::stopPlayback);
+
+    connect(playback, &PlayDispatch::presentWanted, screens, &Screens::present);
+    connect(playback, &PlayDispatch::panelsShown, screens, &Screens::resizeComponents);
+    connect(playback, &PlayDispatch::focusWanted, screens, &Screens::setFocus);
+    connect(playback, &PlayDispatch::playingItemIndicated, indicators,
+            &OnVideoIndicators::showPlayItemInfo);
+
+    connect(m_menuContext.get(), &MenuContext::menuLoaded, this, &MirnakMenu::menuLoadedEvent);
+    connect(m_startup.get(), &StartupFlow::corePlayerLoaded, this,
+            &MirnakMenu::corePlayerLoadedEvent);
 }
 
 MirnakMenu::~MirnakMenu() = default;

@@ -72,8 +72,8 @@ public:
     bool isEpgPanelVisible() const;
 
     /// Key commands are ignored while this is false.
-    bool playerFullyLoaded = false;
-    bool appIsActive = true;
+    bool playerFullyLoaded() const { return m_playerFullyLoaded; }
+    void setPlayerFullyLoaded(bool loaded) { m_playerFullyLoaded = loaded; }
 
     bool processKbEvent(KeyContext context, KeyEvent &event) override;
     bool isPopupVisible() override;
@@ -94,12 +94,16 @@ signals:
     void terminationDue();
 
 private:
+    void wireCollaborators();
+
     const CoreContext &m_core;
     LumaroMediaPlayback &m_player;
     PlayerSettingsVO m_playerSettings;
     UserInfoVO m_userInfo;
     ServiceClient m_mainDM;
     ControlChannels m_ctrlChannels;
+
+    bool m_playerFullyLoaded = false;
 
     std::unique_ptr<SessionLifecycle> m_session;
     std::unique_ptr<MasterTimer> m_masterTimer;

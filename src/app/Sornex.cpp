@@ -1,6 +1,7 @@
 #include "app/Sornex.h"
 
 #include "app/MirnakMenu.h"
+#include "app/controller/MasterTimer.h"
 #include "app/controller/OnVideoIndicators.h"
 #include "app/controller/Screens.h"
 #include "app/controller/SessionLifecycle.h"
@@ -65,7 +66,8 @@ void Sornex::init()
     Texts::setLocale(pageLocale.isEmpty() ? core().agent.defaultLocale() : pageLocale);
     showFirstSplash(!pageLocale.isEmpty());
 
-    m_playerInstance = new LumaroMediaPlayback(core(), m_engine);
+    m_mediaPlayer = std::make_unique<MediaPlayer>(m_engine);
+    m_playerInstance = new LumaroMediaPlayback(core(), *m_mediaPlayer);
     m_playerInstance->initialize();
     m_jexMenu = std::make_unique<MirnakMenu>(core(), *m_playerInstance, style, stored.colorTheme);
     m_keys = std::make_unique<KeyDispatcher>(*m_jexMenu);
@@ -106,6 +108,7 @@ void Sornex::shutDown()
     m_keys.reset();
     m_jexMenu.reset();
     delete m_playerInstance;
+    m_mediaPlayer.reset();
 }
 
 void Sornex::restartPlayer()
@@ -135,7 +138,7 @@ void Sornex::exitApplication()
 void Sornex::setPlayerFullyLoaded(bool loaded)
 {
     if (m_jexMenu)
-        m_jexMenu->playerFullyLoaded = loaded;
+        m_jexMenu->setPlayerFullyLoaded(loaded);
 }
 
 bool Sornex::eventFilter(QObject *, QEvent *event)
@@ -168,10 +171,10 @@ void Sornex::refitVideo()
 
 void Sornex::onActiveChanged(bool active)
 {
-    m_jexMenu->appIsActive = active;
+    m_jexMenu->masterTimer().setAppActive(active);
     if (active) {
         m_playerInstance->onIdleKeepAwake();
-        if (m_jexMenu->playerFullyLoaded)
+        if (m_jexMenu->playerFullyLoaded())
             m_jexMenu->screens().setFocus();
         return;
     }

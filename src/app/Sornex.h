@@ -13,6 +13,7 @@ namespace orvelin {
 class KeyDispatcher;
 class LumaroMediaPlayback;
 class MediaEngine;
+class MediaPlayer;
 class MirnakMenu;
 
 /// The application: it chooses style, theme and language, puts the player shell and the main
@@ -51,6 +52,8 @@ private:
 
     MediaEngine &m_engine;
     CoreServices m_services;
+    /// Made anew with the shell, which it outlives.
+    std::unique_ptr<MediaPlayer> m_mediaPlayer;
     QPointer<LumaroMediaPlayback> m_playerInstance;
     std::unique_ptr<MirnakMenu> m_jexMenu;
     std::unique_ptr<KeyDispatcher> m_keys;

@@ -39,8 +39,8 @@ QString StreamInfo::sourceFixedText() const
 
 void StreamInfo::onBufferSeqsClick()
 {
-    if (const auto &pin = m_context.player.getResource().onBufferSeqsClick)
-        m_sourceServerFixed = pin();
+    if (const std::optional<bool> pinned = m_context.player.toggleSourceServerPin())
+        m_sourceServerFixed = *pinned;
 }
 
 } // namespace orvelin

@@ -27,9 +27,9 @@ Bookmarking::Bookmarking(PlaybackContext &context, StreamAccess &streams, const 
 bool Bookmarking::begin(double position, const QString &registerText, const QString &title)
 {
     const PlaybackStatus &status = m_context.status;
-    if (m_busy || !m_context.playerPars || !(status.playing() || status.paused()))
+    if (m_busy || !m_context.parameters() || !(status.playing() || status.paused()))
         return false;
-    if (m_context.playerPars->userID_ <= 0) {
+    if (m_context.parameters()->userID_ <= 0) {
         AlertDialog::show(AlertDialog::STYLE_INFO, registerText, title);
         return false;
     }
@@ -49,7 +49,7 @@ void Bookmarking::onBookmarkRequest()
         return;
 
     BookmarkPars pars = parsAt(position);
-    pars.userID = m_context.playerPars->userID_;
+    pars.userID = m_context.parameters()->userID_;
     pars.playerName = m_context.settings().agentPlayerName;
     const BookmarkWindow *window = m_context.open(m_context.dialogs.createBookmarkWindow(),
                                                   [&](auto &opened) { fill(opened, pars); });
@@ -59,10 +59,10 @@ void Bookmarking::onBookmarkRequest()
 
 void Bookmarking::onPostToFbRequest()
 {
-    if (!m_context.playReqVO)
+    if (!m_context.request())
         return;
     const double position = m_context.status.currentStreamTime;
-    const double requested = position - m_context.playReqVO->plItem.reqStartPosOffsetFromBase;
+    const double requested = position - m_context.request()->plItem.reqStartPosOffsetFromBase;
     if (!begin(requested, qtTrId("lmp.fcb.register"), qtTrId("alert.header.facebook")))
         return;
     m_shareTime = position;

@@ -9,7 +9,7 @@ namespace orvelin {
 
 class StreamAccess;
 class VideoArea;
-struct PlaybackContext;
+class PlaybackContext;
 
 /// Bookmarks the playing position or shares a snapshot of it: one window at a time, with the
 /// picture paused for as long as it is open.

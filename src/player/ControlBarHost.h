@@ -5,7 +5,7 @@
 
 namespace orvelin {
 
-struct PlaybackContext;
+class PlaybackContext;
 
 /// Holds the control bar, if there is one, and the rules for when it shows. The host itself is
 /// hidden while nothing plays; within it the bar comes and goes.

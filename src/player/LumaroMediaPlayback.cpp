@@ -2,6 +2,7 @@
 
 #include "core/PlayerUrlArguments.h"
 #include "platform/host/ScriptBridge.h"
+#include "platform/media/MediaEngine.h"
 #include "player/Bookmarking.h"
 #include "player/DeviceLink.h"
 #include "player/MediaErrorHandler.h"
@@ -50,8 +51,8 @@ ValueRecord pageArguments(const Host &host)
 struct LumaroMediaPlayback::Parts
 {
     Parts(LumaroMediaPlayback &shell, const PlayerController &controller)
-        : context{controller,     shell.m_core,   shell.m_configuration,
-                  shell.m_player, shell.m_status, shell.m_lastItems}
+        : context(controller, shell.m_core, shell.m_configuration, shell.m_player, shell.m_status,
+                  shell.m_lastItems)
         , device(shell.m_core)
         , view(context, shell.m_assets, &shell)
     {}
@@ -72,14 +73,14 @@ struct LumaroMediaPlayback::Parts
     std::unique_ptr<MediaScriptBridge> scriptBridge;
 };
 
-LumaroMediaPlayback::LumaroMediaPlayback(const CoreContext &core, MediaEngine &engine,
+LumaroMediaPlayback::LumaroMediaPlayback(const CoreContext &core, MediaPlayer &player,
                                          QWidget *parent)
     : QWidget(parent)
     , m_core(core)
     , m_chromeTimer(Timer::SingleShot, 0ms, [this] { onChromeProviderComplete(); })
     , m_status(core.stage.cursors())
     , m_lastItems(std::make_unique<FileStore>(core.host.store(LastItems::kStoreName)))
-    , m_player(engine)
+    , m_player(player)
 {
     m_skinLoader.setTimeout(kSkinTimeout);
     connect(&m_skinLoader, &HttpLoader::failed, this,
@@ -180,7 +181,7 @@ void LumaroMediaPlayback::onCleanUp()
 {
     PlaybackContext &context = m_parts->context;
     context.session.terminateSession();
-    if (!context.playerPars)
+    if (!context.parameters())
         return;
     commandPlay(true);
     stopPlayback(true);
@@ -203,7 +204,7 @@ void LumaroMediaPlayback::playResource(const PlayRequestVO &request)
     stopPlayback(false);
 
     m_status.currentStreamTime = 0;
-    p.context.playReqVO = std::make_shared<PlayRequestVO>(request);
+    p.context.request().replace(request);
     p.modes.restoreAudioLangOf(channelID);
     p.loader.loadMediaWithResourceCheck();
     p.modes.restoreScaleModeOf(channelID);
@@ -274,9 +275,31 @@ void LumaroMediaPlayback::onIdleNormal()
     m_parts->device.onIdleNormal();
 }
 
-QivStreamResource &LumaroMediaPlayback::getResource()
+const QivStreamResource &LumaroMediaPlayback::streamResource() const
 {
     return m_parts->streams.resource();
+}
+
+void LumaroMediaPlayback::setServerTimeDelta(qint64 delta)
+{
+    m_parts->streams.resource().serverTimeDelta = delta;
+}
+
+std::optional<bool> LumaroMediaPlayback::toggleSourceServerPin()
+{
+    if (const auto &pin = m_parts->streams.resource().onBufferSeqsClick)
+        return pin();
+    return std::nullopt;
+}
+
+void LumaroMediaPlayback::setHardwareDecoding(bool on)
+{
+    m_player.engine().setHardwareDecoding(on);
+}
+
+void LumaroMediaPlayback::setFullScreenSourceRect(bool on)
+{
+    m_configuration.useFullScreenSourceRect = on;
 }
 
 bool LumaroMediaPlayback::useQivStreamProtocol() const
@@ -307,6 +330,14 @@ void LumaroMediaPlayback::stopPlayback(bool showPanel, bool clearMedia)
 void LumaroMediaPlayback::togglePlayerPause()
 {
     m_parts->modes.togglePlayerPause();
+}
+
+bool LumaroMediaPlayback::pausePlaying()
+{
+    if (m_player.playState() != PlayState::Playing)
+        return false;
+    m_player.pause();
+    return true;
 }
 
 void LumaroMediaPlayback::commandPlay(bool urgent)
@@ -351,7 +382,7 @@ void LumaroMediaPlayback::setAudioLang(int index, bool byUser)
 
 int LumaroMediaPlayback::getAudioLangNdx() const
 {
-    return m_parts->context.audioLanguageNdx;
+    return m_parts->context.audioLanguage();
 }
 
 void LumaroMediaPlayback::setSdMode(int mode, bool byUser)

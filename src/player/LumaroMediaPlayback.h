@@ -22,8 +22,8 @@ struct QivStreamResource;
 /// The player shell: plays requests from the stream servers and shows the video with its control
 /// bar. It is the stage's content.
 ///
-/// Call initialize() and setJexMenu() before anything else. The engine, the core services and the
-/// controller must stay for as long as the event loop runs; the engine must outlive the shell.
+/// Call initialize() and setJexMenu() before anything else. The core services and the controller
+/// must stay for as long as the event loop runs; the media player must outlive the shell.
 class LumaroMediaPlayback final : public QWidget
 {
     Q_OBJECT
@@ -32,7 +32,7 @@ public:
     /// How long the event loop should go on after onCleanUp().
     static constexpr auto kGoodbyeTime = 200ms;
 
-    LumaroMediaPlayback(const CoreContext &core, MediaEngine &engine, QWidget *parent = nullptr);
+    LumaroMediaPlayback(const CoreContext &core, MediaPlayer &player, QWidget *parent = nullptr);
     ~LumaroMediaPlayback() override;
 
     /// Takes the chrome's configuration, and builds the view on a later turn of the event loop.
@@ -52,14 +52,12 @@ public:
     void onIdleKeepAwake();
     void onIdleNormal();
 
-    PlayerConfiguration &configuration() { return m_configuration; }
-    MediaPlayer &player() { return m_player; }
     const PlaybackStatus &playbackStatus() const { return m_status; }
     const LastItems &lastItems() const { return m_lastItems; }
     /// Null without media.
     MediaElement *getPlayTrait() const { return m_player.media(); }
     /// Keeps the values of the last load over the own protocol.
-    QivStreamResource &getResource();
+    const QivStreamResource &streamResource() const;
     bool useQivStreamProtocol() const;
     QString getServerInUse() const;
     /// 0 main, 1 alternative, 2 supplementary; -1 without a stream of the own protocol.
@@ -73,12 +71,20 @@ public:
     /// Whether playback has stopped with nothing loaded and no load on its way.
     bool hasNothingLoaded() const;
     void togglePlayerPause();
+    /// Pauses media that plays, and answers whether it did play.
+    bool pausePlaying();
     /// With true, loads again shortly, a few seconds before the position reached.
     void restartStream(bool restart);
     /// The request for the programme at a second of the recording; below 0 the current request.
     std::optional<PlayRequestVO> getPlayReqByOffset(int second);
     void commandPlay(bool urgent);
     void commandPause();
+    /// The difference of the service's clock to this one, for the next loads.
+    void setServerTimeDelta(qint64 delta);
+    /// Pins the stream to its source server or lets it go again, where the stream can. Answers
+    /// whether it is pinned now.
+    std::optional<bool> toggleSourceServerPin();
+    void setHardwareDecoding(bool on);
 
     // Seeking. A held key goes through FastForwardHelper.
     /// `kind` is a `JUMP_` value; `minutes`, signed, belongs to the custom one.
@@ -97,7 +103,10 @@ public:
 
     // The video area
     void onFullScreenRequest();
+    /// Fits the video to the panels a moment later; with `smooth` it glides there.
     void smoothResizeMediaContainer_(bool smooth = false);
+    /// In full screen, the video is shown from the screen's own source rectangle.
+    void setFullScreenSourceRect(bool on);
     void setControlPanelOnTop(bool onTop);
     double getVideoHeight() const;
     void processPoster(const QString &address);
@@ -150,7 +159,7 @@ private:
     bool m_onStage = false;
     PlaybackStatus m_status;
     LastItems m_lastItems;
-    MediaPlayer m_player;
+    MediaPlayer &m_player;
     std::unique_ptr<Parts> m_parts;
 };
 

@@ -7,7 +7,7 @@
 namespace orvelin {
 
 class PlayerView;
-struct PlaybackContext;
+class PlaybackContext;
 
 /// Shows a failure of the player itself in place of the video, and tells the hosting page.
 class MediaErrorHandler final : public QObject

@@ -35,25 +35,13 @@ MediaLoader::MediaLoader(PlaybackContext &context, PlayerView &view, StreamAcces
 
 void MediaLoader::setParameters(std::unique_ptr<PlayerParsVO> pars)
 {
-    if (const auto &old = m_context.playerPars) {
-        if (old->userID_ != pars->userID_ || old->userMode != pars->userMode)
-            m_context.actTracker.reset();
-        old->Clear();
-    }
-    m_context.playerPars.reset(pars.release());
-
-    PlayerParsVO *current = m_context.playerPars.get();
-    current->setCmdExecCln(m_commandSocket,
-                           m_context.core.host.configuration().keys.challengeAddend);
-    connect(current, &PlayerParsVO::commResponse, this, &MediaLoader::commResponse);
-    connect(current, &PlayerParsVO::checkResourceEvent, this, &MediaLoader::onLoadMedia);
-    connect(current, &PlayerParsVO::resourcesSwapped, this, &MediaLoader::onPlaybackRestart);
-
-    if (!m_context.actTracker) {
-        m_context.actTracker =
-            std::make_unique<ActionTracker>(current->userID_, m_context.session.sessionUID(),
-                                            [this] { return m_streams.getServerInUse(); });
-    }
+    PlayerParsVO &current =
+        m_context.takeParameters(std::move(pars), [this] { return m_streams.getServerInUse(); });
+    current.setCmdExecCln(m_commandSocket,
+                          m_context.core.host.configuration().keys.challengeAddend);
+    connect(&current, &PlayerParsVO::commResponse, this, &MediaLoader::commResponse);
+    connect(&current, &PlayerParsVO::checkResourceEvent, this, &MediaLoader::onLoadMedia);
+    connect(&current, &PlayerParsVO::resourcesSwapped, this, &MediaLoader::onPlaybackRestart);
     m_context.guide.setShowStreamDelay(true);
 }
 
@@ -63,15 +51,15 @@ void MediaLoader::moveStart(double delta, BeforeStart rule)
     player.updateCurrentTime();
     const double position = m_context.status.currentStreamTime;
     const bool hasPosition = player.media() ? player.streamTime() > 0 : position > 0;
-    if (!m_context.playReqVO || !hasPosition)
+    CurrentRequest &request = m_context.request();
+    if (!request || !hasPosition)
         return;
 
-    PlayRequestVO &request = *m_context.playReqVO;
-    const double reached = position - request.plItem.baseStartPos;
+    const double reached = position - request->plItem.baseStartPos;
     if (reached >= 0 && reached + delta >= 0)
-        request.itemStartTimeOffset = reached + delta;
+        request.moveStart(reached + delta);
     else if (rule == BeforeStart::StartProgramme)
-        request.itemStartTimeOffset = 0;
+        request.moveStart(0);
 }
 
 void MediaLoader::onPlaybackRestart()
@@ -109,10 +97,10 @@ void MediaLoader::loadMediaWithResourceCheck()
 {
     m_context.status.bufferingTimerCount_ = 0;
     m_context.status.bufferingTimerStreamTime = 0;
-    if (!m_context.playerPars)
+    if (!m_context.parameters())
         return;
     m_awaitingCheck = true;
-    m_context.playerPars->checkResources();
+    m_context.parameters()->checkResources();
 }
 
 void MediaLoader::onLoadMedia()
@@ -123,14 +111,15 @@ void MediaLoader::onLoadMedia()
 
 void MediaLoader::loadMedia()
 {
-    if (!m_context.playReqVO || !m_context.playerPars)
+    CurrentRequest &request = m_context.request();
+    if (!request || !m_context.parameters())
         return;
 
     PlaybackStatus &status = m_context.status;
     const PlayerSettingsVO &settings = m_context.settings();
     status.playerState = MediaPlayerState::Uninitialized;
     status.playerPaused = false;
-    m_context.playReqVO->setLangNdx(m_context.audioLanguageNdx);
+    request.stampLanguage(m_context.audioLanguage());
     m_streams.resource().serverTimeDelta = settings.timeDiff();
     m_context.player.setLiveBufferTime(settings.startBufferTime());
     emit loading();
@@ -142,22 +131,21 @@ void MediaLoader::loadMedia()
     m_context.channels.onCheckChannelStatus();
     watchFreeMemory();
 
-    PlayRequestVO &request = *m_context.playReqVO;
-    request.setOtherFlags(settings.newerFlashPlayerVersion(), status.jumpedBack,
-                          status.fastPlay.mode());
+    request.stampFlags(settings.newerFlashPlayerVersion(), status.jumpedBack,
+                       status.fastPlay.mode());
     if (!m_context.usesOwnProtocol()) {
-        m_context.playerPars->resetDelayedRequestTimer();
+        m_context.parameters()->resetDelayedRequestTimer();
         status.setBusyCursor();
     }
     // HLS has no metadata, and the server says where it began only after playback has.
     if (m_context.usesHls())
-        request.trackBarItemStartTimeOffset_ = request.itemStartTimeOffset;
+        request.setClockStart(request->itemStartTimeOffset);
     setMedia(m_streams.prepareSource());
 }
 
 bool MediaLoader::askToResume()
 {
-    const std::shared_ptr<PlayRequestVO> request = m_context.playReqVO;
+    const std::shared_ptr<const PlayRequestVO> request = m_context.request().hold();
     const double offer = m_resumeQuestion.checkItem(*request);
     if (request->requestLive || offer <= 0)
         return false;
@@ -188,7 +176,7 @@ void MediaLoader::setMedia(const QString &source)
     player.setMedia(nullptr);
     m_view.prepareForMedia();
 
-    const int duration = m_context.playReqVO->plItem.duration;
+    const int duration = m_context.request()->plItem.duration;
     FastForwardHelper::getHelper().setStep(duration / kWindingSteps);
     player.setSpecDuration(duration);
 
@@ -207,11 +195,11 @@ void MediaLoader::setMedia(const QString &source)
 
 void MediaLoader::stopPlayback(bool showPanel, bool clearMedia)
 {
-    if (!m_context.playerPars)
+    if (!m_context.parameters())
         return;
 
     emit stopping();
-    m_context.playerPars->clearRequestQueue();
+    m_context.parameters()->clearRequestQueue();
     if (clearMedia) {
         m_loadTimer.stop();
         m_awaitingCheck = false;
@@ -252,7 +240,8 @@ bool MediaLoader::hasNothingLoaded() const
 std::shared_ptr<PlayRequestVO> MediaLoader::getPlayReqByOffset(int second)
 {
     if (second < 0)
-        return m_context.playReqVO;
+        return m_context.request() ? std::make_shared<PlayRequestVO>(*m_context.request())
+                                   : nullptr;
     if (const auto request = m_context.guide.indicatePlayingItem_(second))
         return std::make_shared<PlayRequestVO>(*request);
     if (m_context.status.playing())

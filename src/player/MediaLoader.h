@@ -42,7 +42,9 @@ public:
     void stopPlayback(bool showPanel, bool clearMedia = true);
     /// Whether playback has stopped with nothing loaded and no load on its way.
     bool hasNothingLoaded() const;
-    /// The guide's programme at a second of the recording. Where there is none, playback stops.
+    /// The guide's programme at a second of the recording, a new request that the caller may change
+    /// before it hands it to the current one; below 0 a copy of the current request. Where there is
+    /// none, playback stops.
     std::shared_ptr<PlayRequestVO> getPlayReqByOffset(int second);
 
 signals:

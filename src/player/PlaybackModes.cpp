@@ -70,7 +70,7 @@ void PlaybackModes::saveMiscItems()
 void PlaybackModes::restoreAudioLangOf(int channelID)
 {
     m_restartTimer.stop();
-    setAudioLang(choiceOf(m_channelAudioLangs, channelID, m_context.audioLanguageNdx), false);
+    setAudioLang(choiceOf(m_channelAudioLangs, channelID, m_context.audioLanguage()), false);
 }
 
 void PlaybackModes::restoreScaleModeOf(int channelID)
@@ -101,7 +101,7 @@ void PlaybackModes::setScaleModeControlBar_(int index)
 
 int PlaybackModes::audioLangCount() const
 {
-    return m_context.playReqVO ? m_context.playReqVO->plItem.audioCount
+    return m_context.request() ? m_context.request()->plItem.audioCount
                                : m_context.channels.getAudioLangCount();
 }
 
@@ -110,9 +110,9 @@ void PlaybackModes::setAudioLang(int index, bool byUser)
     const int count = audioLangCount();
     const auto valid = [count](int wanted) { return wanted > count ? AUDIOLANG_1_NDX : wanted; };
     if (index == AUDIOLANG_NDX_NEXT)
-        index = valid(m_context.audioLanguageNdx) + 1;
-    if (byUser && m_context.playReqVO)
-        m_context.playReqVO->setClickType_(MISCPARS_CLICKTYPE_LANG_CHANGE);
+        index = valid(m_context.audioLanguage()) + 1;
+    if (byUser)
+        m_context.request().markClick(MISCPARS_CLICKTYPE_LANG_CHANGE);
     setAudioLangControlBar(valid(index), byUser);
 }
 
@@ -125,9 +125,9 @@ void PlaybackModes::setAudioLangControlBar(int index, bool restart)
     const bool active = underWay || status.playerPaused || restart;
     m_loader.stopPlayback(false, false);
 
-    const int channelID = m_context.playReqVO ? m_context.playReqVO->plItem.channelID
+    const int channelID = m_context.request() ? m_context.request()->plItem.channelID
                                               : m_context.channels.getSelectedChannelID();
-    m_context.audioLanguageNdx = index;
+    m_context.setAudioLanguage(index);
     m_channelAudioLangs.insert(channelID, index);
 
     if (const ControlBarElement *element = m_view.bar().element()) {
@@ -136,7 +136,7 @@ void PlaybackModes::setAudioLangControlBar(int index, bool restart)
                                      m_context.channels.getChannelAudioList(channelID));
         m_context.channels.updateAudLangSelection(channelID);
     }
-    if (m_context.playReqVO && active)
+    if (m_context.request() && active)
         m_restartTimer.start();
 }
 
@@ -148,8 +148,8 @@ void PlaybackModes::onAudioLangSet()
 
 void PlaybackModes::onAudioLangRequest()
 {
-    if (m_context.playReqVO)
-        m_context.guide.syncPlayingItemWithEpg(m_context.playReqVO->plItem.channelID);
+    if (m_context.request())
+        m_context.guide.syncPlayingItemWithEpg(m_context.request()->plItem.channelID);
     setAudioLang(AUDIOLANG_NDX_NEXT, true);
 }
 
@@ -160,8 +160,8 @@ void PlaybackModes::setSdMode(int mode, bool byUser)
         return;
     }
     showSdMode(mode);
-    if (byUser && m_context.playReqVO) {
-        m_context.playReqVO->setClickType_(MISCPARS_CLICKTYPE_QUAL_CHANGE);
+    if (byUser && m_context.request()) {
+        m_context.request().markClick(MISCPARS_CLICKTYPE_QUAL_CHANGE);
         onRestartStream();
     }
 }
@@ -169,7 +169,7 @@ void PlaybackModes::setSdMode(int mode, bool byUser)
 void PlaybackModes::onSdModeRequest()
 {
     // Held here, because the flip may replace it.
-    const std::shared_ptr<PlayRequestVO> request = m_context.playReqVO;
+    const std::shared_ptr<const PlayRequestVO> request = m_context.request().hold();
     const auto left = request ? m_context.channels.flipPlayingItemChannel(*request) : std::nullopt;
     if (!left)
         return;
@@ -188,7 +188,7 @@ void PlaybackModes::showSdMode(int mode)
 
 void PlaybackModes::onRestartStream()
 {
-    setAudioLangControlBar(m_context.audioLanguageNdx, true);
+    setAudioLangControlBar(m_context.audioLanguage(), true);
 }
 
 void PlaybackModes::togglePlayerPause()
@@ -204,9 +204,9 @@ void PlaybackModes::togglePlayerPause()
 void PlaybackModes::refreshControlBar(bool restore)
 {
     if (restore) {
-        int &language = m_context.audioLanguageNdx;
         int &scaleMode = m_context.status.mediaScaleModeNdx;
-        language = m_channelAudioLangs.value(m_context.channels.getSelectedChannelID(), language);
+        m_context.setAudioLanguage(m_channelAudioLangs.value(
+            m_context.channels.getSelectedChannelID(), m_context.audioLanguage()));
         scaleMode = m_restoredScaleModeNdx.value_or(scaleMode);
         recreateControlBar();
     } else if (const auto kind = barKindFor(m_context.settings())) {

@@ -10,7 +10,7 @@ namespace orvelin {
 class MediaLoader;
 class PlayerView;
 class Watchdogs;
-struct PlaybackContext;
+class PlaybackContext;
 
 /// The user's choices of picture, sound and quality, and their memory for each channel.
 class PlaybackModes final : public QObject

@@ -9,7 +9,7 @@ class Bookmarking;
 class PlaybackModes;
 class PlayerView;
 class Seeker;
-struct PlaybackContext;
+class PlaybackContext;
 
 /// Gives clicks and taps on the video, and the control bar's requests, their meaning.
 class PlayerInput final : public QObject

@@ -22,7 +22,7 @@ double ResumeQuestion::checkItem(const PlayRequestVO &request)
     return m_request ? m_offer : m_context.lastItems.checkItem(request);
 }
 
-void ResumeQuestion::queryUser(std::shared_ptr<PlayRequestVO> request, double offer,
+void ResumeQuestion::queryUser(std::shared_ptr<const PlayRequestVO> request, double offer,
                                bool autoContinue)
 {
     if (m_request)
@@ -50,7 +50,9 @@ void ResumeQuestion::openWindow()
 
 void ResumeQuestion::onAnswer(bool startOver)
 {
-    m_request->itemStartTimeOffset = startOver ? 0 : m_offer;
+    // A request that has been replaced meanwhile is not loaded any more.
+    if (m_context.request().is(m_request.get()))
+        m_context.request().moveStart(startOver ? 0 : m_offer);
     m_context.guide.setEpgFocus();
     m_finishTimer.start();
 }

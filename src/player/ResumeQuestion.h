@@ -6,7 +6,7 @@
 
 namespace orvelin {
 
-struct PlaybackContext;
+class PlaybackContext;
 struct PlayRequestVO;
 
 /// Asks whether to continue a programme where it was left. One question at a time.
@@ -20,8 +20,9 @@ public:
     /// The seconds to offer for a load, from the resume list. While a question is open that is its
     /// offer, and 0 for the load that its answer starts.
     double checkItem(const PlayRequestVO &request);
-    /// Sets the request's offset by the answer, and then emits answered().
-    void queryUser(std::shared_ptr<PlayRequestVO> request, double offer, bool autoContinue);
+    /// Sets the start of the request by the answer, while it is the current one, and then emits
+    /// answered().
+    void queryUser(std::shared_ptr<const PlayRequestVO> request, double offer, bool autoContinue);
     bool isOpen() const { return m_request != nullptr; }
 
 signals:
@@ -34,7 +35,7 @@ private:
 
     PlaybackContext &m_context;
     /// Null unless a question is open.
-    std::shared_ptr<PlayRequestVO> m_request;
+    std::shared_ptr<const PlayRequestVO> m_request;
     double m_offer = 0;
     Timer m_openTimer;
     Timer m_finishTimer;

@@ -85,13 +85,13 @@ void Seeker::jumpPlayback(int kind, int minutes, bool showOverlay)
         m_context.player.updateCurrentTime();
 
     const std::optional<Jump> jump = findJump(kind, minutes);
-    if (!jump || !m_context.playReqVO || !status.playing() || status.currentStreamTime <= 1)
+    if (!jump || !m_context.request() || !status.playing() || status.currentStreamTime <= 1)
         return;
     const double target = status.currentStreamTime + jump->seconds;
     if (target <= 0 || !(jump->seconds > 0 ? moveForwardTo(target) : moveBackTo(target)))
         return;
 
-    m_context.playReqVO->setClickType_(jump->clickType);
+    m_context.request().markClick(jump->clickType);
     m_loader.onCustomLoadMedia();
     if (showOverlay)
         m_context.screens.jumpAction(m_view.largePicture(jump->picture), kind, minutes);
@@ -99,17 +99,19 @@ void Seeker::jumpPlayback(int kind, int minutes, bool showOverlay)
 
 bool Seeker::moveBackTo(double target)
 {
-    std::shared_ptr<PlayRequestVO> request = m_context.playReqVO;
-    if (target < request->plItem.baseStartPos)
+    // Null while the target lies in the programme that plays.
+    std::shared_ptr<PlayRequestVO> request;
+    if (target < m_context.request()->plItem.baseStartPos) {
         request = m_loader.getPlayReqByOffset(wholeSecond(target));
-    if (!request) {
-        request = m_loader.getPlayReqByOffset(wholeSecond(m_context.status.currentStreamTime));
-        if (!request)
-            return false;
-        target = request->plItem.baseStartPos;
+        if (!request) {
+            request = m_loader.getPlayReqByOffset(wholeSecond(m_context.status.currentStreamTime));
+            if (!request)
+                return false;
+            target = request->plItem.baseStartPos;
+        }
     }
     m_context.status.jumpedBack = true;
-    startAt(std::move(request), target);
+    m_context.request().seekTo(target, std::move(request));
     return true;
 }
 
@@ -119,8 +121,9 @@ bool Seeker::moveForwardTo(double target)
         return r.plItem.baseStartPos + r.plItem.duration;
     };
 
-    std::shared_ptr<PlayRequestVO> request = m_context.playReqVO;
-    if (target >= endOf(*request)) {
+    // Null while the target lies in the programme that plays.
+    std::shared_ptr<PlayRequestVO> request;
+    if (target >= endOf(*m_context.request())) {
         request = m_loader.getPlayReqByOffset(wholeSecond(target));
         if (request) {
             target = std::min<double>(target, endOf(*request) - kEndMargin);
@@ -128,39 +131,31 @@ bool Seeker::moveForwardTo(double target)
             target = m_context.status.currentStreamTime;
             request = m_loader.getPlayReqByOffset(wholeSecond(target));
         }
+        if (!request)
+            return false;
     }
-    if (!request)
-        return false;
-    startAt(std::move(request), target);
+    // Should the reload be passed over, the running stream must still read right in the programme.
+    m_context.request().seekTo(target, std::move(request));
     return true;
-}
-
-void Seeker::startAt(std::shared_ptr<PlayRequestVO> request, double second)
-{
-    // Should the reload be passed over, the running stream must still read right in this programme.
-    const PlayRequestVO &left = *m_context.playReqVO;
-    request->trackBarItemStartTimeOffset_ = left.clockZero() - request->plItem.baseStartPos;
-    request->itemStartTimeOffset = second - request->plItem.baseStartPos;
-    request->requestLive = false;
-    m_context.playReqVO = std::move(request);
 }
 
 void Seeker::onTrackMouseDown(double fraction)
 {
-    if (m_seeking || !m_context.playReqVO)
+    if (m_seeking || !m_context.request())
         return;
     m_context.status.fastPlay.reset();
-    m_context.playReqVO->setClickType_(MISCPARS_CLICKTYPE_TRACKBAR);
+    m_context.request().markClick(MISCPARS_CLICKTYPE_TRACKBAR);
     // From here on a click is a drag of no length.
     onScrubberEnd(fraction);
 }
 
 void Seeker::onScrubberEnd(double fraction)
 {
-    if (m_seeking || !m_context.playReqVO)
+    CurrentRequest &request = m_context.request();
+    if (m_seeking || !request)
         return;
     m_seeking = true;
-    m_context.playReqVO->itemStartTimeOffset = m_context.playReqVO->plItem.duration * fraction;
+    request.moveStart(request->plItem.duration * fraction);
     m_loader.onCustomLoadMedia();
 }
 
@@ -196,7 +191,7 @@ void Seeker::playSlower()
 
 void Seeker::reloadHere()
 {
-    if (m_context.playReqVO)
+    if (m_context.request())
         m_loader.onPlaybackRestart();
 }
 
@@ -233,7 +228,7 @@ void Seeker::onFastForwardComp()
     m_context.core.videoOverlays.hidePlayerAction();
     reloadHere();
     // Where no load follows, none would end the winding.
-    if (!m_context.playReqVO || m_context.player.media())
+    if (!m_context.request() || m_context.player.media())
         FastForwardHelper::getHelper().reset();
     m_view.bar().showControlBar(false, true);
 }

@@ -4,14 +4,11 @@
 
 #include <QObject>
 
-#include <memory>
-
 namespace orvelin {
 
 class MediaLoader;
 class PlayerView;
-struct PlaybackContext;
-struct PlayRequestVO;
+class PlaybackContext;
 
 /// The user's ways to another position: the scrub bar, jumps, a held key and fast play. Each sets
 /// the request's start and reloads.
@@ -34,7 +31,6 @@ public:
 private:
     bool moveBackTo(double target);
     bool moveForwardTo(double target);
-    void startAt(std::shared_ptr<PlayRequestVO> request, double second);
     void onTrackMouseDown(double fraction);
     void onScrubberEnd(double fraction);
     void onSeekSettled();

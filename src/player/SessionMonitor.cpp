@@ -52,8 +52,8 @@ void SessionMonitor::commandPlay(bool urgent)
 void SessionMonitor::commandPause()
 {
     m_context.screens.displayCurrentShowInfo();
-    if (!m_context.usesOwnProtocol() && m_context.playerPars)
-        m_context.playerPars->sendRequestDelayed(CmdExecCln::SOCK_CMD_PAUSE);
+    if (!m_context.usesOwnProtocol() && m_context.parameters())
+        m_context.parameters()->sendRequestDelayed(CmdExecCln::SOCK_CMD_PAUSE);
 }
 
 void SessionMonitor::commandGetFirstSeqNdx()
@@ -63,7 +63,7 @@ void SessionMonitor::commandGetFirstSeqNdx()
 
 void SessionMonitor::commandChallResp_(qint32 challenge)
 {
-    m_context.playerPars->sendChallResp_(challenge);
+    m_context.parameters()->sendChallResp_(challenge);
 }
 
 void SessionMonitor::onPlayerStateChangeForControl(MediaPlayerState state)
@@ -131,11 +131,7 @@ void SessionMonitor::onPlaying()
     status.responseErrorCount = 0;
     status.lastSessionStatusBadToken = false;
     status.isPlayingForRestart = true;
-    if (m_context.playReqVO) {
-        // Later reloads are neither the user's click nor a wish for the live position.
-        m_context.playReqVO->setClickType_(MISCPARS_CLICKTYPE_RESET);
-        m_context.playReqVO->requestLive = false;
-    }
+    m_context.request().markRunning();
     if (std::exchange(status.playerPaused, false)) {
         m_context.core.videoOverlays.pausePlayCCInfo(false);
         m_context.report(ActionTracker::ACTION_RESUME);
@@ -182,8 +178,8 @@ void SessionMonitor::onPlaybackError()
     emit playbackHalted();
     m_bar.hide();
     status.removeBusyCursor();
-    if (m_context.playerPars)
-        m_context.playerPars->closeCmdExec();
+    if (m_context.parameters())
+        m_context.parameters()->closeCmdExec();
     m_context.report(ActionTracker::ACTION_PLAYBACK_ERROR_);
 
     if (++status.playbackErrorCount < Watchdogs::kMaxPlaybackErrors) {
@@ -216,20 +212,12 @@ void SessionMonitor::ns_onMetaData(const Value &record)
     if (videoRate != 0 && audioRate != 0)
         m_streams.resource().bitRate = videoRate + audioRate;
 
-    if (!m_context.settings().offsetTimeStamps || !m_context.playReqVO)
+    if (!m_context.settings().offsetTimeStamps || !m_context.request())
         return;
     if (const int first = record[MD_FIRST_SEQ_OFFSET].toInt(); first != 0)
-        setFirstSequence(first);
+        m_context.request().beganAt(first);
     else
-        m_context.playReqVO->trackBarItemStartTimeOffset_ = 0;
-}
-
-void SessionMonitor::setFirstSequence(int second)
-{
-    if (PlayRequestVO *request = m_context.playReqVO.get()) {
-        request->itemStartTimeOffset = double(second) - request->plItem.reqStartPos;
-        request->trackBarItemStartTimeOffset_ = request->itemStartTimeOffset;
-    }
+        m_context.request().setClockStart(0);
 }
 
 void SessionMonitor::ns_onCaption(const Value &record)
@@ -305,10 +293,10 @@ void SessionMonitor::onCommResponse(const CommResponseEvent &event)
     if (letter == CmdExecCln::SOCK_CMD_PLAY_ && reply.field(1) != u'0' && reply.number(2) != 0) {
         commandChallResp_(reply.number(2));
     } else if (letter == CmdExecCln::SOCK_CMD_GET_FIRSTSEQNDX && reply.number(1) >= 0) {
-        setFirstSequence(reply.number(1));
+        m_context.request().beganAt(reply.number(1));
     } else if (letter == CmdExecCln::SOCK_CMD_CHALLENGE_RESPONSE && reply.field(1) == u'0') {
         m_loader.stopPlayback(true);
-        m_context.playerPars->closeCmdExec();
+        m_context.parameters()->closeCmdExec();
     }
 }
 
@@ -318,7 +306,7 @@ void SessionMonitor::onGetClientStatus(const QString &response)
     qCInfo(lcPlayer) << "Session status word"
                      << (reply.fieldCount() == 2 ? QString::number(reply.number(1)) : u"none"_s);
     if (response.isEmpty()) {
-        m_context.playerPars->swapResources();
+        m_context.parameters()->swapResources();
     } else if (reply.fieldCount() != 2) {
         m_watchdogs.createBufferingTimer();
     } else {
@@ -343,7 +331,7 @@ void SessionMonitor::apply(const StatusRule &rule)
         onStatusBadToken();
         [[fallthrough]];
     case NextServer:
-        m_context.playerPars->swapResources();
+        m_context.parameters()->swapResources();
         break;
     case Wait:
         m_watchdogs.createBufferingTimer();

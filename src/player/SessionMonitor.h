@@ -14,7 +14,7 @@ class MediaLoader;
 class StreamAccess;
 class Watchdogs;
 struct CommResponseEvent;
-struct PlaybackContext;
+class PlaybackContext;
 struct QivProtoChangedEvent;
 struct QivStreamEvent;
 struct StatusRule;
@@ -57,7 +57,6 @@ private:
     void onQivStreamStatus(const QivStreamEvent &event);
     void onCommResponse(const CommResponseEvent &event);
     void onGetClientStatus(const QString &response);
-    void setFirstSequence(int second);
 
     void apply(const StatusRule &rule);
     void showNotice(const StatusRule &rule);

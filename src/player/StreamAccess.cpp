@@ -34,14 +34,14 @@ QString StreamAccess::getServerInUse() const
 {
     if (m_context.usesOwnProtocol())
         return m_plugin.getServerInUseAddr();
-    return m_context.playerPars ? m_context.playerPars->getServerInUseAddr() : QString();
+    return m_context.parameters() ? m_context.parameters()->getServerInUseAddr() : QString();
 }
 
 void StreamAccess::populateQivStreamResource()
 {
     const PlayerSettingsVO &settings = m_context.settings();
-    const PlayerParsVO &pars = *m_context.playerPars;
-    const PlayRequestVO &request = *m_context.playReqVO;
+    const PlayerParsVO &pars = *m_context.parameters();
+    const PlayRequestVO &request = *m_context.request();
     QivStreamResource &r = m_resource;
 
     r.mainServer_ = resourceServer();
@@ -75,7 +75,7 @@ void StreamAccess::populateQivStreamResource()
 
 QString StreamAccess::generateResourceString()
 {
-    const PlayRequestVO &request = *m_context.playReqVO;
+    const PlayRequestVO &request = *m_context.request();
     const StreamAddresses::Playback playback{request.startSecond(), combinedSessionMode(),
                                              request.miscPars};
     if (!m_context.usesHls())
@@ -87,18 +87,18 @@ QString StreamAccess::generateResourceString()
 
 QString StreamAccess::onGetPreviewURL(double secondOfProgramme)
 {
-    if (!m_context.playReqVO || !m_context.playerPars)
+    if (!m_context.request() || !m_context.parameters())
         return {};
-    return addresses().preview(m_context.playReqVO->plItem.reqStartPos + qRound(secondOfProgramme),
-                               m_context.playerPars->sessionMode, generateCurrentToken());
+    return addresses().preview(m_context.request()->plItem.reqStartPos + qRound(secondOfProgramme),
+                               m_context.parameters()->sessionMode, generateCurrentToken());
 }
 
 QString StreamAccess::onGetPostToFbURL(double secondOfRecording, QSizeF videoSize)
 {
-    if (!m_context.playReqVO || !m_context.playerPars)
+    if (!m_context.request() || !m_context.parameters())
         return {};
     return addresses().snapshot(secondOfRecording, m_context.status.mediaScaleModeNdx, videoSize,
-                                m_context.playerPars->sessionMode, generateCurrentToken());
+                                m_context.parameters()->sessionMode, generateCurrentToken());
 }
 
 QString StreamAccess::generateCurrentToken()
@@ -116,20 +116,20 @@ void StreamAccess::resetPreviewTimer()
 
 QString StreamAccess::resourceServer()
 {
-    return m_context.playerPars->getResourceServer(m_context.playReqVO->plItem.reqFileName,
-                                                   m_context.settings().serverTime());
+    return m_context.parameters()->getResourceServer(m_context.request()->plItem.reqFileName,
+                                                     m_context.settings().serverTime());
 }
 
 qint32 StreamAccess::combinedSessionMode() const
 {
-    return m_context.playerPars->combinedSessionMode(m_context.audioLanguageNdx,
-                                                     int(m_context.settings().signalBufferTime()));
+    return m_context.parameters()->combinedSessionMode(
+        m_context.audioLanguage(), int(m_context.settings().signalBufferTime()));
 }
 
 StreamAddresses StreamAccess::addresses()
 {
-    return {resourceServer(), m_context.playReqVO->plItem.reqFileName,
-            m_context.playerPars->userID_, m_context.session.sessionUID(),
+    return {resourceServer(), m_context.request()->plItem.reqFileName,
+            m_context.parameters()->userID_, m_context.session.sessionUID(),
             Random::below(StreamAddresses::kRandomBound)};
 }
 

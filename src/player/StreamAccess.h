@@ -9,7 +9,7 @@
 namespace orvelin {
 
 class ControlBarHost;
-struct PlaybackContext;
+class PlaybackContext;
 struct StreamAddresses;
 
 /// Puts the current request into the words of the stream servers, for each of the deliveries.
@@ -22,6 +22,7 @@ public:
     MediaFactory &factory() { return m_factory; }
     QivStreamPlugin &plugin() { return m_plugin; }
     QivStreamResource &resource() { return m_resource; }
+    const QivStreamResource &resource() const { return m_resource; }
 
     /// The address to load for the delivery in force. There must be a request and a session.
     QString prepareSource();

@@ -42,7 +42,7 @@ double Timeline::onGetCurrentTime(double streamTime)
     FastForwardHelper &winding = FastForwardHelper::getHelper();
     PlaybackStatus &status = m_context.status;
     double position = streamTime + winding.getOffset();
-    const std::shared_ptr<PlayRequestVO> request = m_context.playReqVO;
+    const std::shared_ptr<const PlayRequestVO> request = m_context.request().hold();
     if (!(streamTime > 0) || !request) {
         status.currentStreamTime = position;
         return position;
@@ -64,9 +64,9 @@ double Timeline::onGetCurrentTime(double streamTime)
     else if (position + kEarlyStartTolerance < start && restartedClock)
         moveBack(position);
 
-    m_context.lastItems.trackItem(*m_context.playReqVO, position, m_context.audioLanguageNdx,
+    m_context.lastItems.trackItem(*m_context.request(), position, m_context.audioLanguage(),
                                   status.mediaScaleModeNdx);
-    const double inProgramme = position - m_context.playReqVO->plItem.baseStartPos;
+    const double inProgramme = position - m_context.request()->plItem.baseStartPos;
     showStreamDelay(inProgramme);
     showLiveMark(inProgramme);
     return inProgramme;
@@ -74,8 +74,8 @@ double Timeline::onGetCurrentTime(double streamTime)
 
 void Timeline::moveForward(double position, double streamTime)
 {
-    const std::shared_ptr<PlayRequestVO> current = m_context.playReqVO;
-    std::shared_ptr<PlayRequestVO> passed = current;
+    const std::shared_ptr<const PlayRequestVO> current = m_context.request().hold();
+    std::shared_ptr<const PlayRequestVO> passed = current;
     std::shared_ptr<PlayRequestVO> next = m_loader.getPlayReqByOffset(current->nextItemStartPos);
     while (next && position >= next->nextItemStartPos
            && next->nextItemStartPos > passed->nextItemStartPos) {
@@ -87,7 +87,7 @@ void Timeline::moveForward(double position, double streamTime)
 
     // Where the guide knows of no successor yet, it answers with its last programme again.
     if (isSameProgramme(*next, *current)) {
-        current->nextItemStartPos += kLengthening;
+        m_context.request().putOffEnd(kLengthening);
         return;
     }
     if (isSameProgramme(*next, *passed))
@@ -107,7 +107,7 @@ void Timeline::moveForward(double position, double streamTime)
 void Timeline::moveBack(double position)
 {
     const std::shared_ptr<PlayRequestVO> next = m_loader.getPlayReqByOffset(int(position));
-    if (!next || isSameProgramme(*next, *m_context.playReqVO))
+    if (!next || isSameProgramme(*next, *m_context.request()))
         return;
     next->itemStartTimeOffset = position - next->itemStartPos;
     enter(next);
@@ -115,18 +115,12 @@ void Timeline::moveBack(double position)
 
 void Timeline::enter(std::shared_ptr<PlayRequestVO> next)
 {
-    const PlayRequestVO &left = *m_context.playReqVO;
-    const bool forward = next->itemStartPos > left.itemStartPos;
-    // The stream's clock runs on, so it still reads zero at the same second of the recording.
-    next->trackBarItemStartTimeOffset_ = left.clockZero() - next->plItem.baseStartPos;
-    m_context.playReqVO = std::move(next);
+    const bool forward = next->itemStartPos > m_context.request()->itemStartPos;
+    m_context.request().passInto(std::move(next));
 
-    const PlayingItemVO &item = m_context.playReqVO->plItem;
-    m_context.player.setSpecDuration(item.duration);
-    if (forward && m_context.actTracker) {
-        m_context.actTracker->NotifyAction(ActionTracker::ACTION_ITEM_CHANGE, item.reqFileName,
-                                           item.reqStartPos);
-    }
+    m_context.player.setSpecDuration(m_context.request()->plItem.duration);
+    if (forward)
+        m_context.reportItemChange();
 }
 
 void Timeline::showStreamDelay(double inProgramme) const

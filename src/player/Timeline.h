@@ -8,7 +8,7 @@ namespace orvelin {
 
 class ControlBarHost;
 class MediaLoader;
-struct PlaybackContext;
+class PlaybackContext;
 struct PlayRequestVO;
 
 /// Turns the stream's clock into a position in the recording and in the programme. A stream runs on

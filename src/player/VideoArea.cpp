@@ -52,8 +52,6 @@ VideoArea::VideoArea(PlaybackContext &context, const ControlBarHost &bar, QWidge
 
 void VideoArea::smoothResizeMediaContainer_(bool smooth)
 {
-    // The controller switches the setting on for one request only.
-    smooth = smooth && m_context.settings().useSmoothResizing_;
     Timer::singleShot(kFitDelay, this, [this, smooth] { fitToPanels(smooth); });
 }
 

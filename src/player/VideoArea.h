@@ -12,7 +12,7 @@ class ControlBarHost;
 class ErrorDisplay;
 class MediaContainer;
 class PosterElement;
-struct PlaybackContext;
+class PlaybackContext;
 
 /// The part of the stage that the panels leave to the video, with the poster or the error display
 /// that may cover the picture. It places itself in its parent. Pointer events pass through it.

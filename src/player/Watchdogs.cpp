@@ -189,8 +189,8 @@ void Watchdogs::onReadyNoPlayingTimer()
 {
     qCInfo(lcPlayer) << "Ready but not playing: trying the other servers";
     ++m_context.status.playbackErrorCount;
-    if (m_context.playerPars)
-        m_context.playerPars->swapResources();
+    if (m_context.parameters())
+        m_context.parameters()->swapResources();
 }
 
 void Watchdogs::checkAccelerated()

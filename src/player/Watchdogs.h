@@ -7,7 +7,7 @@ namespace orvelin {
 class ControlBarHost;
 class MediaLoader;
 class StreamAccess;
-struct PlaybackContext;
+class PlaybackContext;
 
 /// The short timers that notice a stream which does not get going, and load it again. The session
 /// monitor arms them as the player's state changes.

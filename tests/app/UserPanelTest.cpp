@@ -75,7 +75,7 @@ TEST_P(InUserPanel, TheKeyOpensItOverThePausedPictureAndBackGivesTheKeysBack)
     watch();
     press(N);
     awaitPanel();
-    EXPECT_EQ(player().player().playState(), PlayState::Paused);
+    EXPECT_TRUE(player().playbackStatus().paused());
     EXPECT_FALSE(app->core().busy.splash());
     shoot("settings");
     command({PageDown});
@@ -108,13 +108,13 @@ TEST_P(InUserPanel, AStreamSettingRestartsTheStreamAndAViewSettingDoesNot)
     click(form().btnSave);
     pass(2s);
     EXPECT_TRUE(menu().playerSettings().oneClickChannelStart);
-    EXPECT_EQ(player().player().playState(), PlayState::Paused);
+    EXPECT_TRUE(player().playbackStatus().paused());
 
     openPanel();
     press({Enter, Down, Down, Enter});
     pressButton(panel(), qtTrId("settings.save"));
     EXPECT_TRUE(reach([this] {
-        return player().playbackStatus().playing() && player().getResource().useUrlStream;
+        return player().playbackStatus().playing() && player().streamResource().useUrlStream;
     }));
     EXPECT_EQ(storedSettings().connProtocol4, SettingsModel::CONN_PROT_URL_STREAM_D);
     EXPECT_EQ(desktop.restarts, 0);

@@ -53,7 +53,7 @@ TEST_F(Gallery, EveryPageFitsTheStage)
     look("first");
     press(Key::Up, 2);
     nextPlay();
-    ASSERT_TRUE(clock.advanceUntil([&] { return rig->player.shell.player().streamTime() > 0.3; }));
+    ASSERT_TRUE(clock.advanceUntil([&] { return rig->player.mediaPlayer.streamTime() > 0.3; }));
     reopen();
     look("programmes");
     press(Key::Down, 3);

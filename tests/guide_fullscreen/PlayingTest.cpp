@@ -196,13 +196,20 @@ TEST_F(Playing, ShowsTheDelayOnlyWhileItIsShortAndMarksAPinnedServer)
     rig->show();
     idle();
     guide().setStreamInfoVisible(true);
-    bool pinned = false;
-    rig->player.shell.getResource().onBufferSeqsClick = [&pinned] { return pinned = !pinned; };
+    // Only a stream of the own protocol can be pinned.
+    ASSERT_TRUE(waitFor([&] { return rig->player.shell.playbackStatus().playing(); }));
     click(form().laBufferSeqs);
     EXPECT_TRUE(form().laSourceFixed->text().isEmpty());
     guide().showStreamDelay(onAir - 12, 12, u"EU0"_s);
     EXPECT_EQ(form().laSourceFixed->text(), u"•"_s);
     EXPECT_EQ(form().laBufferSeqs->text(), "EU012");
+    // Each further click pins the next server, and the one after the last lets go.
+    const qsizetype servers = rig->player.shell.streamResource().serverList.size();
+    ASSERT_GT(servers, 1);
+    for (qsizetype click = 1; click < servers; ++click)
+        guide().laBufferSeqs_clickHandler();
+    guide().showStreamDelay(onAir - 12, 12, u"EU0"_s);
+    EXPECT_EQ(form().laSourceFixed->text(), u"•"_s);
     guide().laBufferSeqs_clickHandler();
     guide().showStreamDelay(onAir - 12, 12, u"EU0"_s);
     EXPECT_TRUE(form().laSourceFixed->text().isEmpty());

@@ -205,7 +205,7 @@ TEST_F(SidePages, TheHistoryReplaysNewestFirstAndOmitsChannelsThatWereLost)
     for (int channel = 1; channel <= 3; ++channel) {
         press(Key::Home);
         watched.prepend(nextPlay().itemID);
-        ASSERT_TRUE(clock.advanceUntil([&] { return rig->player.shell.player().streamTime() > 20; },
+        ASSERT_TRUE(clock.advanceUntil([&] { return rig->player.mediaPlayer.streamTime() > 20; },
                                        120s, 100ms));
         reopen();
         press(Key::Left);

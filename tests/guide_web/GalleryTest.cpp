@@ -40,7 +40,7 @@ TEST_P(Gallery, EveryTabFitsTheNarrowestPanel)
     start();
     epg->playLastAvailableItem();
     nextPlay();
-    ASSERT_TRUE(clock.advanceUntil([&] { return rig->player.shell.player().streamTime() > 20; }));
+    ASSERT_TRUE(clock.advanceUntil([&] { return rig->player.mediaPlayer.streamTime() > 20; }));
     epg->setAudioLangInfo(u"Литовский;Русский"_s);
     epg->showStreamDelay(0, 12, u"A1"_s);
 

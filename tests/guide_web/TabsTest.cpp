@@ -123,7 +123,7 @@ TEST_F(Tabs, ALastViewedRowPlaysAgainWithItsEncoderTask)
     start();
     clickCell(2);
     const PlayingItemVO first = nextPlay();
-    ASSERT_TRUE(clock.advanceUntil([&] { return rig->player.shell.player().streamTime() > 25; }));
+    ASSERT_TRUE(clock.advanceUntil([&] { return rig->player.mediaPlayer.streamTime() > 25; }));
     epg->showLastViewedItems();
     ASSERT_FALSE(grid().rows().isEmpty());
     press({Key::Down, Key::Enter});

@@ -83,7 +83,7 @@ TEST_F(Input, ASmartphoneWatchesInFullScreenAndStopsOnLeavingIt)
     EXPECT_EQ(picture->scaleMode(), ScaleMode::Zoom);
 
     shell().onFullScreenRequest();
-    ASSERT_TRUE(until([&] { return shell().player().playState() == PlayState::Stopped; }));
+    ASSERT_TRUE(until([&] { return mediaPlayer().playState() == PlayState::Stopped; }));
     EXPECT_EQ(picture->scaleMode(), ScaleMode::Letterbox);
     EXPECT_FALSE(shell().isControlBarVisible());
 }

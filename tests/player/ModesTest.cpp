@@ -112,7 +112,7 @@ TEST_F(Modes, TheQualityButtonShowsThePartnerThatNowPlays)
 TEST_F(Modes, ANewKindOfBarRestartsTheStreamAndKeepsTheVolume)
 {
     watch(1, 100);
-    shell().player().setVolume(0.4);
+    mediaPlayer().setVolume(0.4);
     shell().refreshControlBar();
     controller().settings.controlButtonSizeVar = PlayerSettingsVO::CTRL_BTN_SIZEVAR_2X;
     shell().refreshControlBar();
@@ -168,7 +168,7 @@ TEST_F(Modes, OpenPanelsCloseSevenSecondsIntoPlayback)
     controller().panelsVisible = true;
     watch(1, 100);
     ASSERT_TRUE(until([&] { return controller().count("hidePanels") == 1; }));
-    EXPECT_NEAR(shell().player().streamTime(), 7, 0.3);
+    EXPECT_NEAR(mediaPlayer().streamTime(), 7, 0.3);
 }
 
 TEST_F(Modes, APosterIsScaledByItsNameAndStaysUntilPlayback)
@@ -191,7 +191,7 @@ TEST_F(Modes, ThePagesPosterShowsOnlyWhileThePlayerWaitsForAnOrder)
 {
     for (const bool autoPlay : {true, false}) {
         start(Delivery::OwnProtocol, u"https://tv.example/?poster=start.png"_s);
-        shell().player().setAutoPlay(autoPlay);
+        mediaPlayer().setAutoPlay(autoPlay);
         service.mainServer.staySilent();
         rig->play(1, 100);
         ASSERT_TRUE(until([&] { return shell().getPlayTrait(); }));

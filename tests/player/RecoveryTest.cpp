@@ -23,7 +23,7 @@ protected:
 
     void raise(const QivStreamEvent &event)
     {
-        emit shell().getResource().netStream->qivStreamEvent(event);
+        emit shell().streamResource().netStream->qivStreamEvent(event);
     }
 };
 
@@ -124,7 +124,7 @@ TEST_F(Recovery, AStallReloadsASecondAheadAndTheThirdGivesUp)
     start(Delivery::Progressive);
     watch(1, 100);
     for (int stall = 1; stall <= 3; ++stall) {
-        const double stalledAt = rig->startOf(1) + shell().player().currentTime();
+        const double stalledAt = rig->startOf(1) + mediaPlayer().currentTime();
         emit engine.flowingChanged(false);
         engine.paused = true;
         ASSERT_TRUE(playsAnew());
@@ -154,7 +154,7 @@ TEST_F(Recovery, AStreamThatStaysReadyIsTriedOnTheNextServer)
     rig->play(1, 100);
     ASSERT_TRUE(until([&] { return engine.isOpen(); }));
     emit engine.opened();
-    emit shell().player().stateChanged(MediaPlayerState::Ready);
+    emit mediaPlayer().stateChanged(MediaPlayerState::Ready);
     clock.advance(3400ms);
     EXPECT_EQ(engine.openCount, 1);
     ASSERT_TRUE(until([&] { return engine.openCount == 2; }, 200ms));
@@ -271,7 +271,8 @@ TEST_F(Recovery, ReportsAreSpacedOutAndTheLastSaysGoodbye)
 TEST_F(Recovery, EveryOrderIsHarmlessWithoutSessionRequestOrBar)
 {
     FakePlayerController bare(host().capabilities());
-    LumaroMediaPlayback player(core(), engine);
+    MediaPlayer media(engine);
+    LumaroMediaPlayback player(core(), media);
     player.initialize({{u"controlBarMode"_s, "none"}});
     player.setJexMenu(bare.asController());
     settle();

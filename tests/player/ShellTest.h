@@ -17,6 +17,7 @@ protected:
     void start(Delivery delivery = Delivery::OwnProtocol, const QString &page = {});
 
     LumaroMediaPlayback &shell() { return rig->shell; }
+    MediaPlayer &mediaPlayer() { return rig->mediaPlayer; }
     FakePlayerController &controller() { return rig->controller; }
     const PlaybackStatus &status() { return shell().playbackStatus(); }
     double position() { return status().currentStreamTime; }

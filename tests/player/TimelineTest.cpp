@@ -45,7 +45,7 @@ TEST_F(Timeline, JumpsLandWithinAndAcrossProgrammes)
         EXPECT_EQ(bool(lastOpening().miscPars & MISCPARS_FLAG_JUMP_BACK),
                   c.clickType == MISCPARS_CLICKTYPE_JUMPB_7
                       || c.clickType == MISCPARS_CLICKTYPE_JUMPB_1);
-        EXPECT_NEAR(shell().player().currentTime(), c.landsAt, 0.5);
+        EXPECT_NEAR(mediaPlayer().currentTime(), c.landsAt, 0.5);
     }
 }
 
@@ -95,16 +95,16 @@ TEST_F(Timeline, PastTheGuidesEndThePositionRunsOnUntilASuccessorIsKnown)
     controller().rows = all.first(1);
     watch(0, 597);
     ASSERT_TRUE(until([&] { return position() > rig->startOf(0) + 610; }, 14s));
-    EXPECT_NEAR(shell().player().currentTime(), 610, 0.5);
+    EXPECT_NEAR(mediaPlayer().currentTime(), 610, 0.5);
     EXPECT_EQ(controller().count("indicatePlayingItem_"), 1);
     EXPECT_THAT(reports(), testing::IsEmpty());
 
     controller().rows = all;
     ASSERT_TRUE(clock.advanceUntil([&] { return !reports().isEmpty(); }, 400s, 100ms));
     EXPECT_THAT(reports(), testing::ElementsAre(u"H0"_s));
-    EXPECT_NEAR(position(), rig->startOf(0) + 597 + shell().player().streamTime(), 0.5);
-    EXPECT_NEAR(shell().player().currentTime(), position() - rig->startOf(1), 0.01);
-    EXPECT_EQ(shell().player().duration(), 1800);
+    EXPECT_NEAR(position(), rig->startOf(0) + 597 + mediaPlayer().streamTime(), 0.5);
+    EXPECT_NEAR(mediaPlayer().currentTime(), position() - rig->startOf(1), 0.01);
+    EXPECT_EQ(mediaPlayer().duration(), 1800);
     EXPECT_EQ(engine.openCount, 1);
 }
 

@@ -38,7 +38,7 @@ protected:
         const int before = streams;
         EXPECT_TRUE(waitFor([&] {
             return streams > before && rig.shell.playbackStatus().playing()
-                   && rig.shell.player().streamTime() > 0.6 && position() > 0;
+                   && rig.mediaPlayer.streamTime() > 0.6 && position() > 0;
         }));
     }
 
@@ -48,8 +48,8 @@ protected:
     {
         awaitNextStream();
         expectPositionToMatchPicture();
-        rig.shell.player().updateCurrentTime();
-        return qRound(position() - rig.shell.player().streamTime());
+        rig.mediaPlayer.updateCurrentTime();
+        return qRound(position() - rig.mediaPlayer.streamTime());
     }
 
     void expectPositionToMatchPicture()
@@ -163,7 +163,7 @@ TEST_P(Watching, FastPlayMovesThePictureFasterThanTheClock)
     const double start = position();
     awaitNextStream();
     EXPECT_TRUE(waitFor(
-        [&] { return shown() && shown()->second - start > rig.shell.player().streamTime() + 2; }));
+        [&] { return shown() && shown()->second - start > rig.mediaPlayer.streamTime() + 2; }));
 }
 
 using WatchingAPlaylist = Watching;
@@ -172,7 +172,7 @@ TEST_P(WatchingAPlaylist, TheEngineSeeksWithinIt)
 {
     rig.play(3, 100);
     landing();
-    MediaPlayer &player = rig.shell.player();
+    MediaPlayer &player = rig.mediaPlayer;
     double before = 0;
     // Again at each time report, since the target may not have been fetched yet.
     QObject listener;

@@ -136,8 +136,9 @@ TEST_P(BadAnswers, GiveAMessageOrAHarmlessDefault)
 
         // The first splash gives up with a message after 50 s.
         ASSERT_TRUE(reach(
-            [this] { return menu().playerFullyLoaded || menu().screens().isPopupVisible(); }, 70s));
-        if (menu().playerFullyLoaded)
+            [this] { return menu().playerFullyLoaded() || menu().screens().isPopupVisible(); },
+            70s));
+        if (menu().playerFullyLoaded())
             tour();
         EXPECT_GT(callCount(operation), calls);
     }

@@ -111,7 +111,7 @@ TEST_P(RandomInput, LeavesAProgramThatStillPlays)
         clock.advance(anyOf(kPauses));
         if (runHasEnded()) {
             relaunch(style);
-            std::ignore = reach([this] { return menu().playerFullyLoaded; }, 6s);
+            std::ignore = reach([this] { return menu().playerFullyLoaded(); }, 6s);
         }
     }
 

@@ -30,7 +30,7 @@ bool SturdinessTest::returnToThePicture(int style)
         pass(2s);
         if (runHasEnded())
             relaunch(style);
-        else if (menu().playerFullyLoaded && !menu().screens().isPopupVisible())
+        else if (menu().playerFullyLoaded() && !menu().screens().isPopupVisible())
             return true;
         else
             press(kWaysOut[attempt % std::size(kWaysOut)]);

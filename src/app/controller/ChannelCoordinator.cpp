@@ -1,14 +1,14 @@
 #include "app/controller/ChannelCoordinator.h"
 
-#include "app/MirnakMenu.h"
+#include "account/UserInfoVO.h"
 #include "app/controller/LocalSettings.h"
-#include "app/controller/OnVideoIndicators.h"
-#include "app/controller/PlayDispatch.h"
-#include "app/controller/Screens.h"
 #include "app/layouts/Layout.h"
 #include "channels/ChannelListScreen.h"
+#include "channels/ControlChannels.h"
 #include "channels/ProfileNameChange.h"
 #include "core/AlertDialog.h"
+#include "core/CoreContext.h"
+#include "core/PlayerSettingsVO.h"
 #include "core/overlays/BusyOverlays.h"
 #include "guide/Guide.h"
 #include "platform/ui/Stage.h"
@@ -26,26 +26,31 @@ constexpr double kStrongDimming = 0.7;
 
 } // namespace
 
-ChannelCoordinator::ChannelCoordinator(MirnakMenu &menu)
-    : m_menu(menu)
-    , m_previewTimer(Timer::SingleShot, kPreviewTime, [this] { m_menu.playback().stopPlayback(); })
+ChannelCoordinator::ChannelCoordinator(const Parts &parts)
+    : m_parts(parts)
+    , m_previewTimer(Timer::SingleShot, kPreviewTime, [this] { emit previewEnded(); })
     , m_clickChannelLiveTimer(Timer::SingleShot, kPauseBeforeLive,
                               [this] { onClickChannelLiveTimer(); })
 {
-    ControlChannels *channels = &menu.ctrlChannels();
+    ControlChannels *channels = &parts.channels;
     connect(channels, &ControlChannels::focusEvent, this, [this] {
-        m_menu.localSettings().store(&SettingsModel::profileID, m_menu.playerSettings().profileID);
-        m_menu.screens().setFocus();
+        m_parts.localSettings.store(&SettingsModel::profileID, m_parts.settings.profileID);
+        emit focusWanted();
     });
     connect(channels, &ControlChannels::profileNameRequested, this,
             [this](const QString &proposedName, int userID) {
-                ProfileNameChange::askForNewProfile(m_menu.core(), m_menu.ctrlChannels(),
-                                                    m_menu.playerSettings(), proposedName, userID);
+                ProfileNameChange::askForNewProfile(m_parts.core, m_parts.channels,
+                                                    m_parts.settings, proposedName, userID);
             });
     connect(channels, &ControlChannels::usersChannelsOrderDropped, this, [this] {
-        m_menu.layout().onChannelOrderDropped();
-        m_menu.screens().setFocus();
+        m_parts.layout.onChannelOrderDropped();
+        emit focusWanted();
     });
+}
+
+Guide *ChannelCoordinator::guide() const
+{
+    return m_parts.layout.guide();
 }
 
 ChannelListScreen *ChannelCoordinator::visibleList() const
@@ -59,8 +64,8 @@ void ChannelCoordinator::toggleChannelListScreen()
         onHideChannelList();
     } else if (m_channelList) {
         showChannelList();
-    } else if (m_menu.guide()) {
-        m_menu.core().busy.showGlobalSplash(
+    } else if (guide()) {
+        m_parts.core.busy.showGlobalSplash(
             {.msgKey = QT_TRID_NOOP("cmenu.splash.onChannelListOpen"),
              .afterFn = {this, [this] { createChannelList(); }},
              .showSpinner = false});
@@ -70,7 +75,7 @@ void ChannelCoordinator::toggleChannelListScreen()
 void ChannelCoordinator::refreshChannelList()
 {
     if (visibleList())
-        m_channelList->showForm(m_menu.layout().channelForList());
+        m_channelList->showForm(m_parts.layout.channelForList());
 }
 
 void ChannelCoordinator::setChannelListModalTransparency()
@@ -80,10 +85,12 @@ void ChannelCoordinator::setChannelListModalTransparency()
 
 void ChannelCoordinator::createChannelList()
 {
-    if (m_channelList)
-        return m_menu.screens().hideSplash();
+    if (m_channelList) {
+        emit listCreated();
+        return;
+    }
 
-    ChannelListScreen *list = m_channelList = m_menu.layout().createChannelList();
+    ChannelListScreen *list = m_channelList = m_parts.layout.createChannelList();
     if (m_dimsStrongly)
         Style::set(list, "modalTransparency", kStrongDimming);
     connect(list, &ChannelListScreen::closeChannelListScreen, this,
@@ -92,50 +99,50 @@ void ChannelCoordinator::createChannelList()
             &ChannelCoordinator::onEnabledChannelClick);
     connect(list, &ChannelListScreen::disabledChannelClicked, this,
             &ChannelCoordinator::disabledChannelClicked);
-    connect(list, &ChannelListScreen::onListCreationComplete, &m_menu.screens(),
-            &Screens::hideSplash);
-    connect(list, &ChannelListScreen::channelListLoadedEvent, &m_menu,
-            &MirnakMenu::channelListLoadedEvent);
+    connect(list, &ChannelListScreen::onListCreationComplete, this,
+            &ChannelCoordinator::listCreated);
+    connect(list, &ChannelListScreen::channelListLoadedEvent, this,
+            &ChannelCoordinator::channelListLoaded);
 
-    m_menu.core().stage.popUps().add(list, Modality::Modal);
+    m_parts.core.stage.popUps().add(list, Modality::Modal);
     showChannelList();
-    emit m_menu.corePlayerLoadedEvent();
+    emit corePlayerLoaded();
 }
 
 void ChannelCoordinator::showChannelList()
 {
     m_channelList->show();
-    m_channelList->showForm(m_menu.layout().channelForList());
-    m_menu.screens().present(m_channelList);
+    m_channelList->showForm(m_parts.layout.channelForList());
+    emit presentWanted(m_channelList);
 }
 
 void ChannelCoordinator::onHideChannelList()
 {
-    ControlChannels &channels = m_menu.ctrlChannels();
+    ControlChannels &channels = m_parts.channels;
     if (visibleList() && m_channelList->canClose()) {
         m_channelList->hideForm();
         m_channelList->hide();
     }
-    m_menu.screens().setFocus();
+    emit focusWanted();
 
     // Last, since saving may open the window that asks for a profile's name.
-    if (!m_menu.userInfo().isSubscribed())
+    if (!m_parts.user.isSubscribed())
         return;
     if (channels.profileIDChanged())
-        m_menu.localSettings().store(&SettingsModel::profileID, m_menu.playerSettings().profileID);
+        m_parts.localSettings.store(&SettingsModel::profileID, m_parts.settings.profileID);
     if (channels.channelsOrderChanged())
         channels.saveChannelsOrder();
 }
 
 void ChannelCoordinator::onEnabledChannelClick(const ChannelSelectedEvent &channel)
 {
-    m_menu.layout().playChannel(channel);
+    m_parts.layout.playChannel(channel);
     onHideChannelList();
 }
 
 QString ChannelCoordinator::getDisabledChannelInfoMsg(bool isDemoReg) const
 {
-    const UserInfoVO &user = m_menu.userInfo();
+    const UserInfoVO &user = m_parts.user;
     if (user.isSubscribed())
         return qtTrId("channels.notSubscribed");
     return isDemoReg && !user.isRegistered() ? qtTrId("channels.onlyToRegistered")
@@ -149,8 +156,8 @@ void ChannelCoordinator::disabledChannelClicked(const ChannelButton &channel)
 
 void ChannelCoordinator::showNextChannelLive(bool up)
 {
-    if (!m_menu.layout().isEpgLoading())
-        m_menu.layout().clickNextChannel(up);
+    if (!m_parts.layout.isEpgLoading())
+        m_parts.layout.clickNextChannel(up);
     restartClickChannelLiveTimer();
 }
 
@@ -164,31 +171,31 @@ void ChannelCoordinator::restartClickChannelLiveTimer()
 
 void ChannelCoordinator::onClickChannelLiveTimer()
 {
-    if (m_menu.layout().isClickChannelInProgress())
+    if (m_parts.layout.isClickChannelInProgress())
         restartClickChannelLiveTimer();
     else
-        m_menu.layout().clickCurrentChannel_();
+        m_parts.layout.clickCurrentChannel_();
 }
 
 int ChannelCoordinator::getSelectedChannelID() const
 {
-    const ChannelButton *selected = m_menu.ctrlChannels().selectedChannelButton();
+    const ChannelButton *selected = m_parts.channels.selectedChannelButton();
     return selected ? selected->channelID : -1;
 }
 
 bool ChannelCoordinator::isChannelActive_(int channelID) const
 {
-    return m_menu.layout().channelBar() && m_menu.ctrlChannels().isChannelActive(channelID);
+    return m_parts.layout.channelBar() && m_parts.channels.isChannelActive(channelID);
 }
 
 int ChannelCoordinator::getAudioLangCount() const
 {
-    return m_menu.layout().getAudioLangCount();
+    return m_parts.layout.getAudioLangCount();
 }
 
 QStringList ChannelCoordinator::getChannelAudioList(int channelID) const
 {
-    const ControlChannels &channels = m_menu.ctrlChannels();
+    const ControlChannels &channels = m_parts.channels;
     if (channels.channelButtonArray().isEmpty())
         return {u"---"_s};
     return channels.getChannelButton(channelID).chanAudioList;
@@ -196,17 +203,17 @@ QStringList ChannelCoordinator::getChannelAudioList(int channelID) const
 
 void ChannelCoordinator::updateAudLangSelection(int channelID)
 {
-    m_menu.layout().updateAudLangSelection(channelID);
+    m_parts.layout.updateAudLangSelection(channelID);
 }
 
 void ChannelCoordinator::onCheckChannelStatus()
 {
-    Timer::singleShot(kItemInfoDelay, this, [this] { m_menu.indicators().showPlayItemInfo(); });
+    Timer::singleShot(kItemInfoDelay, this, [this] { emit itemInfoDue(); });
     m_previewTimer.stop();
 
     // The channel that loads need not be the selected one.
-    const PlayingItemVO *item = m_menu.playback().playingItem();
-    if (!item || !m_menu.ctrlChannels().getChannelButton(item->channelID).isPreview)
+    const PlayingItemVO *item = guide() ? &guide()->playingItem() : nullptr;
+    if (!item || !m_parts.channels.getChannelButton(item->channelID).isPreview)
         return;
     AlertDialog::showWarning(qtTrId("menu.previewMsg.1") + u" %1 "_s.arg(kPreviewTime.count())
                              + qtTrId("menu.previewMsg.2"));
@@ -216,10 +223,10 @@ void ChannelCoordinator::onCheckChannelStatus()
 std::optional<ChannelQueries::Partners>
 ChannelCoordinator::flipPlayingItemChannel(const PlayRequestVO &request)
 {
-    if (!m_menu.guide())
+    if (!guide())
         return std::nullopt;
-    return m_menu.guide()->flipPlayingItemChannel(m_menu.player().playbackStatus().currentStreamTime
-                                                  - request.itemStartPos);
+    return guide()->flipPlayingItemChannel(m_parts.player.playbackStatus().currentStreamTime
+                                           - request.itemStartPos);
 }
 
 } // namespace orvelin

@@ -8,15 +8,36 @@
 namespace orvelin {
 
 class ChannelListScreen;
-class MirnakMenu;
+class ControlChannels;
+class Guide;
+class Layout;
+class LocalSettings;
+class LumaroMediaPlayback;
+class PlayerSettingsVO;
+class UserInfoVO;
+struct CoreContext;
 struct ChannelButton;
 struct ChannelSelectedEvent;
 
 /// The channel list, what a channel's rights allow, and the player's questions about channels.
 class ChannelCoordinator final : public QObject, public ChannelQueries
 {
+    Q_OBJECT
+
 public:
-    explicit ChannelCoordinator(MirnakMenu &menu);
+    /// What it gives orders to.
+    struct Parts
+    {
+        const CoreContext &core;
+        Layout &layout;
+        LocalSettings &localSettings;
+        const LumaroMediaPlayback &player;
+        ControlChannels &channels;
+        const PlayerSettingsVO &settings;
+        const UserInfoVO &user;
+    };
+
+    explicit ChannelCoordinator(const Parts &parts);
 
     /// The list while it is on screen, else null.
     ChannelListScreen *visibleList() const;
@@ -42,7 +63,23 @@ public:
     void onCheckChannelStatus() override;
     std::optional<Partners> flipPlayingItemChannel(const PlayRequestVO &request) override;
 
+signals:
+    /// The channel list has been put up as the first screen.
+    void corePlayerLoaded();
+    /// The channel list has been up for a moment.
+    void channelListLoaded();
+    /// The channel list has been made; the splash that covered it can go.
+    void listCreated();
+    /// The channel list is to be shown as a pop-up.
+    void presentWanted(QWidget *popUp);
+    void focusWanted();
+    /// A load has begun: the programme's information is to be shown.
+    void itemInfoDue();
+    /// The time of a preview channel is up: playback is to stop.
+    void previewEnded();
+
 private:
+    Guide *guide() const;
     void createChannelList();
     void showChannelList();
     void onHideChannelList();
@@ -50,7 +87,7 @@ private:
     void restartClickChannelLiveTimer();
     void onClickChannelLiveTimer();
 
-    MirnakMenu &m_menu;
+    Parts m_parts;
     QPointer<ChannelListScreen> m_channelList;
     bool m_dimsStrongly = false;
     Timer m_previewTimer;

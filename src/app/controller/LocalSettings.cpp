@@ -46,6 +46,12 @@ void LocalSettings::updateConnectionProtocol()
     save();
 }
 
+void LocalSettings::setShowBufferInfo(bool shown)
+{
+    m_menu.playerSettings().showBufferInfo = shown;
+    store(&SettingsModel::showBufferInfo, shown);
+}
+
 void LocalSettings::loadLocalSettings()
 {
     const CoreContext &core = m_menu.core();
@@ -63,8 +69,7 @@ void LocalSettings::loadLocalSettings()
     applyUserSettings(m_user, settings, circumstances);
 
     changeLanguage();
-    player.player().engine().setHardwareDecoding(m_user.hardwareAcceleration
-                                                 || !circumstances.inPage);
+    player.setHardwareDecoding(m_user.hardwareAcceleration || !circumstances.inPage);
     player.setControlPanelOnTop(!m_menu.startup().isComplete());
     player.setAutoClosePanelsOnPlaying(settings.autoClosePanelsOnPlaying);
     if (wasInteractive != settings.wantFullScreenInteractive && core.stage.isFullScreen()) {
@@ -114,7 +119,7 @@ void LocalSettings::setMediaPlaybackPars()
 {
     const PlayerSettingsVO &settings = m_menu.playerSettings();
     m_menu.player().setParameters(std::make_unique<PlayerParsVO>(settings, m_menu.userInfo()));
-    m_menu.player().configuration().useFullScreenSourceRect = settings.maximizeScrCntrlInFullScr_;
+    m_menu.player().setFullScreenSourceRect(settings.maximizeScrCntrlInFullScr_);
 }
 
 void LocalSettings::adjustForMobile()

@@ -33,6 +33,8 @@ public:
         if (std::exchange(m_user.*field, value) != value)
             save();
     }
+    /// Puts the buffer information in force and stores it.
+    void setShowBufferInfo(bool shown);
     /// Stores the transport that the automatic search has found.
     void updateConnectionProtocol();
 

@@ -1,11 +1,13 @@
 #include "app/controller/OnVideoIndicators.h"
 
-#include "app/MirnakMenu.h"
 #include "app/controller/Screens.h"
 #include "app/layouts/Layout.h"
 #include "app/menu/ControlMenu.h"
 #include "app/menu/ControlMenuHint.h"
+#include "channels/ControlChannels.h"
 #include "core/AgentTraits.h"
+#include "core/CoreContext.h"
+#include "core/PlayerSettingsVO.h"
 #include "core/PopUpUtils.h"
 #include "core/overlays/JexPlayerInfoScreen.h"
 #include "guide/Guide.h"
@@ -58,19 +60,30 @@ Patterns patternsOf(AgentTraits::DateStyle style)
 
 } // namespace
 
-OnVideoIndicators::OnVideoIndicators(MirnakMenu &menu)
-    : m_menu(menu)
-    , m_overlays(menu.core().videoOverlays)
+OnVideoIndicators::OnVideoIndicators(const CoreContext &core, const Layout &layout,
+                                     LumaroMediaPlayback &player, const ControlChannels &channels,
+                                     const PlayerSettingsVO &settings, const Screens &screens)
+    : m_core(core)
+    , m_layout(layout)
+    , m_player(player)
+    , m_channels(channels)
+    , m_settings(settings)
+    , m_screens(screens)
+    , m_overlays(core.videoOverlays)
 {}
+
+bool OnVideoIndicators::isGuideVisible() const
+{
+    return m_layout.guide() && m_layout.guide()->isVisible();
+}
 
 void OnVideoIndicators::jumpAction(const QIcon &icon, int kind)
 {
     const auto indicator = std::ranges::find(kJumpIndicators, kind, &JumpIndicator::kind);
     ORVELIN_CHECK(indicator != std::end(kJumpIndicators), return);
-    const int right =
-        m_menu.core().stage.width() - (visibleSidePanel() ? visibleSidePanel()->width() : 0);
+    const int right = m_core.stage.width() - (visibleSidePanel() ? visibleSidePanel()->width() : 0);
     m_overlays.showPlayerAction(icon, indicator->text ? qtTrId(indicator->text) : QString(),
-                                m_menu.layout().channelBar(), kJumpShown,
+                                m_layout.channelBar(), kJumpShown,
                                 indicator->onTheRight ? right : 0);
 }
 
@@ -87,37 +100,36 @@ void OnVideoIndicators::showPlayerActionFFRW(const QIcon &forward, const QIcon &
     if (m_prevTm > magnitude)
         m_tmOffset += m_prevTm;
     m_prevTm = magnitude;
-    m_overlays.updatePlayerActionFFRW(offset > 0 ? forward : rewind, m_menu.layout().channelBar(),
-                                      m_menu.layout().sidePanel(), magnitude + m_tmOffset,
-                                      offset > 0 ? m_menu.core().stage.width() : 0);
+    m_overlays.updatePlayerActionFFRW(offset > 0 ? forward : rewind, m_layout.channelBar(),
+                                      m_layout.sidePanel(), magnitude + m_tmOffset,
+                                      offset > 0 ? m_core.stage.width() : 0);
 }
 
 void OnVideoIndicators::showPlayItemInfo()
 {
-    if (m_menu.isEpgPanelVisible())
+    if (isGuideVisible())
         return;
     displayCurrentShowInfo();
-    m_menu.player().showControlBar(true, false);
+    m_player.showControlBar(true, false);
 }
 
 void OnVideoIndicators::displayCurrentShowInfo()
 {
-    const PlayerSettingsVO &settings = m_menu.playerSettings();
-    if (!m_menu.guide() || m_menu.isEpgPanelVisible() || m_menu.screens().isUserPanelVisible()
+    const PlayerSettingsVO &settings = m_settings;
+    if (!m_layout.guide() || isGuideVisible() || m_screens.isUserPanelVisible()
         || settings.mobileMode_ == 1)
         return;
     // The guide's playing item may be one that was refused, such as a locked channel's.
-    const PlayingItemVO &item = m_menu.guide()->playingItem();
-    if (item.itemID == -1 || item.startTime > settings.serverTime()
-        || m_menu.player().hasNothingLoaded())
+    const PlayingItemVO &item = m_layout.guide()->playingItem();
+    if (item.itemID == -1 || item.startTime > settings.serverTime() || m_player.hasNothingLoaded())
         return;
 
     const bool shifted = settings.epgTimeDeltaOn_ && !settings.liveByLocation_;
     const QDateTime start = item.startTime.addSecs(shifted ? settings.epgTimeDeltaMins * 60LL : 0);
-    const Patterns patterns = patternsOf(m_menu.core().agent.dateStyle);
-    const Stage &stage = m_menu.core().stage;
-    const LumaroMediaPlayback &player = m_menu.player();
-    m_overlays.showChannelInfo(m_menu.ctrlChannels().getChannelButton(item.channelID).buttonSkin,
+    const Patterns patterns = patternsOf(m_core.agent.dateStyle);
+    const Stage &stage = m_core.stage;
+    const LumaroMediaPlayback &player = m_player;
+    m_overlays.showChannelInfo(m_channels.getChannelButton(item.channelID).buttonSkin,
                                QLocale::c().toString(start, patterns.time),
                                QLocale::c().toString(start, patterns.date), item.title, 0,
                                stage.height() - player.getControlBarHeight(), stage.width(),
@@ -154,20 +166,19 @@ std::optional<CaptionPlace> OnVideoIndicators::captionPlace() const
         || qobject_cast<const ControlMenuHint *>(topMost))
         return std::nullopt;
 
-    const LumaroMediaPlayback &player = m_menu.player();
+    const LumaroMediaPlayback &player = m_player;
     int lift = player.isControlBarVisible() ? player.getControlBarHeight() / 2 : 0;
     if (qobject_cast<const JexPlayerInfoScreen *>(topMost))
         lift += kLiftAboveInfoBox;
 
-    const Stage &stage = m_menu.core().stage;
+    const Stage &stage = m_core.stage;
     const double videoHeight = player.getVideoHeight();
     CaptionPlace place{.fontSize = int(videoHeight / kVideoHeightPerFontSize),
                        .y = int(stage.height() / 2.0 + videoHeight / 2 - videoHeight / 8),
                        .vHeight = int(videoHeight),
                        .vWidth = stage.width()};
     double span = videoHeight;
-    if (const QWidget *panel = visibleSidePanel(), *bar = m_menu.layout().channelBar();
-        panel && bar) {
+    if (const QWidget *panel = visibleSidePanel(), *bar = m_layout.channelBar(); panel && bar) {
         place.vWidth -= panel->width();
         place.y += bar->height() / 2;
         span += bar->height();
@@ -180,7 +191,7 @@ std::optional<CaptionPlace> OnVideoIndicators::captionPlace() const
 
 QWidget *OnVideoIndicators::visibleSidePanel() const
 {
-    return m_menu.isEpgPanelVisible() ? m_menu.layout().sidePanel() : nullptr;
+    return isGuideVisible() ? m_layout.sidePanel() : nullptr;
 }
 
 } // namespace orvelin

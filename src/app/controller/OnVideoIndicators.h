@@ -6,14 +6,21 @@
 
 namespace orvelin {
 
-class MirnakMenu;
+class ControlChannels;
+class Layout;
+class LumaroMediaPlayback;
+class PlayerSettingsVO;
+class Screens;
+struct CoreContext;
 
 /// Decides what the boxes over the video show and where: the jump and winding indicators, the
 /// programme's information and the captions, all clear of the panels and the control bar.
 class OnVideoIndicators final : public QObject
 {
 public:
-    explicit OnVideoIndicators(MirnakMenu &menu);
+    OnVideoIndicators(const CoreContext &core, const Layout &layout, LumaroMediaPlayback &player,
+                      const ControlChannels &channels, const PlayerSettingsVO &settings,
+                      const Screens &screens);
 
     void jumpAction(const QIcon &icon, int kind);
     void startPlayerActionFFRW();
@@ -28,11 +35,17 @@ public:
     void resizeCCInfo(bool delayed);
 
 private:
+    bool isGuideVisible() const;
     QWidget *visibleSidePanel() const;
     /// Nothing while the control menu is on top.
     std::optional<CaptionPlace> captionPlace() const;
 
-    MirnakMenu &m_menu;
+    const CoreContext &m_core;
+    const Layout &m_layout;
+    LumaroMediaPlayback &m_player;
+    const ControlChannels &m_channels;
+    const PlayerSettingsVO &m_settings;
+    const Screens &m_screens;
     VideoOverlays &m_overlays;
     /// The winding offset starts again from small numbers in each programme; these add it up.
     double m_prevTm = 0;

@@ -1,10 +1,9 @@
 #include "app/controller/PlayDispatch.h"
 
-#include "app/MirnakMenu.h"
-#include "app/controller/OnVideoIndicators.h"
-#include "app/controller/Screens.h"
 #include "app/layouts/Layout.h"
+#include "channels/ControlChannels.h"
 #include "channels/UnlockChannel.h"
+#include "core/CoreContext.h"
 #include "guide/Guide.h"
 #include "platform/base/Trace.h"
 #include "platform/ui/Stage.h"
@@ -12,56 +11,66 @@
 
 namespace orvelin {
 
-PlayDispatch::PlayDispatch(MirnakMenu &menu)
-    : m_menu(menu)
+PlayDispatch::PlayDispatch(const CoreContext &core, Layout &layout, LumaroMediaPlayback &player,
+                           ControlChannels &channels, const PlayerSettingsVO &settings,
+                           const UserInfoVO &user)
+    : m_core(core)
+    , m_layout(layout)
+    , m_player(player)
+    , m_channels(channels)
+    , m_settings(settings)
+    , m_user(user)
 {}
+
+Guide *PlayDispatch::guide() const
+{
+    return m_layout.guide();
+}
 
 void PlayDispatch::onPlayItem()
 {
     // Only a guide raises the event.
-    const Guide *guide = m_menu.guide();
+    const Guide *guide = this->guide();
     ORVELIN_CHECK(guide, return);
-    if (const int channelID = guide->playingItem().channelID;
-        m_menu.ctrlChannels().isChannelLocked(channelID))
+    if (const int channelID = guide->playingItem().channelID; m_channels.isChannelLocked(channelID))
         return showUnlockPanel(channelID);
 
     PlayRequestVO request(guide->playingItem());
     request.setClickType_(guide->getClickType());
-    m_menu.layout().beforePlay();
-    m_menu.player().playResource(request);
+    m_layout.beforePlay();
+    m_player.playResource(request);
 }
 
 void PlayDispatch::showUnlockPanel(int channelID)
 {
-    m_menu.player().showControlBar(false);
+    m_player.showControlBar(false);
     if (m_unlockChannelScreen)
         return;
 
-    PopUpStack &popUps = m_menu.core().stage.popUps();
+    PopUpStack &popUps = m_core.stage.popUps();
     m_unlockChannelScreen =
-        popUps.create<UnlockChannel>(Modality::Modal, m_menu.playerSettings(), m_menu.userInfo(),
-                                     m_menu.ctrlChannels(), channelID);
+        popUps.create<UnlockChannel>(Modality::Modal, m_settings, m_user, m_channels, channelID);
     connect(m_unlockChannelScreen, &UnlockChannel::unlockChannel, this, &PlayDispatch::onPlayItem);
     connect(m_unlockChannelScreen, &UnlockChannel::unlockChannelClose, this,
             [this, &popUps](const UnlockPanelCloseEvent &event) {
                 popUps.remove(std::exchange(m_unlockChannelScreen, nullptr));
                 if (!event.showPanels)
                     return;
-                m_menu.layout().showPanels(true);
-                m_menu.screens().resizeComponents();
+                m_layout.showPanels(true);
+                emit panelsShown();
             });
-    m_menu.screens().present(m_unlockChannelScreen);
+    emit presentWanted(m_unlockChannelScreen);
 }
 
 void PlayDispatch::stopPlayback()
 {
-    m_menu.player().stopPlayback(true);
-    m_menu.layout().onPlaybackStopped();
+    m_player.stopPlayback(true);
+    m_layout.onPlaybackStopped();
 }
 
 const PlayingItemVO *PlayDispatch::playingItem() const
 {
-    return m_menu.guide() ? &m_menu.guide()->playingItem() : nullptr;
+    return guide() ? &guide()->playingItem() : nullptr;
 }
 
 int PlayDispatch::getPlayingItemChannelID() const
@@ -72,54 +81,54 @@ int PlayDispatch::getPlayingItemChannelID() const
 
 std::optional<PlayRequestVO> PlayDispatch::indicatePlayingItem_(int second)
 {
-    if (!m_menu.guide())
+    if (!guide())
         return std::nullopt;
-    std::optional<PlayRequestVO> request = m_menu.guide()->indicatePlayingItem(second);
-    m_menu.indicators().showPlayItemInfo();
+    std::optional<PlayRequestVO> request = guide()->indicatePlayingItem(second);
+    emit playingItemIndicated();
     return request;
 }
 
 int PlayDispatch::getCurrEpgDuration() const
 {
-    return m_menu.guide() ? m_menu.guide()->getCurrEpgDuration() : 0;
+    return guide() ? guide()->getCurrEpgDuration() : 0;
 }
 
 void PlayDispatch::syncPlayingItemWithEpg(int channelID)
 {
-    m_menu.layout().syncPlayingItemWithEpg(channelID);
+    m_layout.syncPlayingItemWithEpg(channelID);
 }
 
 void PlayDispatch::saveBookmark(const BookmarkRequest &request)
 {
-    if (Guide *guide = m_menu.guide())
+    if (Guide *guide = this->guide())
         guide->saveBookmark(request);
 }
 
 void PlayDispatch::setEpgFocus()
 {
-    m_menu.screens().setFocus();
+    emit focusWanted();
 }
 
 bool PlayDispatch::epgTimeDeltaOn() const
 {
-    return m_menu.layout().sidePanel() && m_menu.guide()->epgTimeDeltaOn();
+    return m_layout.sidePanel() && guide()->epgTimeDeltaOn();
 }
 
 void PlayDispatch::setEpgTimeDeltaOn(bool on)
 {
     m_epgTimeDeltaOn = on;
-    if (m_menu.layout().sidePanel())
-        m_menu.guide()->setEpgTimeDeltaOn(on);
+    if (m_layout.sidePanel())
+        guide()->setEpgTimeDeltaOn(on);
 }
 
 void PlayDispatch::setShowStreamDelay(bool show)
 {
-    m_menu.layout().setShowStreamDelay(show);
+    m_layout.setShowStreamDelay(show);
 }
 
 void PlayDispatch::showStreamDelay(double position, int bufferedSeconds, const QString &server)
 {
-    if (Guide *guide = m_menu.guide())
+    if (Guide *guide = this->guide())
         guide->showStreamDelay(position, bufferedSeconds, server);
 }
 

@@ -7,15 +7,25 @@
 
 namespace orvelin {
 
-class MirnakMenu;
+class ControlChannels;
+class Guide;
+class Layout;
+class LumaroMediaPlayback;
+class PlayerSettingsVO;
 class UnlockChannel;
+class UserInfoVO;
+struct CoreContext;
 
 /// Turns the guide's playing item into a play request, behind the PIN if its channel is locked, and
 /// passes the player's questions on to the guide.
 class PlayDispatch final : public QObject, public GuideQueries
 {
+    Q_OBJECT
+
 public:
-    explicit PlayDispatch(MirnakMenu &menu);
+    PlayDispatch(const CoreContext &core, Layout &layout, LumaroMediaPlayback &player,
+                 ControlChannels &channels, const PlayerSettingsVO &settings,
+                 const UserInfoVO &user);
 
     void onPlayItem();
     /// Stops, and keeps the guide from closing until something plays again.
@@ -37,10 +47,25 @@ public:
     /// The time-shift switch that a guide panel made later starts with.
     bool rememberedTimeDeltaOn() const { return m_epgTimeDeltaOn; }
 
+signals:
+    /// The PIN panel is to be shown as a pop-up.
+    void presentWanted(QWidget *popUp);
+    /// The panels are back after the PIN panel, and the screens are to fit them.
+    void panelsShown();
+    void focusWanted();
+    /// The guide has been asked for the programme at a stream position.
+    void playingItemIndicated();
+
 private:
     void showUnlockPanel(int channelID);
+    Guide *guide() const;
 
-    MirnakMenu &m_menu;
+    const CoreContext &m_core;
+    Layout &m_layout;
+    LumaroMediaPlayback &m_player;
+    ControlChannels &m_channels;
+    const PlayerSettingsVO &m_settings;
+    const UserInfoVO &m_user;
     QPointer<UnlockChannel> m_unlockChannelScreen;
     bool m_epgTimeDeltaOn = false;
 };

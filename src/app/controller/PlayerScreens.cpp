@@ -1,125 +1,130 @@
 #include "app/controller/PlayerScreens.h"
 
-#include "app/MirnakMenu.h"
 #include "app/controller/ChannelCoordinator.h"
 #include "app/controller/LocalSettings.h"
 #include "app/controller/Notices.h"
 #include "app/controller/OnVideoIndicators.h"
 #include "app/controller/Screens.h"
 #include "app/layouts/Layout.h"
+#include "core/CoreContext.h"
+#include "core/PlayerSettingsVO.h"
 #include "guide/Guide.h"
 #include "platform/host/Host.h"
 
 namespace orvelin {
 
+PlayerScreens::PlayerScreens(const Parts &parts)
+    : m_parts(parts)
+{}
+
 bool PlayerScreens::isChannelPanelVisible() const
 {
-    const QWidget *bar = m_menu.layout().channelBar();
+    const QWidget *bar = m_parts.layout.channelBar();
     return bar && bar->isVisible();
 }
 
 double PlayerScreens::channelPanelHeight(bool evenIfHidden) const
 {
-    const QWidget *bar = m_menu.layout().channelBar();
+    const QWidget *bar = m_parts.layout.channelBar();
     return bar && (evenIfHidden || bar->isVisible()) ? bar->height() : 0;
 }
 
 double PlayerScreens::epgPanelWidth(bool evenIfHidden) const
 {
-    const Layout &layout = m_menu.layout();
+    const Layout &layout = m_parts.layout;
     const QWidget *panel = layout.sidePanel();
     return panel && (evenIfHidden || panel->isVisible()) ? panel->width() + layout.edgeGap() : 0;
 }
 
 double PlayerScreens::getControlBarScaleFactor() const
 {
-    const bool touch = m_menu.playerSettings().mobileMode_ == 1 && !m_menu.core().host.isPage();
+    const bool touch = m_parts.settings.mobileMode_ == 1 && !m_parts.core.host.isPage();
     return touch ? GlobalConsts::C_BAR_SCALE_FACTOR : 1;
 }
 
 void PlayerScreens::adjustForMobile()
 {
-    m_menu.localSettings().adjustForMobile();
+    m_parts.localSettings.adjustForMobile();
 }
 
 void PlayerScreens::showChannelPanel()
 {
-    m_menu.layout().showChannelPanel();
+    m_parts.layout.showChannelPanel();
 }
 
 void PlayerScreens::closeChannelPanel()
 {
-    m_menu.layout().closeChannelPanel();
+    m_parts.layout.closeChannelPanel();
 }
 
 void PlayerScreens::toggleChannelForm()
 {
-    m_menu.screens().toggleChannelForm();
+    m_parts.screens.toggleChannelForm();
 }
 
 void PlayerScreens::showPanels(bool show)
 {
-    m_menu.layout().showPanels(show);
+    m_parts.layout.showPanels(show);
 }
 
 void PlayerScreens::showNowOn()
 {
-    m_menu.screens().openGuideAt(&Guide::showNowOn);
+    m_parts.screens.openGuideAt(&Guide::showNowOn);
 }
 
 void PlayerScreens::toggleHelpScreen()
 {
-    m_menu.screens().toggleHelpScreen();
+    m_parts.screens.toggleHelpScreen();
 }
 
 void PlayerScreens::toggleChannelListScreen()
 {
-    m_menu.channels().toggleChannelListScreen();
+    m_parts.channels.toggleChannelListScreen();
 }
 
 void PlayerScreens::showTouchInfoScreen()
 {
-    m_menu.notices().showTouchInfoScreen();
+    m_parts.notices.showTouchInfoScreen();
 }
 
 void PlayerScreens::setFocus()
 {
-    m_menu.screens().setFocus();
+    m_parts.screens.setFocus();
 }
 
 void PlayerScreens::itemIsPlaying()
 {
-    m_menu.layout().itemIsPlaying();
+    m_parts.layout.itemIsPlaying();
 }
 
 void PlayerScreens::displayCurrentShowInfo()
 {
-    m_menu.indicators().displayCurrentShowInfo();
+    m_parts.indicators.displayCurrentShowInfo();
 }
 
 void PlayerScreens::showCaption(const QString &text, int begin, int end)
 {
-    m_menu.indicators().showCaption(text, begin, end);
+    m_parts.indicators.showCaption(text, begin, end);
 }
 
 void PlayerScreens::resizeCCInfo()
 {
-    m_menu.indicators().resizeCCInfo(true);
+    m_parts.indicators.resizeCCInfo(true);
 }
 
 void PlayerScreens::jumpAction(const QIcon &icon, int kind, int)
 {
-    m_menu.indicators().jumpAction(icon, kind);
+    m_parts.indicators.jumpAction(icon, kind);
 }
 
 void PlayerScreens::startPlayerActionFFRW()
 {
-    m_menu.indicators().startPlayerActionFFRW();
+    m_parts.indicators.startPlayerActionFFRW();
 }
 
 void PlayerScreens::showPlayerActionFFRW(const QIcon &forward, const QIcon &rewind, double offset)
 {
-    m_menu.indicators().showPlayerActionFFRW(forward, rewind, offset);
+    m_parts.indicators.showPlayerActionFFRW(forward, rewind, offset);
 }
 
 } // namespace orvelin

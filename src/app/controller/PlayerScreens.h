@@ -4,15 +4,33 @@
 
 namespace orvelin {
 
-class MirnakMenu;
+class ChannelCoordinator;
+class Layout;
+class LocalSettings;
+class Notices;
+class OnVideoIndicators;
+class PlayerSettingsVO;
+class Screens;
+struct CoreContext;
 
 /// Passes what the player shell asks of the screens around it to whoever has that screen.
 class PlayerScreens final : public ScreenControl
 {
 public:
-    explicit PlayerScreens(MirnakMenu &menu)
-        : m_menu(menu)
-    {}
+    /// Whom it passes the questions on to.
+    struct Parts
+    {
+        const CoreContext &core;
+        const PlayerSettingsVO &settings;
+        Layout &layout;
+        LocalSettings &localSettings;
+        Screens &screens;
+        ChannelCoordinator &channels;
+        Notices &notices;
+        OnVideoIndicators &indicators;
+    };
+
+    explicit PlayerScreens(const Parts &parts);
 
     bool isChannelPanelVisible() const override;
     double channelPanelHeight(bool evenIfHidden) const override;
@@ -39,7 +57,7 @@ public:
     void showPlayerActionFFRW(const QIcon &forward, const QIcon &rewind, double offset) override;
 
 private:
-    MirnakMenu &m_menu;
+    Parts m_parts;
 };
 
 } // namespace orvelin

@@ -88,10 +88,8 @@ void Screens::showUserPanel(int tab)
     if (m_userPanel)
         return removeUserPanel();
 
-    if (MediaPlayer &player = m_menu.player().player(); player.playState() == PlayState::Playing) {
-        player.pause();
+    if (m_menu.player().pausePlaying())
         m_menu.core().videoOverlays.hideChannelInfo();
-    }
     if (!m_menu.userInfo().isSubscribed())
         tab = USER_PANEL_SUBSCRIPTION;
     m_menu.core().busy.showGlobalSplash({.msgKey = splashKeyOf(tab), .showSpinner = false});
@@ -139,7 +137,7 @@ void Screens::openUserPanel(int tab)
 
 const QivStreamResource &Screens::getResource() const
 {
-    return m_menu.player().getResource();
+    return m_menu.player().streamResource();
 }
 
 void Screens::stopPlayback()

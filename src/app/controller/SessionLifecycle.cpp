@@ -98,7 +98,7 @@ void SessionLifecycle::getServerTime()
 void SessionLifecycle::onGetServerTime(const Value &answer)
 {
     if (applyServerTime(playerSettings(), answer))
-        m_menu.player().getResource().serverTimeDelta = playerSettings().timeDiff();
+        m_menu.player().setServerTimeDelta(playerSettings().timeDiff());
 }
 
 void SessionLifecycle::updateConnectionProtocol()
@@ -200,7 +200,7 @@ void SessionLifecycle::closePlayer()
 void SessionLifecycle::terminatePlayer()
 {
     if (std::exchange(m_ending, Ending::Exit) != Ending::Exit)
-        afterSessionEnd([this] { emit m_menu.terminationDue(); });
+        afterSessionEnd([this] { emit terminationDue(); });
 }
 
 void SessionLifecycle::terminateSession()

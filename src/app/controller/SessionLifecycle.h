@@ -14,6 +14,8 @@ class MirnakMenu;
 /// and update. Once a restart or an exit is under way, asking for another does nothing.
 class SessionLifecycle final : public QObject, public SessionControl
 {
+    Q_OBJECT
+
 public:
     /// Makes the installation's device cookie if there is none yet.
     explicit SessionLifecycle(MirnakMenu &menu);
@@ -46,6 +48,10 @@ public:
     void restartPlayer(bool withNotice) override;
     void showDemoUserMsg() override;
     void terminateSession() override;
+
+signals:
+    /// The session has been ended; the application is to leave.
+    void terminationDue();
 
 private:
     enum class Ending { None, Restart, Exit };

@@ -163,7 +163,7 @@ void StartupFlow::showLoginScreen(bool registration)
     m_login->setBookmarkReference(m_bookmarkReference);
 
     connect(m_login, &Login::preLoginSuccess, this, [this] {
-        m_menu.playerFullyLoaded = false;
+        m_menu.setPlayerFullyLoaded(false);
         m_login->hide();
         m_menu.screens().showSplash();
     });
@@ -388,7 +388,7 @@ void StartupFlow::onCheckForLoading()
     } else if (option == STARTUP_SHOW_MENU && hasMenu) {
         m_menu.showControlMenu();
     } else {
-        emit m_menu.corePlayerLoadedEvent();
+        emit corePlayerLoaded();
         completeSoon();
     }
 }
@@ -495,7 +495,7 @@ void StartupFlow::playerLoadingCompleted()
                                                [this] { m_menu.screens().resizeComponents(); });
         });
     }
-    m_menu.playerFullyLoaded = true;
+    m_menu.setPlayerFullyLoaded(true);
     m_menu.screens().hideSplash();
     m_menu.isPopupVisible();
 }

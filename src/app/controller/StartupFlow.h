@@ -15,6 +15,8 @@ struct NewInterfaceDialogCloseEvent;
 /// waits for one thing; a failure leaves the flow where it is, behind a message that ends the run.
 class StartupFlow final : public QObject
 {
+    Q_OBJECT
+
 public:
     enum class Phase {
         AppSettings,
@@ -52,6 +54,10 @@ public:
     void openStartupScreen();
     /// For a user who gets no further than a notice.
     void completeWithoutScreens(Timer::Duration delay);
+
+signals:
+    /// The start-up has put up its first screen.
+    void corePlayerLoaded();
 
 private:
     /// Traces each phase as it begins.

@@ -25,7 +25,7 @@ KeyDispatcher::KeyDispatcher(MirnakMenu &menu)
 void KeyDispatcher::checkPassKey(KeyEvent &event)
 {
     // What is sent on to a window would otherwise come back as a new command, for ever.
-    if (!m_menu.playerFullyLoaded || m_offering)
+    if (!m_menu.playerFullyLoaded() || m_offering)
         return;
     if (Keys::isTextEntry(event.target()) && event.target()->isVisible())
         return;

@@ -162,9 +162,7 @@ void SetTopBoxLayout::toggleBufferInfo()
 {
     if (!m_comboEPG)
         return;
-    bool &shown = m_menu.playerSettings().showBufferInfo;
-    shown = !shown;
-    m_menu.localSettings().store(&SettingsModel::showBufferInfo, shown);
+    m_menu.localSettings().setShowBufferInfo(!m_menu.playerSettings().showBufferInfo);
     m_comboEPG->toggleBufferInfo();
 }
 
@@ -189,7 +187,7 @@ void SetTopBoxLayout::createComboEPG(int startChannelID)
     Focus::set(m_comboEPG);
     m_comboEPG->showForm();
     m_comboEPG->positionScreenToCenter();
-    emit m_menu.corePlayerLoadedEvent();
+    emit corePlayerLoaded();
 }
 
 void SetTopBoxLayout::showComboEPG()

@@ -11,6 +11,8 @@ class ComboEPG;
 /// For a remote control or touch: the picture fills the screen, and the guide covers it on demand.
 class SetTopBoxLayout final : public Layout
 {
+    Q_OBJECT
+
 public:
     explicit SetTopBoxLayout(MirnakMenu &menu);
 
@@ -40,6 +42,10 @@ public:
 
     void setShowStreamDelay(bool show) override;
     void toggleBufferInfo() override;
+
+signals:
+    /// The full-screen guide has been put up.
+    void corePlayerLoaded();
 
 private:
     bool isGuideVisible() const;

@@ -14,8 +14,6 @@
 #include "platform/ui/Stage.h"
 #include "player/LumaroMediaPlayback.h"
 
-#include <QScopedValueRollback>
-
 namespace orvelin {
 namespace {
 
@@ -148,15 +146,12 @@ void WebLayout::onEpgPanelVisible()
 {
     m_isEPGVisible = true;
     LumaroMediaPlayback &player = m_menu.player();
-    {
-        const QScopedValueRollback smooth(m_menu.playerSettings().useSmoothResizing_, true);
-        player.smoothResizeMediaContainer_(true);
-    }
+    player.smoothResizeMediaContainer_(true);
     player.setControlPanelOnTop(false);
     player.refreshControlBar();
 
     if (m_menu.playerSettings().flashVersionNum_() <= kLastWebOnlyRuntime) {
-        m_menu.playerFullyLoaded = true;
+        m_menu.setPlayerFullyLoaded(true);
         m_menu.screens().hideSplash();
         m_menu.isPopupVisible();
     }

@@ -143,7 +143,7 @@ void MenuContext::open(const Page &page)
                          m_menu.localSettings().user().startupOption);
     if (first) {
         Timer::singleShot(core.host.isPage() ? kFirstShowInPage : kFirstShowOnDevice, this,
-                          [this] { emit m_menu.menuLoadedEvent(); });
+                          [this] { emit menuLoaded(); });
     }
 }
 

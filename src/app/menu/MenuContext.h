@@ -12,6 +12,8 @@ class MirnakMenu;
 /// The on-screen control menu: what its menus offer and do, and which item of each was chosen last.
 class MenuContext final : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit MenuContext(MirnakMenu &menu);
 
@@ -33,6 +35,10 @@ public:
     void uploadToFacebook();
     void showNextChannel();
     void showPrevChannel();
+
+signals:
+    /// The main menu has been up for a moment for the first time.
+    void menuLoaded();
 
 private:
     enum Slot {

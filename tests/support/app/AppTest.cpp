@@ -64,7 +64,7 @@ bool AppTest::reach(const std::function<bool()> &condition, Clock::Duration limi
 
 bool AppTest::reachLoaded()
 {
-    return reach([this] { return menu().playerFullyLoaded; });
+    return reach([this] { return menu().playerFullyLoaded(); });
 }
 
 bool AppTest::reachPlaying(int channelID)

@@ -22,7 +22,8 @@ PlayerRig::PlayerRig(const CoreContext &core, TestService &testService, MediaEng
                      Delivery delivery, const QString &osType)
     : service(testService)
     , controller(runtimeFor(core.host, delivery, osType))
-    , shell(core, engine)
+    , mediaPlayer(engine)
+    , shell(core, mediaPlayer)
 {
     PlayerSettingsVO &settings = controller.settings;
     settings.resourceServer1_1 = service.mainServer.address();

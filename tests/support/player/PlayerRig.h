@@ -26,6 +26,7 @@ struct PlayerRig
 
     TestService &service;
     FakePlayerController controller;
+    MediaPlayer mediaPlayer;
     LumaroMediaPlayback shell;
 };
 
