@@ -195,7 +195,11 @@ void ChannelListScreen::layOut()
     auto *header = new QWidget;
     header->setFixedHeight(m_metrics.headerHeight);
     auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(kHeaderMargins);
+    // The profile strip sits at the foot of the header, and no lower than its top.
+    QMargins margins = kHeaderMargins;
+    margins.setTop(std::clamp(m_metrics.headerHeight - m_profileView->sizeHint().height(), 0,
+                              kHeaderMargins.top()));
+    row->setContentsMargins(margins);
     row->setSpacing(kHeaderGap);
     row->addWidget(m_profileView);
     row->addWidget(m_txtInfo);

@@ -81,7 +81,6 @@ void TwoLabelButton::paintEvent(QPaintEvent *)
 
     QPainter painter(this);
     skin.paint(painter, rect(), style, skinState());
-    painter.setOpacity(look.opacity);
 
     QRect room = rect().adjusted(kPadding, 0, -kPadding, 0);
     for (const QString hotkey = hotkeyText(); const qsizetype i : {2, 1, 0}) {
@@ -100,8 +99,11 @@ void TwoLabelButton::paintEvent(QPaintEvent *)
         room.setRight(btnSpinLeft->x() - kGap);
 
         const Style field = Style::named("spinnerValue");
-        if (const Skin *fieldSkin = field.skin("skinClass"))
+        if (const Skin *fieldSkin = field.skin("skinClass")) {
+            painter.setOpacity(look.opacity);
             fieldSkin->paint(painter, valueRect(), field, {});
+            painter.setOpacity(1);
+        }
         painter.setPen(field.color("color"));
         painter.drawText(valueRect(), Qt::AlignCenter, QString::number(m_spinner.value));
         painter.setPen(look.caption);

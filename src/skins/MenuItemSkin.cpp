@@ -29,9 +29,12 @@ struct Colouring
     qreal strokeRadius;
 };
 
+// A disabled item's labels keep their own opacity while its layers fade: these greys stand at
+// about 4 : 1 against the faded item over the menu's background in either theme, where an
+// enabled item's caption stands at more than 10 : 1.
 constexpr Colouring kColourings[] = {
-    {0xC9DDF2, 0xB7CFE9, 0x0B66C3, 0x10233A, 0x0B66C3, 0xCCCCCC, 0.25, 4},
-    {0x273142, 0x273142, 0xFFFFFF, 0xEEF2F7, 0x5CC0FF, 0xBBBBBB, 0.2, 0},
+    {0xC9DDF2, 0xB7CFE9, 0x0B66C3, 0x10233A, 0x0B66C3, 0x737373, 0.25, 4},
+    {0x273142, 0x273142, 0xFFFFFF, 0xEEF2F7, 0x5CC0FF, 0x7A7A7A, 0.2, 0},
 };
 
 enum Row { Up, Over, Down, Disabled, Selected, OverSelected };

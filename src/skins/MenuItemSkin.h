@@ -18,7 +18,7 @@ public:
     {
         /// Two stops each for the layers shadow, fill, lowlight and highlight, from the back.
         std::array<QColor, 8> entries;
-        /// Of the whole item, labels included.
+        /// Of the layers; the labels are drawn opaque in their own colours.
         qreal opacity = 1;
         QColor caption;
         QColor hotkey;

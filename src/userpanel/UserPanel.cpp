@@ -7,6 +7,7 @@
 #include "core/overlays/JexSplashScreen.h"
 #include "platform/base/Texts.h"
 #include "platform/base/Timer.h"
+#include "platform/ui/Downscale.h"
 #include "platform/ui/Effects.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Keys.h"
@@ -44,11 +45,7 @@ void fill(QWidget *container, QWidget *content)
 /// Fades out a picture of the page, which can itself leave the focus order at once.
 void fadeOutPictureOf(QWidget *page)
 {
-    QPixmap picture(page->size() * page->devicePixelRatio());
-    picture.setDevicePixelRatio(page->devicePixelRatio());
-    picture.fill(Qt::transparent);
-    page->render(&picture, {}, {}, QWidget::DrawChildren);
-
+    const QPixmap picture = Downscale::picture(page, QWidget::DrawChildren);
     auto *afterImage = new QLabel(page->parentWidget());
     afterImage->setAttribute(Qt::WA_TransparentForMouseEvents);
     afterImage->setPixmap(picture);

@@ -1,6 +1,7 @@
 #include "app/controller/LocalSettings.h"
 #include "app/menu/MenuContext.h"
 #include "controls/TwoLabelButton.h"
+#include "platform/ui/Downscale.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Keys.h"
 #include "support/app/AppTest.h"
@@ -108,6 +109,49 @@ TEST_F(ControlMenus, FitEveryPageInRussianInBothThemes)
             choose({Key::M});
             ASSERT_TRUE(reach([this] { return !popUp<ControlMenu>(); }));
         }
+    }
+}
+
+TEST_F(ControlMenus, DimDisabledItemsYetKeepThemLegibleInBothThemes)
+{
+    for (const auto &[style, theme] :
+         {std::pair(GUI_STYLE_STB, COLOR_THEME_DARK), {GUI_STYLE_WEB, COLOR_THEME_LIGHT}}) {
+        SCOPED_TRACE(theme);
+        app.reset();
+        storeSettings([theme = theme](SettingsModel &settings) {
+            settings.colorTheme = theme;
+            settings.startupOption = STARTUP_SHOW_NONE;
+        });
+        rememberLogin(style);
+        stage.resize(1280, 720);
+        launch(style == GUI_STYLE_WEB ? "https://tv.example/" : "");
+        ASSERT_TRUE(reachLoaded());
+
+        // With nothing playing, the guide, the audio language and the bookmark are disabled.
+        choose({Key::M});
+        const ControlMenu *window = await<ControlMenu>();
+        ASSERT_TRUE(window);
+        pass(500ms);
+        const QImage picture = Downscale::picture(&stage).toImage();
+        double dimmest = 21;
+        double brightestDisabled = 1;
+        int disabled = 0;
+        for (const TwoLabelButton *item : window->items()) {
+            if (item->isChecked() || item->hasFocus())
+                continue;
+            const QRect area(item->mapTo(&stage, QPoint()), item->size());
+            const double measured = textContrast(picture, area.adjusted(2, 2, -2, -2));
+            if (item->isEnabled()) {
+                dimmest = std::min(dimmest, measured);
+            } else {
+                ++disabled;
+                brightestDisabled = std::max(brightestDisabled, measured);
+                EXPECT_GE(measured, 3) << qPrintable(item->text());
+            }
+        }
+        EXPECT_GE(disabled, 3);
+        EXPECT_GT(dimmest, 2 * brightestDisabled);
+        screenshot(u"app-menu-disabled-%1"_s.arg(theme));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/controller/Screens.h"
 #include "app/layouts/GuidePanel.h"
 #include "app/layouts/Layout.h"
+#include "app/settings/StartupChoices.h"
 #include "app/windows/NewInterfaceDialog.h"
 #include "app/windows/WhatsNew.h"
 #include "channels/ControlChannels.h"
@@ -26,13 +27,17 @@
 #include "notices/Notification.h"
 #include "notices/QuizScreen.h"
 #include "platform/base/Texts.h"
+#include "platform/ui/Downscale.h"
+#include "platform/ui/Scale.h"
 #include "skins/InitCSS.h"
 #include "subscription/CancelRecurrentSubsciption.h"
 #include "support/app/AppTest.h"
 
 #include <QAbstractScrollArea>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabBar>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -50,6 +55,48 @@ struct Look
     bool light;
     int language;
 };
+
+/// The screen that a run of these tests stands for: the argument --screen=HOST:WxH gives the host,
+/// "device", "touch" for the touch variant on a phone or "page" for a web page's window, and the
+/// screen's size in pixels. Its test entry gives QT_SCALE_FACTOR the factor that the program gives
+/// that screen. Without the argument it is a page's window of 1280 x 720.
+struct ScreenUnderTest
+{
+    enum Host { Device, Touch, Page };
+
+    QSize pixels{1280, 720};
+    Host host = Page;
+
+    qreal factor() const { return host == Page ? 1 : getAppScaleFactor(pixels); }
+    QSize stageSize() const { return Scale::Result{pixels, factor()}.stageSize(); }
+    bool takes(const Look &look) const
+    {
+        return host == Device || (host == Page) == (look.style == GlobalConsts::GUI_STYLE_WEB);
+    }
+    QString name() const
+    {
+        static const char *const kHosts[] = {"device", "touch", "page"};
+        return u"%1-%2x%3"_s.arg(QLatin1String(kHosts[host]))
+            .arg(pixels.width())
+            .arg(pixels.height());
+    }
+};
+
+ScreenUnderTest screenUnderTest()
+{
+    static const QRegularExpression argument(u"^--screen=(device|touch|page):(\\d+)x(\\d+)$"_s);
+    ScreenUnderTest screen;
+    for (const QString &given : QCoreApplication::arguments()) {
+        if (const QRegularExpressionMatch match = argument.match(given); match.hasMatch()) {
+            const QString host = match.captured(1);
+            screen.host = host == "page"_L1    ? ScreenUnderTest::Page
+                          : host == "touch"_L1 ? ScreenUnderTest::Touch
+                                               : ScreenUnderTest::Device;
+            screen.pixels = {match.captured(2).toInt(), match.captured(3).toInt()};
+        }
+    }
+    return screen;
+}
 
 /// What a text id looks like: "login.failed", "cmenu.playControl.playPause".
 bool looksLikeKey(const QString &text)
@@ -107,6 +154,46 @@ QRect shownPart(const QWidget *widget)
     return shown;
 }
 
+/// Whether the layout, or one nested in it, places the widget.
+bool places(const QLayout *layout, const QWidget *widget)
+{
+    for (int index = 0; layout && index < layout->count(); ++index) {
+        QLayoutItem *item = layout->itemAt(index);
+        if (item->widget() == widget || places(item->layout(), widget))
+            return true;
+    }
+    return false;
+}
+
+/// A control that lies partly outside what its ancestors show is cut off.
+bool isControl(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget)
+           || qobject_cast<const QLabel *>(widget) || qobject_cast<const QTabBar *>(widget)
+           || qobject_cast<const QTextEdit *>(widget);
+}
+
+/// The share of pixels that differ clearly between two pictures of one size.
+double differingShare(const QImage &one, const QImage &other)
+{
+    const QImage a = one.convertToFormat(QImage::Format_RGB32);
+    const QImage b = other.convertToFormat(QImage::Format_RGB32);
+    if (a.size() != b.size())
+        return 1;
+    qsizetype differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int gap = std::max({std::abs(qRed(lineA[x]) - qRed(lineB[x])),
+                                      std::abs(qGreen(lineA[x]) - qGreen(lineB[x])),
+                                      std::abs(qBlue(lineA[x]) - qBlue(lineB[x]))});
+            differing += gap > 48;
+        }
+    }
+    return double(differing) / double(a.width() * a.height());
+}
+
 /// Every text that `widget` shows.
 QStringList textsOf(const QWidget *widget)
 {
@@ -131,10 +218,21 @@ QStringList textsOf(const QWidget *widget)
     return {};
 }
 
+QString describe(const QWidget *widget)
+{
+    const QStringList texts = textsOf(widget);
+    const QString text = texts.isEmpty() ? widget->objectName() : texts.join(u' ');
+    return u"%1 \"%2\""_s.arg(widget->metaObject()->className(), text.left(40));
+}
+
 /// Opens every screen of one layout in one language and theme, and reads each text on the stage.
 class ScreenTexts : public AppTest, public testing::WithParamInterface<Look>
 {
 protected:
+    ScreenTexts()
+        : AppTest(screenUnderTest().factor())
+    {}
+
     struct Screen
     {
         const char *name;
@@ -145,16 +243,21 @@ protected:
 
     void SetUp() override
     {
+        if (!target.takes(GetParam()))
+            GTEST_SKIP() << "not a layout of " << qPrintable(target.name());
+        ASSERT_NEAR(stage.devicePixelRatio(), target.factor(), 1e-3)
+            << "QT_SCALE_FACTOR is not the factor of " << qPrintable(target.name());
         const bool web = GetParam().style == GUI_STYLE_WEB;
         // The administrator sees the most; the user the hint above the first menu.
         rememberLogin(GetParam().style, web ? devserver::kSubscriber : devserver::kAdministrator);
-        storeSettings([](SettingsModel &settings) {
+        storeSettings([this](SettingsModel &settings) {
             settings.startupOption = STARTUP_SHOW_NONE;
             settings.colorTheme = GetParam().light ? COLOR_THEME_LIGHT : COLOR_THEME_DARK;
             settings.languageID = GetParam().language;
+            settings.mobileMode2 = target.host == ScreenUnderTest::Touch ? 1 : 0;
         });
-        stage.resize(1280, 720);
-        launch(web ? "https://tv.example/" : "");
+        stage.resize(target.stageSize());
+        launch(target.host == ScreenUnderTest::Page ? "https://tv.example/" : "");
         ASSERT_TRUE(reachLoaded());
         if (web)
             press({Key::Digit0, Key::Digit1});
@@ -168,12 +271,17 @@ protected:
     }
 
     /// Notes each fault once, with the screen where it first showed.
-    void read(const char *screen)
+    void read(const char *name)
     {
-        const auto note = [&](const QString &fault) { faults.try_emplace(fault, screen); };
+        const auto note = [&](const QString &fault) { faults.try_emplace(fault, name); };
+        for (const QWidget *popUp : stage.popUps().visible()) {
+            if (!stage.rect().contains(popUp->geometry()))
+                note(u"beyond the stage: "_s + describe(popUp));
+        }
         for (const QWidget *widget : stage.findChildren<QWidget *>()) {
             if (!widget->isVisibleTo(&stage) || widget->rect().isEmpty())
                 continue;
+            readControl(widget, note);
             for (const QString &text : textsOf(widget)) {
                 if (text.isEmpty())
                     continue;
@@ -197,16 +305,87 @@ protected:
         }
     }
 
+    /// A control cut off by what holds it, or laid out over another one.
+    template <typename Note>
+    void readControl(const QWidget *widget, const Note &note)
+    {
+        if (const QRect shown = shownPart(widget); isControl(widget) && shown != widget->rect()) {
+            note(u"cut off by a parent: %1 shows %2 x %3 of %4 x %5"_s.arg(describe(widget))
+                     .arg(shown.width())
+                     .arg(shown.height())
+                     .arg(widget->width())
+                     .arg(widget->height()));
+        }
+        const QWidget *parent = widget->parentWidget();
+        if (!parent || !places(parent->layout(), widget))
+            return;
+        for (const QWidget *sibling : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (sibling != widget && sibling->isVisibleTo(&stage) && !sibling->rect().isEmpty()
+                && places(parent->layout(), sibling)
+                && widget->geometry().intersects(sibling->geometry())
+                && describe(widget) < describe(sibling))
+                note(u"overlaps: %1 and %2 by %3 x %4"_s.arg(describe(widget), describe(sibling))
+                         .arg((widget->geometry() & sibling->geometry()).width())
+                         .arg((widget->geometry() & sibling->geometry()).height()));
+        }
+    }
+
+    /// A disabled control is dimmer than an enabled one, but its text still stands out from what
+    /// lies beneath it.
+    void readDimmed(const char *name)
+    {
+        const QImage picture = Downscale::picture(&stage).toImage();
+        const qreal ratio = stage.devicePixelRatio();
+        for (const QAbstractButton *control : stage.findChildren<QAbstractButton *>()) {
+            if (control->isEnabled() || !control->isVisibleTo(&stage) || control->text().isEmpty())
+                continue;
+            // A control beneath another screen is not seen at all.
+            const QWidget *seen = stage.childAt(control->mapTo(&stage, control->rect().center()));
+            if (seen != control && !control->isAncestorOf(seen))
+                continue;
+            const QRectF area(QPointF(control->mapTo(&stage, QPoint())) * ratio,
+                              QSizeF(control->size()) * ratio);
+            const QRect shown = area.toAlignedRect() & picture.rect();
+            if (shown.isEmpty())
+                continue;
+            const double measured = textContrast(picture, shown);
+            if (measured < kLeastDimmedContrast) {
+                faults.try_emplace(
+                    u"dimmed to %1 : 1: %2"_s.arg(measured, 0, 'f', 1).arg(describe(control)),
+                    name);
+            }
+        }
+    }
+
+    /// What the window has drawn, against a picture drawn anew through a scaled painter: a part
+    /// that the window left undrawn, or drew at another scale, differs. Where the screen has at
+    /// least as many pixels as the stage has units Qt draws by itself, and this platform's window
+    /// pictures come in units.
+    void readPainting(const char *name)
+    {
+        if (stage.devicePixelRatio() >= 1)
+            return;
+        const QImage shown = stage.screen()->grabWindow(stage.winId()).toImage();
+        const QImage drawn = Downscale::picture(&stage).toImage();
+        const double share = differingShare(shown, drawn);
+        if (share > kMostDifferingShare)
+            faults.try_emplace(
+                u"drawn wrong on screen: %1 % of the pixels differ"_s.arg(share * 100, 0, 'f', 1),
+                name);
+    }
+
     void look(const Screen &screen)
     {
         const QList<QWidget *> before = stage.popUps().all();
         screen.open();
         pass(600ms);
-        screenshot(
-            u"texts-%1-%2-%3-%4"_s.arg(GetParam().style == GUI_STYLE_WEB ? "web"_L1 : "tv"_L1,
-                                       GetParam().light ? "light"_L1 : "dark"_L1,
-                                       Texts::locale().left(2), QLatin1String(screen.name)));
+        screenshot(u"texts-%1-%2-%3-%4-%5"_s.arg(
+            GetParam().style == GUI_STYLE_WEB ? "web"_L1 : "tv"_L1,
+            GetParam().light ? "light"_L1 : "dark"_L1, Texts::locale().left(2), target.name(),
+            QLatin1String(screen.name)));
         read(screen.name);
+        readPainting(screen.name);
+        readDimmed(screen.name);
         if (screen.close)
             screen.close();
         for (QWidget *popUp : stage.popUps().all()) {
@@ -225,6 +404,11 @@ protected:
         return window;
     }
 
+    static constexpr double kLeastDimmedContrast = 3;
+    /// Caret, clock and spinner may move between the two pictures.
+    static constexpr double kMostDifferingShare = 0.005;
+
+    const ScreenUnderTest target = screenUnderTest();
     /// Each fault, and the screen where it showed first.
     std::map<QString, const char *> faults;
 };

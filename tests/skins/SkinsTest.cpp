@@ -277,7 +277,7 @@ TEST_F(Skins, AMenuItemHasTheColoursOfItsThemeAndState)
     EXPECT_EQ(selected.entries[1].rgb(), 0xFFFFFFFF);
     EXPECT_NEAR(selected.entries[3].alphaF(), 0.6, 0.001);
     EXPECT_EQ(selected.opacity, 0.2);
-    EXPECT_EQ(selected.hotkey, QColor(0xBBBBBB));
+    EXPECT_EQ(selected.hotkey, QColor(0x7A7A7A));
     EXPECT_EQ(other.look({SkinState::Down, true}).entries[1].rgb(), 0xFF555555);
     EXPECT_EQ(other.look({SkinState::Over}).hotkey, QColor(0x00AA00));
 

@@ -144,8 +144,11 @@ TwoLabelButton *ControlMenu::addButton(const Item &item, int height)
 
 void ControlMenu::showMenu(int preselected)
 {
-    if (!m_items.isEmpty())
+    if (!m_items.isEmpty()) {
         m_itemColumn->insertSpacing(m_itemColumn->count() - 1, kGapAboveCloseItem);
+        // The window's layout keeps the column's former height until the column says otherwise.
+        m_itemColumn->parentWidget()->updateGeometry();
+    }
     for (TwoLabelButton *item : std::as_const(m_items)) {
         if (item->value() != TwoLabelButton::kNoValue)
             item->setLeftLabelWidth(m_spinnerLabelWidth);

@@ -5,6 +5,12 @@
 #include <algorithm>
 
 namespace orvelin {
+namespace {
+
+/// A disabled button's ink: clearly fainter than an enabled one's, yet legible over the bar.
+constexpr int kDisabledAlpha = 170;
+
+} // namespace
 
 BarButton::BarButton(const BarLook &look, QWidget *parent)
     : QAbstractButton(parent)
@@ -33,7 +39,8 @@ void BarButton::paintEvent(QPaintEvent *)
                                 m_look.share(0.15));
     }
 
-    painter.setPen(QPen(isEnabled() ? m_look.foreground : m_look.faded(100), m_look.unit / 30.0));
+    painter.setPen(
+        QPen(isEnabled() ? m_look.foreground : m_look.faded(kDisabledAlpha), m_look.unit / 30.0));
     if (!icon().isNull()) {
         const int inset = m_look.share(0.13);
         icon().paint(&painter, rect().adjusted(inset, inset, -inset, -inset));

@@ -15,6 +15,8 @@ constexpr int kSmallestMargin = 4;
 constexpr int kIconGap = 6;
 constexpr int kSmallestFontSize = 9;
 constexpr qreal kDisabledOpacity = 0.4;
+/// Of a disabled button's text and icon over its faded box, which keeps the text legible.
+constexpr qreal kDisabledContentOpacity = 0.65;
 
 } // namespace
 
@@ -62,7 +64,8 @@ void Button::paintEvent(QPaintEvent *)
 
     QColor fill;
     QColor ink = palette().color(QPalette::Active, QPalette::ButtonText);
-    if (state.focused) {
+    // A disabled button that holds the focus keeps its dimmed look, which its text stands out of.
+    if (state.focused && isEnabled()) {
         fill = style.color("focusFillColor");
         ink = style.color("focusTextColor", ink);
     } else if (state.selected) {
@@ -77,6 +80,7 @@ void Button::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setOpacity(isEnabled() ? 1 : kDisabledOpacity);
     style.paintBox(painter, rect(), fill);
+    painter.setOpacity(isEnabled() ? 1 : kDisabledContentOpacity);
     painter.setPen(ink);
     paintContent(painter, rect().adjusted(kSmallestMargin, 0, -kSmallestMargin, 0));
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/Effects.h"
 
 #include "platform/base/Timer.h"
+#include "platform/ui/Downscale.h"
 
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
@@ -87,7 +88,7 @@ void applyOpacity(QWidget *widget, qreal opacity)
     if (!effect) {
         if (opacity >= 1)
             return;
-        effect = new QGraphicsOpacityEffect(widget);
+        effect = Downscale::makeOpacityEffect(widget);
         widget->setGraphicsEffect(effect);
     }
     effect->setOpacity(opacity);

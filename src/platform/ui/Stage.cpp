@@ -1,5 +1,6 @@
 #include "platform/ui/Stage.h"
 
+#include "platform/ui/Downscale.h"
 #include "platform/ui/Style.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ Stage::Stage(qreal scaleFactor)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_AlwaysShowToolTips);
     Style::apply(this);
+    Downscale::install(this);
     qApp->installEventFilter(this);
 }
 

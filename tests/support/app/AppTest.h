@@ -22,6 +22,8 @@ class AppTest : public StageTest
 protected:
     static constexpr auto kPage = "https://tv.example/?lang=en";
 
+    using StageTest::StageTest;
+
     /// Starts a run on the data directory, which outlasts the runs. `page` is empty for a device.
     void launch(const QString &page = {}, int agent = GlobalConsts::AGENT_RUKSO);
     /// Leaves in the data directory what an earlier login in this interface style would have.

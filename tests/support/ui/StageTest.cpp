@@ -1,10 +1,15 @@
 #include "support/ui/StageTest.h"
 
+#include "platform/ui/Downscale.h"
 #include "skins/InitCSS.h"
 
 #include <QDir>
 #include <QKeyEvent>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace orvelin::test {
 namespace {
@@ -112,10 +117,41 @@ void screenshot(const QString &name)
     if (folder.isEmpty())
         return;
     settle();
-    EXPECT_TRUE(Stage::current()->grab().save(QDir(folder).filePath(name + ".png"_L1)));
+    EXPECT_TRUE(Downscale::picture(Stage::current()).save(QDir(folder).filePath(name + ".png"_L1)));
 }
 
-StageTest::StageTest()
+double contrast(QColor one, QColor other)
+{
+    const auto luminance = [](QColor colour) {
+        const auto linear = [](double value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+               + 0.0722 * linear(colour.blueF());
+    };
+    const double a = luminance(one);
+    const double b = luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+double textContrast(const QImage &picture, const QRect &area)
+{
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    }
+    const QColor ground(std::ranges::max_element(counts, {}, [](const auto &count) {
+                            return count.second;
+                        })->first);
+    double strongest = 1;
+    for (const auto &[pixel, count] : counts)
+        strongest = std::max(strongest, contrast(QColor(pixel), ground));
+    return strongest;
+}
+
+StageTest::StageTest(qreal scaleFactor)
+    : stage(scaleFactor)
 {
     InitCSS::applyDarkCSS();
     stage.resize(960, 540);

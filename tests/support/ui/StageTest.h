@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <initializer_list>
 #include <optional>
 
@@ -30,6 +32,12 @@ void hover(QWidget *widget, std::optional<QPoint> point = std::nullopt);
 /// nothing. QT_SCALE_FACTOR=2 gives the picture of a 1920 x 1080 television.
 void screenshot(const QString &name);
 
+/// The contrast of two colours, from 1 to 21, as readers of screens reckon it.
+double contrast(QColor one, QColor other);
+/// How the strongest pixel of a text in the area stands out from the colour that most of the
+/// area has, which is what lies beneath the text.
+double textContrast(const QImage &picture, const QRect &area);
+
 /// The top-most visible pop-up of that class, or null.
 template <typename PopUp>
 PopUp *topMostOf(Stage &stage)
@@ -44,7 +52,8 @@ PopUp *topMostOf(Stage &stage)
 class StageTest : public testing::Test
 {
 protected:
-    StageTest();
+    /// `scaleFactor` is the one that the program would have put into force, as QT_SCALE_FACTOR.
+    explicit StageTest(qreal scaleFactor = 1);
 
     /// Adds a pop-up and centres it.
     template <typename PopUp>
