@@ -7,6 +7,8 @@
 #include "platform/media/SoftwareVideoWidget.h"
 
 #include <QDebug>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QUrl>
 
 #include <mpv/client.h>
@@ -26,6 +28,14 @@ constexpr auto kPictureHoldTime = 1500ms;
 /// The decoder has swallowed up to this much of what was gathered by the time it stalls.
 constexpr double kDecoderReserveSeconds = 0.5;
 constexpr double kMinBufferSeconds = 0.1;
+
+/// Where the screen has fewer pixels than the stage has units, the stage draws itself through a
+/// graphics effect, and Qt cannot show an OpenGL widget inside one; the software path can.
+bool mayShowThroughOpenGl()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return (!screen || screen->devicePixelRatio() >= 1) && OpenGlVideoWidget::hasGraphicsCard();
+}
 
 /// The reply ids of the observed properties; libmpv hands each change back with its id.
 enum ObservedProperty : quint64 { kPosition = 1, kCacheStall, kVideoParameters };
@@ -155,7 +165,7 @@ private:
 MpvEngine::MpvEngine(const MpvOptions &options, QObject *parent)
     : MediaEngine(parent)
     , m_accelerated(options.surface == MpvOptions::Surface::Automatic
-                        ? OpenGlVideoWidget::hasGraphicsCard()
+                        ? mayShowThroughOpenGl()
                         : options.surface == MpvOptions::Surface::OpenGl)
 {
     // The application object has taken the user's locale, under which libmpv refuses to start.
