@@ -22,7 +22,8 @@ endforeach()
 # rest by their signals, must not reach for the controller itself.
 set(handed_their_parts
     controller/ChannelCoordinator controller/MasterTimer controller/OnVideoIndicators
-    controller/PlayDispatch controller/PlayerScreens)
+    controller/PlayDispatch controller/PlayerScreens
+    controller/LocalSettings controller/Notices controller/Screens)
 if(FOLDER STREQUAL "app")
     foreach(name IN LISTS handed_their_parts)
         foreach(file ${root}/src/app/${name}.h ${root}/src/app/${name}.cpp)

@@ -44,7 +44,13 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
     , m_ctrlChannels(core)
     , m_session(std::make_unique<SessionLifecycle>(*this))
     , m_masterTimer(std::make_unique<MasterTimer>(core, m_playerSettings, player.playbackStatus()))
-    , m_localSettings(std::make_unique<LocalSettings>(*this))
+    , m_localSettings(std::make_unique<LocalSettings>(
+          LocalSettings::Parts{.core = core,
+                               .player = player,
+                               .settings = m_playerSettings,
+                               .user = m_userInfo,
+                               .channels = m_ctrlChannels,
+                               .startupComplete = [this] { return m_startup->isComplete(); }}))
     , m_layout(makeLayout(*this, GUIStyle))
     , m_channels(std::make_unique<ChannelCoordinator>(
           ChannelCoordinator::Parts{.core = core,
@@ -56,16 +62,32 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
                                     .user = m_userInfo}))
     , m_playback(std::make_unique<PlayDispatch>(core, *m_layout, player, m_ctrlChannels,
                                                 m_playerSettings, m_userInfo))
-    , m_screens(std::make_unique<Screens>(*this))
-    , m_notices(std::make_unique<Notices>(*this))
+    , m_screens(std::make_unique<Screens>(Screens::Parts{.core = core,
+                                                         .player = player,
+                                                         .settings = m_playerSettings,
+                                                         .user = m_userInfo,
+                                                         .channels = m_ctrlChannels,
+                                                         .layout = *m_layout,
+                                                         .localSettings = *m_localSettings,
+                                                         .channelList = *m_channels,
+                                                         .playback = *m_playback}))
+    , m_notices(std::make_unique<Notices>(Notices::Parts{
+          .core = core,
+          .player = player,
+          .settings = m_playerSettings,
+          .user = m_userInfo,
+          .layout = *m_layout,
+          .localSettings = *m_localSettings,
+          .channelList = *m_channels,
+          .playback = *m_playback,
+          .screens = *m_screens,
+          .bookmarkWaiting = [this] { return !m_startup->bookmarkReference().isEmpty(); }}))
     , m_indicators(std::make_unique<OnVideoIndicators>(core, *m_layout, player, m_ctrlChannels,
                                                        m_playerSettings, *m_screens))
     , m_menuContext(std::make_unique<MenuContext>(*this))
     , m_startup(std::make_unique<StartupFlow>(*this))
     , m_playerScreens(
-          std::make_unique<PlayerScreens>(PlayerScreens::Parts{.core = core,
-                                                               .settings = m_playerSettings,
-                                                               .layout = *m_layout,
+          std::make_unique<PlayerScreens>(PlayerScreens::Parts{.layout = *m_layout,
                                                                .localSettings = *m_localSettings,
                                                                .screens = *m_screens,
                                                                .channels = *m_channels,
@@ -86,6 +108,8 @@ void MirnakMenu::wireCollaborators()
     const ChannelCoordinator *channels = m_channels.get();
     PlayDispatch *playback = m_playback.get();
     Screens *screens = m_screens.get();
+    Notices *notices = m_notices.get();
+    const LocalSettings *local = m_localSettings.get();
     OnVideoIndicators *indicators = m_indicators.get();
 
     connect(session, &SessionLifecycle::terminationDue, this, &MirnakMenu::terminationDue);
@@ -114,6 +138,30 @@ void MirnakMenu::wireCollaborators()
     connect(playback, &PlayDispatch::focusWanted, screens, &Screens::setFocus);
     connect(playback, &PlayDispatch::playingItemIndicated, indicators,
             &OnVideoIndicators::showPlayItemInfo);
+
+    connect(local, &LocalSettings::languageChanged, m_layout.get(), &Layout::languageChange);
+    connect(local, &LocalSettings::languageChanged, screens, &Screens::refocusUserPanel);
+    connect(local, &LocalSettings::settingsApplied, m_layout.get(), [this] {
+        if (Guide *guide = this->guide())
+            guide->setEpgTimeDeltaOn(m_playerSettings.epgTimeDeltaOn_);
+        m_layout->applySettings();
+    });
+    connect(local, &LocalSettings::fontSizeChanged, screens, &Screens::resizeComponents);
+
+    SessionLifecycle *lifecycle = m_session.get();
+    StartupFlow *startup = m_startup.get();
+    const auto restart = [lifecycle] { lifecycle->restartPlayer(true); };
+    connect(screens, &Screens::restartWanted, lifecycle, restart);
+    connect(screens, &Screens::logoutWanted, lifecycle, &SessionLifecycle::logoutAndRestartAlert);
+    connect(screens, &Screens::demoNoticeDue, notices, [notices] { notices->showDemoUserMsg(); });
+    connect(screens, &Screens::controlMenuWanted, m_menuContext.get(), &MenuContext::showMain);
+    connect(screens, &Screens::captionsRelayoutDue, indicators, &OnVideoIndicators::resizeCCInfo);
+
+    connect(notices, &Notices::restartWanted, lifecycle, restart);
+    connect(notices, &Notices::logoutWanted, lifecycle, &SessionLifecycle::logoutAndRestartAlert);
+    connect(notices, &Notices::noticeClosed, startup, &StartupFlow::continueAfterNotice);
+    connect(notices, &Notices::loginWanted, startup, &StartupFlow::showLoginScreen);
+    connect(notices, &Notices::demoNoticeShown, startup, &StartupFlow::completeWithoutScreens);
 
     connect(m_menuContext.get(), &MenuContext::menuLoaded, this, &MirnakMenu::menuLoadedEvent);
     connect(m_startup.get(), &StartupFlow::corePlayerLoaded, this,

@@ -1,15 +1,14 @@
 #include "app/controller/LocalSettings.h"
 
-#include "app/MirnakMenu.h"
-#include "app/controller/Screens.h"
-#include "app/controller/StartupFlow.h"
-#include "app/layouts/Layout.h"
+#include "account/UserInfoVO.h"
 #include "app/settings/SettingsMapping.h"
+#include "channels/ControlChannels.h"
 #include "core/AgentTraits.h"
 #include "core/AlertDialog.h"
+#include "core/CoreContext.h"
 #include "core/JexToolTip.h"
+#include "core/PlayerSettingsVO.h"
 #include "core/UserSettings.h"
-#include "guide/Guide.h"
 #include "platform/base/Texts.h"
 #include "platform/host/Host.h"
 #include "platform/media/MediaEngine.h"
@@ -20,8 +19,8 @@
 
 namespace orvelin {
 
-LocalSettings::LocalSettings(MirnakMenu &menu)
-    : m_menu(menu)
+LocalSettings::LocalSettings(Parts parts)
+    : m_parts(std::move(parts))
     // Read at once, so that a save before the login cannot replace the user's choices by defaults.
     , m_user(stored())
 {}
@@ -29,18 +28,18 @@ LocalSettings::LocalSettings(MirnakMenu &menu)
 SettingsModel LocalSettings::stored() const
 {
     SettingsModel record;
-    m_menu.core().userSettings.loadConfiguration(record);
+    m_parts.core.userSettings.loadConfiguration(record);
     return record;
 }
 
 void LocalSettings::save()
 {
-    m_menu.core().userSettings.saveConfiguration(m_user);
+    m_parts.core.userSettings.saveConfiguration(m_user);
 }
 
 void LocalSettings::updateConnectionProtocol()
 {
-    const PlayerSettingsVO &settings = m_menu.playerSettings();
+    const PlayerSettingsVO &settings = m_parts.settings;
     m_user.connProtocol4 = settings.getProtocolSelectedIndex();
     m_user.connProtocolAutoFind = settings.protocolAutoSelect ? 1 : 0;
     save();
@@ -48,19 +47,19 @@ void LocalSettings::updateConnectionProtocol()
 
 void LocalSettings::setShowBufferInfo(bool shown)
 {
-    m_menu.playerSettings().showBufferInfo = shown;
+    m_parts.settings.showBufferInfo = shown;
     store(&SettingsModel::showBufferInfo, shown);
 }
 
 void LocalSettings::loadLocalSettings()
 {
-    const CoreContext &core = m_menu.core();
-    PlayerSettingsVO &settings = m_menu.playerSettings();
-    LumaroMediaPlayback &player = m_menu.player();
+    const CoreContext &core = m_parts.core;
+    PlayerSettingsVO &settings = m_parts.settings;
+    LumaroMediaPlayback &player = m_parts.player;
     const SettingsCircumstances circumstances{.agent = core.agent,
                                               .inPage = core.host.isPage(),
                                               .hasCamera = core.host.capabilities().hasCamera,
-                                              .isAdmin = m_menu.userInfo().isAdmin()};
+                                              .isAdmin = m_parts.user.isAdmin()};
 
     core.userSettings.loadConfiguration(m_user);
     if (!m_defaults)
@@ -70,7 +69,7 @@ void LocalSettings::loadLocalSettings()
 
     changeLanguage();
     player.setHardwareDecoding(m_user.hardwareAcceleration || !circumstances.inPage);
-    player.setControlPanelOnTop(!m_menu.startup().isComplete());
+    player.setControlPanelOnTop(!m_parts.startupComplete());
     player.setAutoClosePanelsOnPlaying(settings.autoClosePanelsOnPlaying);
     if (wasInteractive != settings.wantFullScreenInteractive && core.stage.isFullScreen()) {
         // Out of full screen and in again, in the new mode.
@@ -78,23 +77,15 @@ void LocalSettings::loadLocalSettings()
         player.onFullScreenRequest();
     }
 
-    if (Guide *guide = m_menu.guide())
-        guide->setEpgTimeDeltaOn(settings.epgTimeDeltaOn_);
-    m_menu.layout().applySettings();
+    emit settingsApplied();
     setFontSizes();
-    m_menu.ctrlChannels().initializeChannelsOrder();
+    m_parts.channels.initializeChannelsOrder();
     applyTouchMode();
-}
-
-void LocalSettings::reloadLocalSettings()
-{
-    loadLocalSettings();
-    m_menu.screens().refocusUserPanel();
 }
 
 void LocalSettings::restartStream()
 {
-    LumaroMediaPlayback &player = m_menu.player();
+    LumaroMediaPlayback &player = m_parts.player;
     const bool wasPlaying =
         player.playbackStatus().playing() || player.playbackStatus().playerPaused;
     if (wasPlaying)
@@ -106,47 +97,46 @@ void LocalSettings::restartStream()
 
 void LocalSettings::changeLanguage()
 {
-    if (m_menu.playerSettings().languageForcedID == GlobalConsts::VALUE_NOT_SET)
-        Texts::setLocale(m_menu.core().agent.localeFor(m_user.languageID));
-    m_menu.player().refreshControlBar();
+    if (m_parts.settings.languageForcedID == GlobalConsts::VALUE_NOT_SET)
+        Texts::setLocale(m_parts.core.agent.localeFor(m_user.languageID));
+    m_parts.player.refreshControlBar();
     AlertDialog::setLabel(AlertDialog::YES, qtTrId("settings.yes"));
     AlertDialog::setLabel(AlertDialog::NO, qtTrId("settings.no"));
-    m_menu.layout().languageChange();
-    m_menu.screens().refocusUserPanel();
+    emit languageChanged();
 }
 
 void LocalSettings::setMediaPlaybackPars()
 {
-    const PlayerSettingsVO &settings = m_menu.playerSettings();
-    m_menu.player().setParameters(std::make_unique<PlayerParsVO>(settings, m_menu.userInfo()));
-    m_menu.player().setFullScreenSourceRect(settings.maximizeScrCntrlInFullScr_);
+    const PlayerSettingsVO &settings = m_parts.settings;
+    m_parts.player.setParameters(std::make_unique<PlayerParsVO>(settings, m_parts.user));
+    m_parts.player.setFullScreenSourceRect(settings.maximizeScrCntrlInFullScr_);
 }
 
 void LocalSettings::adjustForMobile()
 {
-    if (m_menu.playerSettings().mobileMode_ != 1)
+    if (m_parts.settings.mobileMode_ != 1)
         return;
-    m_menu.core().stage.toolTips().setEnabled(false);
-    m_menu.player().adjustForMobile();
+    m_parts.core.stage.toolTips().setEnabled(false);
+    m_parts.player.adjustForMobile();
 }
 
 void LocalSettings::setFontSizes()
 {
-    m_menu.core().stage.toolTips().setFactory([size = m_menu.playerSettings().epgFontSize] {
+    m_parts.core.stage.toolTips().setFactory([size = m_parts.settings.epgFontSize] {
         Label *tip = JexToolTip::create();
         Style::set(tip, "fontSize", size);
         return tip;
     });
-    m_menu.screens().resizeComponents();
+    emit fontSizeChanged();
 }
 
 void LocalSettings::applyTouchMode()
 {
-    const CoreContext &core = m_menu.core();
+    const CoreContext &core = m_parts.core;
     if (m_defaults->mobileMode2 == 1)
         core.stage.toolTips().setEnabled(false);
 
-    const PlayerSettingsVO &settings = m_menu.playerSettings();
+    const PlayerSettingsVO &settings = m_parts.settings;
     if (settings.mobileMode_ == 1 && settings.GUIStyle == GlobalConsts::GUI_STYLE_STB
         && !core.host.isPage() && m_emptyCursor == 0) {
         m_emptyCursor = core.stage.cursors().push(Qt::BlankCursor);

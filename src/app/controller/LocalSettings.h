@@ -5,18 +5,36 @@
 
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 namespace orvelin {
 
-class MirnakMenu;
+class ControlChannels;
+class LumaroMediaPlayback;
+class PlayerSettingsVO;
+class UserInfoVO;
+struct CoreContext;
 
 /// Holds the user's settings record for the run, and puts it into force in the player and the
 /// screens.
 class LocalSettings final : public QObject
 {
+    Q_OBJECT
+
 public:
-    explicit LocalSettings(MirnakMenu &menu);
+    /// What it gives orders to, and the one question it asks of the start-up, which is made later.
+    struct Parts
+    {
+        const CoreContext &core;
+        LumaroMediaPlayback &player;
+        PlayerSettingsVO &settings;
+        const UserInfoVO &user;
+        ControlChannels &channels;
+        std::function<bool()> startupComplete;
+    };
+
+    explicit LocalSettings(Parts parts);
 
     /// Corrected in memory by each loadLocalSettings(). The settings tab edits and saves this one.
     SettingsModel &user() { return m_user; }
@@ -38,9 +56,8 @@ public:
     /// Stores the transport that the automatic search has found.
     void updateConnectionProtocol();
 
+    /// Also after a save that changed only the look.
     void loadLocalSettings();
-    /// After a save that changed only the look.
-    void reloadLocalSettings();
     /// After a save that changed how the stream is fetched.
     void restartStream();
     void changeLanguage();
@@ -48,11 +65,19 @@ public:
     /// Does nothing outside touch mode.
     void adjustForMobile();
 
+signals:
+    /// The texts are in the new language: the screens are to follow.
+    void languageChanged();
+    /// The player settings have been taken from the record: the layout is to apply them.
+    void settingsApplied();
+    /// The tool tips and guides have a new font size: the screens are to be laid out again.
+    void fontSizeChanged();
+
 private:
     void setFontSizes();
     void applyTouchMode();
 
-    MirnakMenu &m_menu;
+    Parts m_parts;
     SettingsModel m_user;
     std::optional<SettingsModel> m_defaults;
     CursorStack::Id m_emptyCursor = 0;

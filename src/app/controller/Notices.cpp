@@ -1,16 +1,16 @@
 #include "app/controller/Notices.h"
 
-#include "app/MirnakMenu.h"
+#include "account/UserInfoVO.h"
 #include "app/controller/ChannelCoordinator.h"
 #include "app/controller/LocalSettings.h"
 #include "app/controller/PlayDispatch.h"
 #include "app/controller/Screens.h"
-#include "app/controller/SessionLifecycle.h"
-#include "app/controller/StartupFlow.h"
 #include "app/layouts/Layout.h"
 #include "app/windows/WhatsNew.h"
 #include "controls/CheckBox.h"
 #include "core/AgentTraits.h"
+#include "core/CoreContext.h"
+#include "core/PlayerSettingsVO.h"
 #include "core/PopUpUtils.h"
 #include "notices/FreeMinutesScreen.h"
 #include "notices/Notification.h"
@@ -37,11 +37,11 @@ QString demoDocumentName()
 
 } // namespace
 
-Notices::Notices(MirnakMenu &menu)
-    : m_menu(menu)
-    , m_demoMsgLoader(menu.core().host)
-    , m_wnMsgLoader(menu.core().host)
-    , m_promotionLoader(menu.core().host)
+Notices::Notices(Parts parts)
+    : m_parts(std::move(parts))
+    , m_demoMsgLoader(m_parts.core.host)
+    , m_wnMsgLoader(m_parts.core.host)
+    , m_promotionLoader(m_parts.core.host)
     , m_touchInfoTimer(Timer::SingleShot, kTouchInfoShown, [this] { hideTouchInfoScreen(); })
 {
     connect(&m_demoMsgLoader, &DocumentLoader::failed, this, &Notices::completeDemoNotice);
@@ -55,42 +55,35 @@ Notices::Notices(MirnakMenu &menu)
 
 void Notices::showMessage(const QString &message)
 {
-    const UserInfoVO &user = m_menu.userInfo();
-    SessionLifecycle *session = &m_menu.session();
-    auto *notice = m_menu.core().stage.popUps().create<Notification>(Modality::Modal);
+    const UserInfoVO &user = m_parts.user;
+    auto *notice = m_parts.core.stage.popUps().create<Notification>(Modality::Modal);
     connect(notice, &Notification::subscribeMsg, this, &Notices::onSubscribeMsgHandler);
-    StartupFlow *startup = &m_menu.startup();
-    connect(notice, &Notification::closeMsg, startup, &StartupFlow::continueAfterNotice);
-    connect(notice, &Notification::registerMsg, startup,
-            [startup] { startup->showLoginScreen(true); });
-    connect(notice, &Notification::showLoginMsg, startup,
-            [startup] { startup->showLoginScreen(); });
-    connect(notice, &Notification::logoutRestart, session,
-            &SessionLifecycle::logoutAndRestartAlert);
-    connect(notice, &Notification::restartPlayer, session,
-            [session] { session->restartPlayer(true); });
-    notice->setCloseButton(false, startup->bookmarkReference().isEmpty() ? QString()
-                                                                         : qtTrId("menu.playLink"));
+    connect(notice, &Notification::closeMsg, this, &Notices::noticeClosed);
+    connect(notice, &Notification::registerMsg, this, [this] { emit loginWanted(true); });
+    connect(notice, &Notification::showLoginMsg, this, [this] { emit loginWanted(false); });
+    connect(notice, &Notification::logoutRestart, this, &Notices::logoutWanted);
+    connect(notice, &Notification::restartPlayer, this, &Notices::restartWanted);
+    notice->setCloseButton(false, m_parts.bookmarkWaiting() ? qtTrId("menu.playLink") : QString());
     notice->setValues(message, qtTrId("alert.header.attention"), user.eMail,
-                      m_menu.playerSettings().agentSupportEmail, user.isDemo(), user.demoExpired,
+                      m_parts.settings.agentSupportEmail, user.isDemo(), user.demoExpired,
                       user.subExpDate);
 }
 
 void Notices::onSubscribeMsgHandler()
 {
-    if (!m_menu.core().agent.subscribesOnSupportSite)
-        return m_menu.screens().showUserPanel(GlobalConsts::USER_PANEL_SETTINGS);
-    if (Host &host = m_menu.core().host; host.isPage())
-        host.openAddress(m_menu.playerSettings().agentSupportSite, u"_blank"_s);
-    m_menu.session().restartPlayer(true);
+    if (!m_parts.core.agent.subscribesOnSupportSite)
+        return m_parts.screens.showUserPanel(GlobalConsts::USER_PANEL_SETTINGS);
+    if (Host &host = m_parts.core.host; host.isPage())
+        host.openAddress(m_parts.settings.agentSupportSite, u"_blank"_s);
+    emit restartWanted();
 }
 
 void Notices::showDemoUserMsg(bool showNotice)
 {
     m_demoUserMsgVisible = true;
-    const UserInfoVO &user = m_menu.userInfo();
+    const UserInfoVO &user = m_parts.user;
     if (user.isRegistered() && !showNotice)
-        return m_menu.session().restartPlayer(true);
+        return emit restartWanted();
     if (!user.isDemo() && !user.isRegistered())
         return;
 
@@ -102,14 +95,14 @@ void Notices::showDemoUserMsg(bool showNotice)
 
 QString Notices::demoMessage() const
 {
-    const PlayerSettingsVO &settings = m_menu.playerSettings();
+    const PlayerSettingsVO &settings = m_parts.settings;
     const QString period = u' ' + qtTrId("menu.demoMsg.3")
                            + QString::number(settings.timerDemoIpPurge / 3600) + "</b> "_L1
                            + qtTrId("menu.hour");
     const QString registered = qtTrId("menu.demoMsg.5")
                                + QString::number(settings.delayInSecRegUser / 60) + "</b> "_L1
                                + qtTrId("menu.minute") + period + qtTrId("menu.demoMsg.7");
-    if (!m_menu.userInfo().isDemo())
+    if (!m_parts.user.isDemo())
         return registered;
     return qtTrId("menu.demoMsg.1") + QString::number(settings.delayInSecDemoUser / 60)
            + qtTrId("menu.demoMsg.2") + period + qtTrId("menu.demoMsg.4") + u'\n' + registered;
@@ -118,29 +111,29 @@ QString Notices::demoMessage() const
 void Notices::completeDemoNotice()
 {
     // The user may have logged in while the document was on its way.
-    if (m_menu.userInfo().isSubscribed()) {
-        if (m_menu.guide() || m_menu.layout().channelBarWidget())
-            m_menu.playback().stopPlayback();
-        else if (m_menu.localSettings().user().startupOption == GlobalConsts::STARTUP_SHOW_MENU)
-            m_menu.showControlMenu();
+    if (m_parts.user.isSubscribed()) {
+        if (m_parts.layout.guide() || m_parts.layout.channelBarWidget())
+            m_parts.playback.stopPlayback();
+        else if (m_parts.localSettings.user().startupOption == GlobalConsts::STARTUP_SHOW_MENU)
+            m_parts.screens.showControlMenu();
     }
     showMessage(demoMessage() + m_demoDocument.value_or(QString()));
-    m_menu.startup().completeWithoutScreens(kKeysAfterDemoNotice);
+    emit demoNoticeShown(kKeysAfterDemoNotice);
 }
 
 void Notices::showPlayerMessage(const QString &message, std::function<void()> onClose)
 {
-    auto *window = m_menu.core().stage.popUps().create<PlayerMessage>(Modality::Modal);
+    auto *window = m_parts.core.stage.popUps().create<PlayerMessage>(Modality::Modal);
     connect(window, &PlayerMessage::closeMsg, this, std::move(onClose));
     window->setValues(message, qtTrId("alert.header.attention"));
 }
 
 void Notices::showTouchInfoScreen()
 {
-    Stage &stage = m_menu.core().stage;
+    Stage &stage = m_parts.core.stage;
     if (!m_touchInfo)
         m_touchInfo = stage.popUps().create<TouchInfoScreen>(Modality::Modeless);
-    m_touchInfo->init(stage.height(), stage.width(), m_menu.player());
+    m_touchInfo->init(stage.height(), stage.width(), m_parts.player);
     stage.popUps().bringToFront(m_touchInfo);
     m_touchInfo->show();
     m_touchInfoTimer.start();
@@ -164,21 +157,21 @@ void Notices::openWhatsNew(const QString &text)
 {
     if (text.trimmed().isEmpty())
         return;
-    auto *window = m_menu.core().stage.popUps().create<WhatsNew>(Modality::Modal);
+    auto *window = m_parts.core.stage.popUps().create<WhatsNew>(Modality::Modal);
     window->setValues(text.trimmed(), qtTrId("menu.whatsNew"));
     connect(window, &WhatsNew::closeMsg, this, [this] {
-        m_menu.localSettings().store(&SettingsModel::playerVersion,
-                                     QString(PlayerSettingsVO::playerVersion));
-        m_menu.channels().refreshChannelList();
-        m_menu.screens().resizeComponents();
+        m_parts.localSettings.store(&SettingsModel::playerVersion,
+                                    QString(PlayerSettingsVO::playerVersion));
+        m_parts.channelList.refreshChannelList();
+        m_parts.screens.resizeComponents();
     });
 }
 
 void Notices::showQuizScreen()
 {
-    auto *quiz = m_menu.core().stage.popUps().create<QuizScreen>(Modality::Modal, m_menu.core());
-    quiz->setParams(m_menu.userInfo().userID);
-    m_menu.screens().present(quiz);
+    auto *quiz = m_parts.core.stage.popUps().create<QuizScreen>(Modality::Modal, m_parts.core);
+    quiz->setParams(m_parts.user.userID);
+    m_parts.screens.present(quiz);
     connect(quiz, &QuizScreen::closeQuizScreen, this, [this, quiz] {
         PopUpUtils::removePopUp(quiz);
         showFreeMinutesScreen();
@@ -187,8 +180,8 @@ void Notices::showQuizScreen()
 
 void Notices::showFreeMinutesScreen()
 {
-    const UserInfoVO &user = m_menu.userInfo();
-    const SettingsModel &settings = m_menu.localSettings().user();
+    const UserInfoVO &user = m_parts.user;
+    const SettingsModel &settings = m_parts.localSettings.user();
     const bool hidden = settings.oppProcID == user.opp_ProcessingID
                         && settings.oppShowMsgNdx == user.opp_ShowMsgNdx;
     if (user.opp_ShowMsgNdx > 0 && !user.opp_Message.trimmed().isEmpty() && !hidden)
@@ -200,16 +193,16 @@ void Notices::openFreeMinutes(const QString &html)
 {
     if (html.trimmed().isEmpty())
         return;
-    const UserInfoVO &user = m_menu.userInfo();
-    auto *screen = m_menu.core().stage.popUps().create<FreeMinutesScreen>(Modality::Modal);
+    const UserInfoVO &user = m_parts.user;
+    auto *screen = m_parts.core.stage.popUps().create<FreeMinutesScreen>(Modality::Modal);
     screen->setParams(html, user.opp_PinCode, user.opp_ProcessingID, user.opp_ShowMsgNdx);
-    m_menu.screens().present(screen);
+    m_parts.screens.present(screen);
     connect(screen, &FreeMinutesScreen::closePhoneAdScreen, this, [this, screen, &user] {
         PopUpUtils::removePopUp(screen);
         if (!screen->ckbHideScreen->isSelected())
             return;
-        m_menu.localSettings().store(&SettingsModel::oppProcID, user.opp_ProcessingID);
-        m_menu.localSettings().store(&SettingsModel::oppShowMsgNdx, user.opp_ShowMsgNdx);
+        m_parts.localSettings.store(&SettingsModel::oppProcID, user.opp_ProcessingID);
+        m_parts.localSettings.store(&SettingsModel::oppShowMsgNdx, user.opp_ShowMsgNdx);
     });
 }
 

@@ -5,18 +5,45 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 
 namespace orvelin {
 
-class MirnakMenu;
+class ChannelCoordinator;
+class Layout;
+class LocalSettings;
+class LumaroMediaPlayback;
+class PlayDispatch;
+class PlayerSettingsVO;
+class Screens;
 class TouchInfoScreen;
+class UserInfoVO;
+struct CoreContext;
 
 /// The windows that tell the user something, and what follows from their answers.
 class Notices final : public QObject
 {
+    Q_OBJECT
+
 public:
-    explicit Notices(MirnakMenu &menu);
+    /// What it gives orders to, and the one question it asks of the start-up, which is made later.
+    struct Parts
+    {
+        const CoreContext &core;
+        const LumaroMediaPlayback &player;
+        const PlayerSettingsVO &settings;
+        const UserInfoVO &user;
+        Layout &layout;
+        LocalSettings &localSettings;
+        ChannelCoordinator &channelList;
+        PlayDispatch &playback;
+        Screens &screens;
+        /// Whether a bookmarked item waits to be played at the end of the start-up.
+        std::function<bool()> bookmarkWaiting;
+    };
+
+    explicit Notices(Parts parts);
 
     /// The subscription notice, which cannot be dismissed.
     void showMessage(const QString &message);
@@ -35,6 +62,19 @@ public:
     void showQuizScreen();
     void showFreeMinutesScreen();
 
+signals:
+    /// The player is to restart, for the user's answer or for a registered user whose time is up.
+    void restartWanted();
+    /// The user has chosen to log out.
+    void logoutWanted();
+    /// The subscription notice has been closed: the start-up goes on.
+    void noticeClosed();
+    /// The user has asked to log in, or to register.
+    void loginWanted(bool registration);
+    /// The demo notice is up: the start-up ends without a first screen, and takes keys after
+    /// `keysAfter`.
+    void demoNoticeShown(Timer::Duration keysAfter);
+
 private:
     QString demoMessage() const;
     void completeDemoNotice();
@@ -43,7 +83,7 @@ private:
     void openWhatsNew(const QString &text);
     void openFreeMinutes(const QString &html);
 
-    MirnakMenu &m_menu;
+    Parts m_parts;
     bool m_demoUserMsgVisible = false;
     DocumentLoader m_demoMsgLoader;
     /// Empty while it is on its way; nothing before it has been asked for.

@@ -8,10 +8,7 @@
 #include "app/layouts/ChannelBar.h"
 #include "app/layouts/GuidePanel.h"
 #include "app/layouts/Layout.h"
-#include "core/CoreContext.h"
-#include "core/PlayerSettingsVO.h"
 #include "guide/Guide.h"
-#include "platform/host/Host.h"
 
 namespace orvelin {
 
@@ -40,8 +37,7 @@ double PlayerScreens::epgPanelWidth(bool evenIfHidden) const
 
 double PlayerScreens::getControlBarScaleFactor() const
 {
-    const bool touch = m_parts.settings.mobileMode_ == 1 && !m_parts.core.host.isPage();
-    return touch ? GlobalConsts::C_BAR_SCALE_FACTOR : 1;
+    return m_parts.screens.controlBarScaleFactor();
 }
 
 void PlayerScreens::adjustForMobile()

@@ -9,9 +9,7 @@ class Layout;
 class LocalSettings;
 class Notices;
 class OnVideoIndicators;
-class PlayerSettingsVO;
 class Screens;
-struct CoreContext;
 
 /// Passes what the player shell asks of the screens around it to whoever has that screen.
 class PlayerScreens final : public ScreenControl
@@ -20,8 +18,6 @@ public:
     /// Whom it passes the questions on to.
     struct Parts
     {
-        const CoreContext &core;
-        const PlayerSettingsVO &settings;
         Layout &layout;
         LocalSettings &localSettings;
         Screens &screens;

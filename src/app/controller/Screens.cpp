@@ -1,21 +1,19 @@
 #include "app/controller/Screens.h"
 
 #include "account/Login.h"
-#include "app/MirnakMenu.h"
+#include "account/UserInfoVO.h"
 #include "app/controller/ChannelCoordinator.h"
 #include "app/controller/LocalSettings.h"
-#include "app/controller/Notices.h"
-#include "app/controller/OnVideoIndicators.h"
 #include "app/controller/PlayDispatch.h"
-#include "app/controller/PlayerScreens.h"
-#include "app/controller/SessionLifecycle.h"
-#include "app/controller/StartupFlow.h"
 #include "app/layouts/ChannelBar.h"
 #include "app/layouts/Layout.h"
-#include "app/menu/MenuContext.h"
+#include "app/menu/ControlMenu.h"
 #include "app/settings/StartupChoices.h"
 #include "channels/ChannelListScreen.h"
+#include "channels/ControlChannels.h"
 #include "core/AlertDialog.h"
+#include "core/CoreContext.h"
+#include "core/PlayerSettingsVO.h"
 #include "core/funcs/Wording.h"
 #include "core/overlays/BusyOverlays.h"
 #include "core/overlays/JexSplashProgress.h"
@@ -23,6 +21,7 @@
 #include "core/overlays/VideoOverlays.h"
 #include "guide/Guide.h"
 #include "notices/Help.h"
+#include "platform/host/Host.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Stage.h"
@@ -53,24 +52,24 @@ const char *splashKeyOf(int tab)
 
 } // namespace
 
-Screens::Screens(MirnakMenu &menu)
-    : m_menu(menu)
+Screens::Screens(const Parts &parts)
+    : m_parts(parts)
 {}
 
 void Screens::showSplash()
 {
-    m_menu.core().busy.showGlobalSplash();
+    m_parts.core.busy.showGlobalSplash();
 }
 
 void Screens::hideSplash()
 {
-    m_menu.core().busy.hideGlobalSplash();
-    m_menu.core().busy.hideGlobalProgress();
+    m_parts.core.busy.hideGlobalSplash();
+    m_parts.core.busy.hideGlobalProgress();
 }
 
 void Screens::present(QWidget *popUp)
 {
-    PopUpStack &popUps = m_menu.core().stage.popUps();
+    PopUpStack &popUps = m_parts.core.stage.popUps();
     popUps.center(popUp);
     popUps.bringToFront(popUp);
     if (!Focus::isWithin(popUp))
@@ -89,11 +88,11 @@ void Screens::showUserPanel(int tab)
     if (m_userPanel)
         return removeUserPanel();
 
-    if (m_menu.player().pausePlaying())
-        m_menu.core().videoOverlays.hideChannelInfo();
-    if (!m_menu.userInfo().isSubscribed())
+    if (m_parts.player.pausePlaying())
+        m_parts.core.videoOverlays.hideChannelInfo();
+    if (!m_parts.user.isSubscribed())
         tab = USER_PANEL_SUBSCRIPTION;
-    m_menu.core().busy.showGlobalSplash({.msgKey = splashKeyOf(tab), .showSpinner = false});
+    m_parts.core.busy.showGlobalSplash({.msgKey = splashKeyOf(tab), .showSpinner = false});
     Timer::singleShot(kPauseBeforeUserPanel, this, [this, tab] { createUserPanel(tab); });
 }
 
@@ -102,23 +101,24 @@ void Screens::createUserPanel(int tab)
     // A second request during the pause takes back the first.
     if (m_userPanel)
         return removeUserPanel();
-    if (!m_menu.userInfo().isSubscribed())
+    if (!m_parts.user.isSubscribed())
         stopPlayback();
 
     UserPanel *panel = m_userPanel =
-        m_menu.core().stage.popUps().create<UserPanel>(Modality::Modal, m_menu.core());
+        m_parts.core.stage.popUps().create<UserPanel>(Modality::Modal, m_parts.core);
     panel->setShowCloseButton(true);
-    const auto restart = [this] { m_menu.session().restartPlayer(true); };
+    // All tied to this, so that removeUserPanel() cuts them.
+    LocalSettings *local = &m_parts.localSettings;
     connect(panel, &UserPanel::closeUserPanel, this, &Screens::onUserPanelClose);
-    connect(panel, &UserPanel::logout, this, [this] { m_menu.session().logoutAndRestartAlert(); });
-    connect(panel, &UserPanel::restartPlayer, this, restart);
-    connect(panel, &UserPanel::paymentSuccess, this, restart);
-    connect(panel, &UserPanel::restartStream, this,
-            [this] { m_menu.localSettings().restartStream(); });
-    connect(panel, &UserPanel::reloadPlayerSettings, this,
-            [this] { m_menu.localSettings().reloadLocalSettings(); });
-    connect(panel, &UserPanel::changeLanguage, this,
-            [this] { m_menu.localSettings().changeLanguage(); });
+    connect(panel, &UserPanel::logout, this, &Screens::logoutWanted);
+    connect(panel, &UserPanel::restartPlayer, this, &Screens::restartWanted);
+    connect(panel, &UserPanel::paymentSuccess, this, &Screens::restartWanted);
+    connect(panel, &UserPanel::restartStream, this, [local] { local->restartStream(); });
+    connect(panel, &UserPanel::reloadPlayerSettings, this, [this, local] {
+        local->loadLocalSettings();
+        refocusUserPanel();
+    });
+    connect(panel, &UserPanel::changeLanguage, this, [local] { local->changeLanguage(); });
     Timer::singleShot(kPauseBeforeUserPanelTabs, panel, [this, tab] { openUserPanel(tab); });
 }
 
@@ -126,44 +126,50 @@ void Screens::openUserPanel(int tab)
 {
     if (!m_userPanel)
         return;
-    LocalSettings &local = m_menu.localSettings();
+    LocalSettings &local = m_parts.localSettings;
     if (!local.defaults())
         local.loadLocalSettings();
-    m_menu.core().stage.popUps().bringToFront(m_userPanel);
-    m_userPanel->setParams(m_menu.userInfo(), m_menu.playerSettings(), local.user(),
-                           *local.defaults(), m_menu.userInfo().isDemo(), *this);
+    m_parts.core.stage.popUps().bringToFront(m_userPanel);
+    m_userPanel->setParams(m_parts.user, m_parts.settings, local.user(), *local.defaults(),
+                           m_parts.user.isDemo(), *this);
     m_userPanel->centerPanel();
     m_userPanel->openTab(tab);
 }
 
 const QivStreamResource &Screens::getResource() const
 {
-    return m_menu.player().streamResource();
+    return m_parts.player.streamResource();
 }
 
 void Screens::stopPlayback()
 {
-    m_menu.playback().stopPlayback();
+    m_parts.playback.stopPlayback();
 }
 
 double Screens::getControlBarScaleFactor() const
 {
-    return m_menu.playerScreens().getControlBarScaleFactor();
+    return controlBarScaleFactor();
+}
+
+double Screens::controlBarScaleFactor() const
+{
+    const bool touch = m_parts.settings.mobileMode_ == 1 && !m_parts.core.host.isPage();
+    return touch ? C_BAR_SCALE_FACTOR : 1;
 }
 
 void Screens::onPinChanged(const QString &pin)
 {
-    m_menu.ctrlChannels().resetLockStateForChannels();
-    m_menu.userInfo().setPinCode(pin);
+    m_parts.channels.resetLockStateForChannels();
+    m_parts.user.setPinCode(pin);
 }
 
 void Screens::onUserPanelClose()
 {
     removeUserPanel();
-    if (m_menu.userInfo().isSubscribed())
+    if (m_parts.user.isSubscribed())
         setFocus();
     else
-        m_menu.notices().showDemoUserMsg();
+        emit demoNoticeDue();
 }
 
 void Screens::removeUserPanel()
@@ -173,7 +179,7 @@ void Screens::removeUserPanel()
         if (panel->isVisible() || !panel->isLoaded())
             hideSplash();
         panel->disconnect(this);
-        m_menu.core().stage.popUps().remove(panel);
+        m_parts.core.stage.popUps().remove(panel);
     }
 }
 
@@ -195,63 +201,63 @@ void Screens::toggleHelpScreen()
     if (m_helpScreen)
         return onCloseHelpScreen();
 
-    m_helpScreen = m_menu.core().stage.popUps().create<Help>(Modality::Modal, m_menu.core());
+    m_helpScreen = m_parts.core.stage.popUps().create<Help>(Modality::Modal, m_parts.core);
     connect(m_helpScreen, &Help::closeHelpScreen, this, &Screens::onCloseHelpScreen);
     present(m_helpScreen);
-    m_helpScreen->setParams(GlobalFuncs::getLanguageID(m_menu.playerSettings().languageForcedID,
-                                                       m_menu.localSettings().user().languageID));
+    m_helpScreen->setParams(GlobalFuncs::getLanguageID(m_parts.settings.languageForcedID,
+                                                       m_parts.localSettings.user().languageID));
 }
 
 void Screens::onCloseHelpScreen()
 {
-    m_menu.core().stage.popUps().remove(std::exchange(m_helpScreen, nullptr));
+    m_parts.core.stage.popUps().remove(std::exchange(m_helpScreen, nullptr));
     setFocus();
 }
 
 void Screens::showControlMenu()
 {
-    if (m_menu.playerSettings().flashVersionNum_() > kLastWebOnlyRuntime)
-        m_menu.menuContext().showMain();
+    if (m_parts.settings.flashVersionNum_() > kLastWebOnlyRuntime)
+        emit controlMenuWanted();
 }
 
 void Screens::toggleChannelForm()
 {
-    m_menu.core().videoOverlays.hideChannelInfo();
-    m_menu.layout().toggleChannelForm();
-    m_menu.indicators().resizeCCInfo(true);
+    m_parts.core.videoOverlays.hideChannelInfo();
+    m_parts.layout.toggleChannelForm();
+    emit captionsRelayoutDue(true);
 }
 
 void Screens::showEPG()
 {
     hideSplash();
-    if (ChannelBar *bar = m_menu.layout().channelBar())
+    if (ChannelBar *bar = m_parts.layout.channelBar())
         bar->showChannelPanel();
 }
 
 void Screens::hideEPG()
 {
     hideSplash();
-    if (ChannelBar *bar = m_menu.layout().channelBar())
+    if (ChannelBar *bar = m_parts.layout.channelBar())
         bar->closeChannelPanel();
 }
 
 void Screens::showGuide()
 {
-    if (!m_menu.isEpgPanelVisible())
-        m_menu.player().onInfoControl();
+    if (!shownGuide())
+        m_parts.player.onInfoControl();
 }
 
 void Screens::openGuideAt(void (Guide::*area)())
 {
     showGuide();
-    if (Guide *guide = m_menu.guide())
+    if (Guide *guide = m_parts.layout.guide())
         (guide->*area)();
 }
 
 void Screens::epgBufferSeqsClick()
 {
-    if (m_menu.isEpgPanelVisible())
-        m_menu.guide()->laBufferSeqs_clickHandler();
+    if (Guide *guide = shownGuide())
+        guide->laBufferSeqs_clickHandler();
 }
 
 // Layout and focus
@@ -259,19 +265,19 @@ void Screens::epgBufferSeqsClick()
 void Screens::resizeComponents()
 {
     // Forms, the help page and the channel lists follow the stage by themselves.
-    m_menu.core().busy.centerGlobalSplash();
-    m_menu.layout().resizeScreens();
-    if (ControlMenu *menu = m_menu.menuContext().window())
+    m_parts.core.busy.centerGlobalSplash();
+    m_parts.layout.resizeScreens();
+    if (auto *menu = shownWindow<ControlMenu>())
         menu->positionControMenu();
     setFocus();
-    m_menu.indicators().resizeCCInfo(false);
+    emit captionsRelayoutDue(false);
 }
 
 void Screens::setFocus()
 {
     QWidget *window = topWindow();
     if (!window)
-        return m_menu.layout().focusGuide();
+        return m_parts.layout.focusGuide();
     if (Focus::isWithin(window) && Focus::current()->isVisible())
         return;
 
@@ -293,7 +299,7 @@ bool Screens::isPopupVisible(Key key)
     const bool hadFocus = Focus::isWithin(window);
     setFocus();
     const bool takesPresses =
-        qobject_cast<ControlMenu *>(window) || window == m_menu.channels().visibleList();
+        qobject_cast<ControlMenu *>(window) || window == m_parts.channelList.visibleList();
     if (key != Key::None && takesPresses && !hadFocus)
         Keys::send(window, KeyEvent::Down, key);
     return true;
@@ -306,11 +312,11 @@ bool Screens::isMenuOrChanListVisible(Key key)
             Keys::send(window, KeyEvent::Down, key);
         return true;
     };
-    if (Login *login = m_menu.startup().loginWindow()) {
+    if (auto *login = shownWindow<Login>()) {
         Focus::set(login);
         return true;
     }
-    if (ChannelListScreen *list = m_menu.channels().visibleList()) {
+    if (ChannelListScreen *list = m_parts.channelList.visibleList()) {
         Focus::set(list);
         return passKey(list);
     }
@@ -318,7 +324,7 @@ bool Screens::isMenuOrChanListVisible(Key key)
         m_userPanel->setTabFocus();
         return false;
     }
-    if (ControlMenu *menu = m_menu.menuContext().window()) {
+    if (auto *menu = shownWindow<ControlMenu>()) {
         menu->focusMenu();
         return passKey(menu);
     }
@@ -327,9 +333,10 @@ bool Screens::isMenuOrChanListVisible(Key key)
 
 bool Screens::isComboEPGVisible(const KeyEvent &event)
 {
-    if (m_menu.getGUIStyle() == GUI_STYLE_WEB || !m_menu.isEpgPanelVisible())
+    Guide *guide = shownGuide();
+    if (m_parts.settings.GUIStyle == GUI_STYLE_WEB || !guide)
         return false;
-    m_menu.guide()->restoreFocus();
+    guide->restoreFocus();
     Keys::send(Focus::current(), event.type(), event.key());
     return true;
 }
@@ -342,7 +349,7 @@ QWidget *Screens::windowClosedByBack() const
 
 QWidget *Screens::topWindow() const
 {
-    const QList<QWidget *> modal = m_menu.core().stage.popUps().visibleModal();
+    const QList<QWidget *> modal = m_parts.core.stage.popUps().visibleModal();
     const auto isWindow = [](const QWidget *popUp) {
         return !qobject_cast<const JexSplashScreen *>(popUp)
                && !qobject_cast<const JexSplashProgress *>(popUp)
@@ -350,6 +357,23 @@ QWidget *Screens::topWindow() const
     };
     const auto window = std::find_if(modal.rbegin(), modal.rend(), isWindow);
     return window != modal.rend() ? *window : nullptr;
+}
+
+// The login window and the control menu belong to others; the stage says whether one is up.
+template <typename Window>
+Window *Screens::shownWindow() const
+{
+    for (QWidget *popUp : m_parts.core.stage.popUps().all()) {
+        if (auto *window = qobject_cast<Window *>(popUp); window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+Guide *Screens::shownGuide() const
+{
+    Guide *guide = m_parts.layout.guide();
+    return guide && guide->isVisible() ? guide : nullptr;
 }
 
 } // namespace orvelin

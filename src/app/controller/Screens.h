@@ -10,18 +10,42 @@ class QWidget;
 
 namespace orvelin {
 
+class ChannelCoordinator;
+class ControlChannels;
 class Guide;
 class Help;
 class KeyEvent;
-class MirnakMenu;
+class Layout;
+class LocalSettings;
+class LumaroMediaPlayback;
+class PlayDispatch;
+class PlayerSettingsVO;
+class UserInfoVO;
 class UserPanel;
+struct CoreContext;
 
 /// Opens the windows that both layouts share, lays everything out after a resize, and decides who
 /// has the focus and the keys.
 class Screens final : public QObject, private UserPanelController
 {
+    Q_OBJECT
+
 public:
-    explicit Screens(MirnakMenu &menu);
+    /// What it gives orders to.
+    struct Parts
+    {
+        const CoreContext &core;
+        LumaroMediaPlayback &player;
+        const PlayerSettingsVO &settings;
+        UserInfoVO &user;
+        ControlChannels &channels;
+        Layout &layout;
+        LocalSettings &localSettings;
+        const ChannelCoordinator &channelList;
+        PlayDispatch &playback;
+    };
+
+    explicit Screens(const Parts &parts);
 
     /// With the spinner and without a text.
     void showSplash();
@@ -69,6 +93,21 @@ public:
     /// The pop-up on top, if it is of a kind that the Back key closes.
     QWidget *windowClosedByBack() const;
 
+    /// On top of the stage's own scale: 1, or larger for touch on a device.
+    double controlBarScaleFactor() const;
+
+signals:
+    /// The user panel has restarted the service or taken a payment: the player is to restart.
+    void restartWanted();
+    /// The user has logged out in the user panel.
+    void logoutWanted();
+    /// A user without a subscription has closed the user panel: the demo notice is to show.
+    void demoNoticeDue();
+    /// The control menu is to open.
+    void controlMenuWanted();
+    /// The screens have moved: the captions are to follow, at once or after the layout settles.
+    void captionsRelayoutDue(bool delayed);
+
 private:
     const QivStreamResource &getResource() const override;
     void stopPlayback() override;
@@ -81,8 +120,13 @@ private:
     void onCloseHelpScreen();
     /// The top-most modal pop-up, not counting the busy overlays and the full-screen guide.
     QWidget *topWindow() const;
+    /// The window of this class while it is on screen, else null.
+    template <typename Window>
+    Window *shownWindow() const;
+    /// The guide of the layout in force while it is on screen, else null.
+    Guide *shownGuide() const;
 
-    MirnakMenu &m_menu;
+    Parts m_parts;
     QPointer<UserPanel> m_userPanel;
     QPointer<Help> m_helpScreen;
 };
