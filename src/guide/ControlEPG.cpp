@@ -16,6 +16,11 @@ ControlEPG::ControlEPG(const GuideContext &context, const GuidePolicy &policy)
     : m_context(context)
     , m_policy(policy)
 {
+    connect(&context.player, &LumaroMediaPlayback::nothingLoadedChanged, this, [this] {
+        const bool marks = !m_context.player.hasNothingLoaded();
+        if (std::exchange(m_marksPlayingItem, marks) != marks)
+            emit playingMarkChanged();
+    });
     client(Request::Search).onLoaded(MainDM::OPN_searchEPG, this, [this](const Value &answer) {
         m_currentSearch = GuideRow::listFrom(answer);
         emit searchPreparedEvent();

@@ -75,6 +75,10 @@ public:
     void getBookmarkByGUID(const QString &guid);
 
     const PlayingItemVO &playingItem() const { return m_playingItem; }
+    /// Whether the rows may mark the playing item as playing: not while the player has stopped
+    /// with nothing loaded, as after a refused locked channel. The item itself stays, since the
+    /// guides return to it and the next load may play it.
+    bool marksPlayingItem() const { return m_marksPlayingItem; }
     /// With the channel's quality mode, and the number of languages of the selected channel.
     void setPlayingItem(const GuideRow &row, bool live);
     void clearPlayingItem();
@@ -97,6 +101,7 @@ signals:
     void bookmarkLinkItemPrepared(const orvelin::GuideRow &itm);
     void bookmarkLinkDoesNotExist();
     void playingItemChanged();
+    void playingMarkChanged();
     /// The request gets no answer, and nothing has been shown to the user.
     void dataFaultEvent(orvelin::ControlEPG::Request request);
 
@@ -124,6 +129,7 @@ private:
     QList<GuideRow> m_currentBookmarks;
     bool m_bookmarksAreLoaded = false;
     PlayingItemVO m_playingItem;
+    bool m_marksPlayingItem = true;
 };
 
 } // namespace orvelin

@@ -88,6 +88,7 @@ void ComboEPG::wirePlayback()
                                    qtTrId("alert.header.attention"));
     });
     connect(data, &ControlEPG::playingItemChanged, this, &ComboEPG::markPlayingItem);
+    connect(data, &ControlEPG::playingMarkChanged, this, &ComboEPG::markPlayingItem);
     connect(data, &ControlEPG::bookmarkLinkItemPrepared, this,
             &ComboEPG::onBookmarkLinkItemPrepared);
     connect(data, &ControlEPG::bookmarkLinkDoesNotExist, this, [this] {
@@ -339,9 +340,14 @@ void ComboEPG::saveBookmark(const BookmarkRequest &request)
 void ComboEPG::markPlayingItem()
 {
     const PlayingItemVO &item = playingItem();
+    // A mark of zeros matches no row.
+    const InfoList::PlayingMark mark =
+        m_parts->data.marksPlayingItem()
+            ? InfoList::PlayingMark{item.itemID, item.itemID == -1 ? 0 : item.channelID,
+                                    item.dateInt}
+            : InfoList::PlayingMark();
     for (GuideList *area : m_parts->form.lists()) {
-        area->list().playingItem = {item.itemID, item.itemID == -1 ? 0 : item.channelID,
-                                    item.dateInt};
+        area->list().playingItem = mark;
         area->list().viewport()->update();
     }
 }

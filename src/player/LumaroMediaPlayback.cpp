@@ -117,6 +117,8 @@ void LumaroMediaPlayback::setJexMenu(const PlayerController &controller)
     m_parts = std::make_unique<Parts>(*this, controller);
     Parts &p = *m_parts;
     connect(&p.loader, &MediaLoader::stopping, this, &LumaroMediaPlayback::onIdleNormal);
+    connect(&p.loader, &MediaLoader::nothingLoadedChanged, this,
+            &LumaroMediaPlayback::nothingLoadedChanged);
     connect(&p.loader, &MediaLoader::mediaError, &p.errors, &MediaErrorHandler::onPlayerError);
     connect(&p.streams.plugin(), &QivStreamPlugin::uncaughtError, &p.errors,
             &MediaErrorHandler::onUncaughtError);

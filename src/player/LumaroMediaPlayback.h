@@ -140,6 +140,10 @@ public:
     void onBookmarkSaved(const QString &guid);
     void onPostToFbResponse(int code, const Value &result, int flag = 0);
 
+signals:
+    /// hasNothingLoaded() may have turned.
+    void nothingLoadedChanged();
+
 protected:
     bool event(QEvent *event) override;
 

@@ -100,6 +100,7 @@ void MediaLoader::loadMediaWithResourceCheck()
     if (!m_context.parameters())
         return;
     m_awaitingCheck = true;
+    emit nothingLoadedChanged();
     m_context.parameters()->checkResources();
 }
 
@@ -187,6 +188,7 @@ void MediaLoader::setMedia(const QString &source)
         return;
     }
     player.setMedia(std::move(element));
+    emit nothingLoadedChanged();
     m_context.report(ActionTracker::ACTION_PLAY);
     if (MediaElement *media = player.media())
         m_context.status.hookOnVolumeChange(*media);
@@ -224,9 +226,11 @@ void MediaLoader::stopPlayback(bool showPanel, bool clearMedia)
     // A stop that a load follows at once, as at every jump, changes nothing on the bar.
     if (clearMedia) {
         Timer::singleShot(0ms, this, [this] {
-            ControlBar *bar = m_view.bar().bar();
-            if (bar && hasNothingLoaded())
+            if (!hasNothingLoaded())
+                return;
+            if (ControlBar *bar = m_view.bar().bar())
                 bar->showNothingLoaded();
+            emit nothingLoadedChanged();
         });
     }
 }

@@ -33,7 +33,11 @@ public:
     void onCustomLoadMedia();
     void loadMediaWithResourceCheck();
     /// A moment later, without a check of the servers.
-    void loadSoon() { m_loadTimer.start(); }
+    void loadSoon()
+    {
+        m_loadTimer.start();
+        emit nothingLoadedChanged();
+    }
     void loadMedia();
     /// The next load is a retry, which must not ask whether to resume.
     void setAutoRestartOnError(bool on) { m_autoRestartOnError = on; }
@@ -50,6 +54,8 @@ public:
 signals:
     void stopping();
     void loading();
+    /// hasNothingLoaded() may have turned: a load is on its way, or a stop has left nothing.
+    void nothingLoadedChanged();
     /// There is new media, or a reload has been passed over.
     void seekSettled();
     void mediaError(const orvelin::MediaError &error);

@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 namespace orvelin::test {
 namespace {
 
@@ -21,6 +23,14 @@ struct BarPlaces
 constexpr BarPlaces kTelevisionBar{{34, 697}, {335, 689, 170, 17}, {30, 578, 480, 66}};
 constexpr BarPlaces kWebBar{{31, 700}, {295, 692, 170, 17}, {30, 578, 480, 66}};
 
+/// The columns of the full-screen guide's channel strip, programme list and date list where the
+/// playing mark is drawn, left of each row's text.
+constexpr QRect kTelevisionMarkColumns[] = {
+    {44, 120, 26, 560}, {230, 120, 24, 455}, {1070, 120, 26, 560}};
+/// The guide panel's list, whose playing row has a bar of this colour in the dark theme.
+constexpr QRect kWebGuideList{916, 235, 348, 422};
+constexpr QRgb kWebPlayingBar = 0x448EC9;
+
 bool bright(QRgb pixel)
 {
     return qGray(pixel) > 128;
@@ -33,6 +43,43 @@ bool anyBright(const QImage &screen, QRect area)
             if (bright(screen.pixel(x, y)))
                 return true;
         }
+    }
+    return false;
+}
+
+/// Whether some row of the column holds anything but its own ground: a line whose two ends agree
+/// and whose middle does not, over the height of a mark.
+bool columnHoldsMark(const QImage &screen, QRect column)
+{
+    int markedLines = 0;
+    for (int y = column.top(); y <= column.bottom(); ++y) {
+        const QRgb ground = screen.pixel(column.left(), y);
+        if (screen.pixel(column.right(), y) != ground)
+            continue;
+        for (int x = column.left() + 1; x < column.right(); ++x) {
+            if (qAbs(qGray(screen.pixel(x, y)) - qGray(ground)) > 60) {
+                ++markedLines;
+                break;
+            }
+        }
+    }
+    return markedLines >= 6;
+}
+
+bool televisionGuideMarks(const QImage &screen)
+{
+    return std::ranges::any_of(kTelevisionMarkColumns,
+                               [&](QRect column) { return columnHoldsMark(screen, column); });
+}
+
+bool webGuideMarks(const QImage &screen)
+{
+    for (int y = kWebGuideList.top(); y <= kWebGuideList.bottom(); ++y) {
+        int run = 0;
+        for (int x = kWebGuideList.left(); x <= kWebGuideList.right(); ++x)
+            run += screen.pixel(x, y) == (kWebPlayingBar | 0xFF000000);
+        if (run >= 100)
+            return true;
     }
     return false;
 }
@@ -75,6 +122,24 @@ protected:
         EXPECT_FALSE(anyBright(screen, places.infoBox)) << "no programme named";
     }
 
+    /// Whether the guide on the screen marks a row as playing, as `marks` says of it.
+    bool guideMarks(bool (*marks)(const QImage &), const char *step)
+    {
+        screenshot(QString("stopped-picture-%1").arg(step));
+        return marks(display.grab());
+    }
+
+    /// Opens the full-screen guide over the picture, looks at its marks and closes it again.
+    bool televisionGuideMarksAfterOpening(const char *step)
+    {
+        keys({"i"});
+        runFor(1500ms);
+        const bool marks = guideMarks(televisionGuideMarks, step);
+        keys({"Escape"});
+        runFor(1500ms);
+        return marks;
+    }
+
     void enterWrongPin()
     {
         display.input({"type", "0000"});
@@ -93,12 +158,15 @@ TEST_F(StoppedPicture, TheTelevisionBarSaysSoAfterALockedChannelIsRefused)
     typeChannel(kPlainChannel);
     ASSERT_TRUE(pictureMoves(kPlainChannel));
     expectPlaying(kTelevisionBar, "tv-playing");
+    EXPECT_TRUE(televisionGuideMarksAfterOpening("tv-playing-guide"));
 
-    // The PIN dialog closed at once, and then the guide that it leaves behind.
+    // The PIN dialog closed at once, and then the guide that it leaves behind, which marks the
+    // locked channel's programme nowhere.
     typeChannel(kLockedChannel);
     runFor(3s);
     keys({"Escape"});
     runFor(1500ms);
+    EXPECT_FALSE(guideMarks(televisionGuideMarks, "tv-closed-guide"));
     keys({"Escape"});
     runFor(1500ms);
     expectStopped(kTelevisionBar, "tv-closed");
@@ -106,6 +174,7 @@ TEST_F(StoppedPicture, TheTelevisionBarSaysSoAfterALockedChannelIsRefused)
     typeChannel(kPlainChannel);
     ASSERT_TRUE(pictureMoves(kPlainChannel));
     expectPlaying(kTelevisionBar, "tv-playing-again");
+    EXPECT_TRUE(televisionGuideMarksAfterOpening("tv-playing-again-guide"));
 
     // A wrong PIN, its message closed, then the dialog and the guide.
     typeChannel(kLockedChannel);
@@ -113,9 +182,11 @@ TEST_F(StoppedPicture, TheTelevisionBarSaysSoAfterALockedChannelIsRefused)
     enterWrongPin();
     keys({"Escape"});
     runFor(1500ms);
+    EXPECT_FALSE(guideMarks(televisionGuideMarks, "tv-wrong-pin-guide"));
     keys({"Escape"});
     runFor(1500ms);
     expectStopped(kTelevisionBar, "tv-wrong-pin");
+    EXPECT_FALSE(televisionGuideMarksAfterOpening("tv-wrong-pin-reopened-guide"));
 
     typeChannel(kLockedChannel);
     runFor(3s);
@@ -123,6 +194,7 @@ TEST_F(StoppedPicture, TheTelevisionBarSaysSoAfterALockedChannelIsRefused)
     keys({"Down", "Return"});
     ASSERT_TRUE(pictureMoves(kLockedChannel));
     expectPlaying(kTelevisionBar, "tv-unlocked");
+    EXPECT_TRUE(televisionGuideMarksAfterOpening("tv-unlocked-guide"));
 
     // The end of a preview stops the player too, and the guide that it opens is closed. The bar
     // stays hidden until something plays.
@@ -133,6 +205,7 @@ TEST_F(StoppedPicture, TheTelevisionBarSaysSoAfterALockedChannelIsRefused)
     keys({"Escape"});
     runFor(1500ms);
     expectStopped(kTelevisionBar, "tv-preview-ended", false);
+    EXPECT_FALSE(televisionGuideMarksAfterOpening("tv-preview-ended-guide"));
 }
 
 TEST_F(StoppedPicture, TheWebBarSaysSoAfterALockedChannelIsRefused)
@@ -143,6 +216,7 @@ TEST_F(StoppedPicture, TheWebBarSaysSoAfterALockedChannelIsRefused)
     videoArea = QRect(0, 64, 915, 515);
     typeChannel(kPlainChannel);
     ASSERT_TRUE(pictureMoves(kPlainChannel));
+    EXPECT_TRUE(guideMarks(webGuideMarks, "web-playing-guide"));
     // The channel bar and the guide panel go, so that the picture has the screen.
     keys({"i"});
     runFor(1500ms);
@@ -153,6 +227,7 @@ TEST_F(StoppedPicture, TheWebBarSaysSoAfterALockedChannelIsRefused)
     runFor(3s);
     keys({"Escape"});
     runFor(1500ms);
+    EXPECT_FALSE(guideMarks(webGuideMarks, "web-closed-guide"));
     keys({"i"});
     runFor(1500ms);
     expectStopped(kWebBar, "web-closed");
@@ -162,9 +237,19 @@ TEST_F(StoppedPicture, TheWebBarSaysSoAfterALockedChannelIsRefused)
     enterWrongPin();
     keys({"Escape"});
     runFor(1500ms);
+    EXPECT_FALSE(guideMarks(webGuideMarks, "web-wrong-pin-guide"));
     keys({"i"});
     runFor(1500ms);
     expectStopped(kWebBar, "web-wrong-pin");
+
+    typeChannel(kLockedChannel);
+    runFor(3s);
+    display.input({"type", service.account().pin});
+    keys({"Down", "Return"});
+    runFor(3s);
+    keys({"i"});
+    runFor(1500ms);
+    EXPECT_TRUE(guideMarks(webGuideMarks, "web-unlocked-guide"));
 }
 
 } // namespace

@@ -50,8 +50,7 @@ GuideTab::GuideTab(PanelContext &panel)
         else
             chooseSelectedRow();
     });
-    connect(&panel.data, &ControlEPG::playingItemChanged, this,
-            [this] { grid().setSelectedItemID(this->panel().data.playingItem().itemID); });
+    markPlayingItem();
 
     // The panel steps the selection itself, since it wraps round and remembers the time.
     grdEPG->onKeyDown = [](const KeyEvent &event) { return isStep(event.key()); };

@@ -62,8 +62,7 @@ NowOnTab::NowOnTab(PanelContext &panel, PanelPlayback &playback)
     handleNextTabKey(m_tiNowFilter);
     connect(m_tiNowFilter, &TextInput::change, this, &NowOnTab::showRows);
     connect(&panel.data, &ControlEPG::nowOnPreparedEvent, this, &NowOnTab::onAnswer);
-    connect(&panel.data, &ControlEPG::playingItemChanged, this,
-            [this] { grid().setSelectedItemID(this->panel().data.playingItem().itemID); });
+    markPlayingItem();
 
     grid().onKeyDown = [this](const KeyEvent &event) {
         return event.key() == Key::Down && m_prevGrdNowIndex < 0;

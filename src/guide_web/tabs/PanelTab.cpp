@@ -82,6 +82,16 @@ void PanelTab::addLogoColumn()
         new ChannelLogoRenderer(m_panel.guide.channels, GridModel::ChannelIDRole, m_grid));
 }
 
+void PanelTab::markPlayingItem()
+{
+    const auto mark = [this] {
+        const ControlEPG &data = m_panel.data;
+        m_grid->setSelectedItemID(data.marksPlayingItem() ? data.playingItem().itemID : -1);
+    };
+    connect(&m_panel.data, &ControlEPG::playingItemChanged, this, mark);
+    connect(&m_panel.data, &ControlEPG::playingMarkChanged, this, mark);
+}
+
 void PanelTab::openKeyboard(TextInput *field, const QString &caption) const
 {
     KeyboardFrame::open<VirtualKeyboard>()->initKeyboard(m_panel.guide.playerSettings.epgFontSize,

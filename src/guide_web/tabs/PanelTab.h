@@ -59,6 +59,8 @@ protected:
     /// The columns of a list that spans channels and days: logo, date and time, title.
     void addListingColumns();
     void addLogoColumn();
+    /// Lets the grid mark the playing item, whenever the guide's data says that it may.
+    void markPlayingItem();
     void openKeyboard(TextInput *field, const QString &caption) const;
 
     /// The key is offered to the controller first, and dropped while a window lies above the panel.
