@@ -2,6 +2,9 @@
 
 #include "app/controller/Screens.h"
 #include "platform/ui/Focus.h"
+#include "platform/ui/Keys.h"
+
+#include <QApplication>
 
 namespace orvelin::test {
 
@@ -25,7 +28,17 @@ void SturdinessTest::relaunch(int style)
 
 bool SturdinessTest::returnToThePicture(int style)
 {
-    constexpr Key kWaysOut[] = {Key::Escape, Key::Back, Key::Enter};
+    // The remote control's Back reaches the stage, which closes the top-most window with it
+    // wherever the focus is; Escape and Enter go to the control with the focus, and a control
+    // such as a form's keypad button takes Enter alone.
+    const std::function<void()> waysOut[] = {
+        [] { press(Key::Escape); },
+        [this] {
+            Keys::send(&stage, KeyEvent::Up, Key::Back);
+            settle();
+        },
+        [] { press(Key::Enter); },
+    };
     for (int attempt = 0; attempt < 60; ++attempt) {
         pass(2s);
         if (runHasEnded())
@@ -33,9 +46,22 @@ bool SturdinessTest::returnToThePicture(int style)
         else if (menu().playerFullyLoaded() && !menu().screens().isPopupVisible())
             return true;
         else
-            press(kWaysOut[attempt % std::size(kWaysOut)]);
+            waysOut[attempt % std::size(waysOut)]();
     }
+    describeWhatHolds();
     return false;
+}
+
+void SturdinessTest::describeWhatHolds()
+{
+    QStringList popUps;
+    for (const QWidget *popUp : stage.popUps().visibleModal())
+        popUps << QString::fromLatin1(popUp->metaObject()->className());
+    const QWidget *focus = QApplication::focusWidget();
+    ADD_FAILURE() << "keys accepted: " << menu().playerFullyLoaded()
+                  << ", pop-ups: " << popUps.join(u", ").toStdString()
+                  << ", focus: " << (focus ? focus->metaObject()->className() : "none");
+    screenshot(u"stuck"_s);
 }
 
 bool SturdinessTest::startsAChannel()

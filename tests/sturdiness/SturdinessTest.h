@@ -23,6 +23,9 @@ protected:
     void healService();
 
 private:
+    /// Names what keeps the picture away, and takes its picture.
+    void describeWhatHolds();
+
     int m_endings = 0;
 };
 
