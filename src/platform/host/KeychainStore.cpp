@@ -21,8 +21,6 @@ namespace {
 
 const QString kService = u"Orvelin"_s;
 
-/// Long enough to type the password of a locked keychain.
-constexpr auto kReadPatience = 30s;
 constexpr auto kWritePatience = 3s;
 constexpr auto kPollPause = 2ms;
 
@@ -51,7 +49,8 @@ bool await(const std::function<bool()> &done, std::chrono::milliseconds patience
 
 } // namespace
 
-std::unique_ptr<KeychainStore> KeychainStore::open(const FileStore &file)
+std::unique_ptr<KeychainStore> KeychainStore::open(const FileStore &file,
+                                                   std::chrono::milliseconds patience)
 {
     if (!sessionHasKeychain())
         return nullptr;
@@ -71,7 +70,7 @@ std::unique_ptr<KeychainStore> KeychainStore::open(const FileStore &file)
         else
             job->setAutoDelete(true);
     });
-    if (!await([&] { return finished; }, kReadPatience))
+    if (!await([&] { return finished; }, patience))
         return nullptr;
     if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)
         return nullptr;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/base/FileStore.h"
+#include "platform/base/Literals.h"
 
 #include <QObject>
 
+#include <chrono>
 #include <memory>
 
 namespace orvelin {
@@ -14,8 +16,13 @@ namespace orvelin {
 class KeychainStore final : public QObject, public Store
 {
 public:
-    /// Null if no keychain answers. It waits for the answer, so call it before any screen exists.
-    static std::unique_ptr<KeychainStore> open(const FileStore &file);
+    /// Long enough to type the password of a locked keychain.
+    static constexpr std::chrono::milliseconds kReadPatience = 30s;
+
+    /// Null if no keychain answers within `patience`. It waits for the answer, so call it before
+    /// any screen exists.
+    static std::unique_ptr<KeychainStore> open(const FileStore &file,
+                                               std::chrono::milliseconds patience = kReadPatience);
     ~KeychainStore() override;
 
     ValueRecord load() const override { return m_entries; }
