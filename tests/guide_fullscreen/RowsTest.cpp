@@ -3,13 +3,19 @@
 #include "guide_fullscreen/RowChoice.h"
 #include "guide_fullscreen/renderers/ComboEPG_Channels_lotra.h"
 #include "guide_fullscreen/renderers/ComboEPG_TmTitle.h"
+#include "guide_fullscreen/widgets/DescriptionBox.h"
 #include "platform/base/Texts.h"
+#include "platform/ui/Downscale.h"
+#include "skins/InitCSS.h"
 
 namespace orvelin::test {
 namespace {
 
 using Rows = ComboTest;
 using Icon = ComboEPG_TmTitle::Icon;
+
+/// Where a row's playing marker goes, left of its text.
+constexpr int kMarkerWidth = 26;
 
 TEST_F(Rows, AProgrammesPictureFollowsTheGuidesClock)
 {
@@ -86,6 +92,34 @@ TEST_F(Rows, TheLogoOnlyRowFadesInAListWithoutTheFocus)
     const int unfocused = brightness();
     press(Key::Left);
     EXPECT_GT(brightness(), unfocused + 10);
+}
+
+TEST_F(Rows, EveryListAndTheDescriptionReadInBothThemes)
+{
+    // The programmes lie on the black of their focused frame; the strip of dates and the
+    // description lie on the guide's own ground, which is light in the light theme.
+    for (const bool light : {false, true}) {
+        SCOPED_TRACE(light ? "light" : "dark");
+        rig.reset();
+        light ? InitCSS::applyLightCSS() : InitCSS::applyDarkCSS();
+        start();
+        clock.advance(30ms);
+        const QImage picture = Downscale::picture(&stage).toImage();
+        const auto measure = [&](const QWidget *widget, QRect area) {
+            area.moveTopLeft(widget->mapTo(&stage, area.topLeft()));
+            return textContrast(picture, area & picture.rect());
+        };
+        for (const GuideList *area : {form().grdEPG, form().grdDates}) {
+            const InfoList &list = area->list();
+            const int first = list.indexAt(QPoint(5, 5)).row();
+            for (int index = first; index < first + 4; ++index) {
+                const QRect row = list.visualRect(list.model()->index(index, 0));
+                EXPECT_GE(measure(list.viewport(), row.adjusted(kMarkerWidth, 2, -2, -2)), 3)
+                    << qPrintable(list.objectName()) << " row " << index;
+            }
+        }
+        EXPECT_GE(measure(form().boxDescription, form().boxDescription->rect()), 4.5);
+    }
 }
 
 TEST_F(Rows, TheClockIsWrittenInTheAgentsStyleAndShifted)

@@ -23,8 +23,12 @@ constexpr QColor kShiftedLiveColor(0xC8, 0x6A, 0x12);
 
 QColor notYetBroadcastColor(RowRenderer::RowState state)
 {
+    const Palette palette = Palette::current();
     if (state.selected && !state.listFocused)
-        return Palette::current().muted;
+        return palette.muted;
+    // The light theme's focus is dark blue, on which the grey could not be read.
+    if (state.selected && palette.isLight)
+        return palette.control;
     return state.hovered ? QColor(0x323232) : state.selected ? QColor(0x828282) : QColor(0x6F6F6F);
 }
 
@@ -90,14 +94,12 @@ void ComboEPG_TmTitle::paintRow(QPainter &painter, const QRect &rect, const QMod
         QRectF box(0, 0, kIconWidth, kIconHeight);
         box.moveCenter(QRectF(takeRight(rest, kIconWidth)).center());
         takeRight(rest, kIconMargin);
-        const bool inverted = state.selected && state.listFocused;
         if (icon == Icon::LiveIcon)
             paintLiveBadge(painter, box, "sensors", kLiveColor);
         else if (icon == Icon::LiveTimeShiftIcon)
             paintLiveBadge(painter, box, "history", kShiftedLiveColor);
         else
-            paintRank(painter, box, row.rank(),
-                      inverted ? ink.secondary : Palette::current().warning);
+            paintRank(painter, box, row.rank(), ink.warning);
     }
     paintTitle(painter, rest, row.title, index.row(), state, ink.text);
 }

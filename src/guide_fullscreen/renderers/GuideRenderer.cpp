@@ -4,6 +4,7 @@
 #include "controls/ChannelPainter.h"
 #include "core/PlayerSettingsVO.h"
 #include "guide/TimeShift.h"
+#include "guide_fullscreen/widgets/GuideList.h"
 #include "platform/ui/Icons.h"
 #include "skins/Palette.h"
 #include "skins/Shapes.h"
@@ -18,6 +19,10 @@ constexpr qreal kRadius = 6;
 constexpr int kMarkerSize = 20;
 constexpr qreal kInactiveLogoOpacity = 0.5;
 constexpr QColor kHoverFill(0xE5, 0xE5, 0xE5, 0x80);
+/// A framed list is black in both themes, so its rows keep the dark theme's inks.
+constexpr QColor kMutedOnBlack(0xA3, 0xAF, 0xC0);
+constexpr QColor kAccentOnBlack(0x5C, 0xC0, 0xFF);
+constexpr QColor kWarningOnBlack(0xF6, 0xD7, 0x7A);
 constexpr int kOneLine = int(Qt::AlignVCenter) | int(Qt::TextSingleLine);
 
 } // namespace
@@ -49,19 +54,38 @@ QRect GuideRenderer::plateOf(const QRect &row)
     return row.adjusted(0, 1, -2, -1);
 }
 
-GuideRenderer::Ink GuideRenderer::paintPlate(QPainter &painter, const QRect &row, RowState state)
+bool GuideRenderer::onLightGround() const
+{
+    const auto *area = qobject_cast<const GuideList *>(m_list.parentWidget());
+    return Palette::current().isLight && area && area->frame() == GuideList::Frame::Plain;
+}
+
+GuideRenderer::Ink GuideRenderer::paintPlate(QPainter &painter, const QRect &row,
+                                             RowState state) const
 {
     const Palette palette = Palette::current();
     const QPainterPath plate = roundedRect(plateOf(row), kRadius);
     if (state.selected && state.listFocused) {
         painter.fillPath(plate, palette.focusFill);
-        return {palette.focusText, palette.control, palette.selection};
+        return {palette.focusText, palette.control, palette.selection, palette.control};
     }
-    if (state.selected || state.hovered) {
-        painter.fillPath(plate, state.selected ? palette.selection : kHoverFill);
-        return {Qt::white, palette.text, Qt::white};
+    if (state.selected) {
+        painter.fillPath(plate, palette.selection);
+        return palette.isLight ? Ink{palette.text, palette.text, palette.accent, palette.warning}
+                               : Ink{Qt::white, palette.text, Qt::white, palette.warning};
     }
-    return {Qt::white, palette.muted, palette.accent};
+    // An unframed list of the light theme lies on the guide's light ground, not on black. Its
+    // rows recede there unless the remote is on it, so that grey would be too faint to be read.
+    if (onLightGround()) {
+        if (state.hovered)
+            painter.fillPath(plate, palette.over);
+        return {palette.text, palette.text, palette.accent, palette.warning};
+    }
+    if (state.hovered) {
+        painter.fillPath(plate, kHoverFill);
+        return {Qt::white, Qt::white, Qt::white, kWarningOnBlack};
+    }
+    return {Qt::white, kMutedOnBlack, kAccentOnBlack, kWarningOnBlack};
 }
 
 QRect GuideRenderer::takeLeft(QRect &rest, int width, int gap)

@@ -31,6 +31,8 @@ protected:
         QColor text;
         QColor secondary;
         QColor accent;
+        /// The rank of a programme.
+        QColor warning;
     };
 
     /// The playing marker's column at the start of each row.
@@ -39,6 +41,8 @@ protected:
     static constexpr qreal kDimmed = 0.6;
 
     const InfoList &list() const { return m_list; }
+    /// The list lies on the guide's own ground rather than on the black of its frame.
+    bool onLightGround() const;
     const RowSources &sources() const { return m_sources; }
     InfoList::PlayingMark playing() const
     {
@@ -51,7 +55,8 @@ protected:
     QString timeText(const QDateTime &time, QStringView pattern) const;
 
     static QRect plateOf(const QRect &row);
-    static Ink paintPlate(QPainter &painter, const QRect &row, RowState state);
+    /// Fills the row's highlight and gives the inks that read on it and on the list's ground.
+    Ink paintPlate(QPainter &painter, const QRect &row, RowState state) const;
     /// Takes a column, and the gap after it, off the left of `rest`.
     static QRect takeLeft(QRect &rest, int width, int gap = kGap);
     static QRect takeRight(QRect &rest, int width);
