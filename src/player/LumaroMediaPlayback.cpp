@@ -1,6 +1,7 @@
 #include "player/LumaroMediaPlayback.h"
 
 #include "core/PlayerUrlArguments.h"
+#include "platform/base/Trace.h"
 #include "platform/host/ScriptBridge.h"
 #include "platform/media/MediaEngine.h"
 #include "player/Bookmarking.h"
@@ -240,8 +241,8 @@ void LumaroMediaPlayback::jumpPlaybackByKey(int kind, int minutes, bool showOver
 
 QIcon LumaroMediaPlayback::getJumDisplayObject(int index) const
 {
-    if (index < 0 || index >= std::ssize(kTouchHelpPictures))
-        return {};
+    // The touch help asks only for the pictures of its own glyphs.
+    ORVELIN_CHECK(index >= 0 && index < std::ssize(kTouchHelpPictures), return {});
     return m_parts->view.largePicture(kTouchHelpPictures[index]);
 }
 

@@ -1,5 +1,6 @@
 #include "player/Seeker.h"
 
+#include "platform/base/Trace.h"
 #include "platform/media/MediaElement.h"
 #include "platform/media/ScrubBar.h"
 #include "platform/media/VideoStream.h"
@@ -85,7 +86,9 @@ void Seeker::jumpPlayback(int kind, int minutes, bool showOverlay)
         m_context.player.updateCurrentTime();
 
     const std::optional<Jump> jump = findJump(kind, minutes);
-    if (!jump || !m_context.request() || !status.playing() || status.currentStreamTime <= 1)
+    // Every caller names a jump of the table, or a custom one.
+    ORVELIN_CHECK(jump, return);
+    if (!m_context.request() || !status.playing() || status.currentStreamTime <= 1)
         return;
     const double target = status.currentStreamTime + jump->seconds;
     if (target <= 0 || !(jump->seconds > 0 ? moveForwardTo(target) : moveBackTo(target)))
