@@ -1,10 +1,13 @@
 #include "player/PlayerInput.h"
 
+#include "platform/base/Trace.h"
 #include "player/Bookmarking.h"
 #include "player/PlaybackContext.h"
 #include "player/PlaybackModes.h"
 #include "player/PlayerView.h"
 #include "player/Seeker.h"
+
+#include <algorithm>
 
 namespace orvelin {
 
@@ -129,11 +132,12 @@ void PlayerInput::onTap(QPointF position)
         if (m_context.status.paused())
             bar.setBarVisible(true);
         break;
-    default:
-        for (const JumpInput &jump : kJumpInputs) {
-            if (jump.touchRegion == region)
-                m_seeker.jumpPlayback(jump.kind);
-        }
+    default: {
+        // The regions left at either side are the jumps'.
+        const JumpInput *jump = std::ranges::find(kJumpInputs, region, &JumpInput::touchRegion);
+        ORVELIN_CHECK(jump != std::end(kJumpInputs), break);
+        m_seeker.jumpPlayback(jump->kind);
+    }
     }
     m_context.screens.showTouchInfoScreen();
 }

@@ -1,5 +1,7 @@
 #include "stream/sources/QivSeqCollection.h"
 
+#include "platform/base/Trace.h"
+
 #include <utility>
 
 namespace orvelin {
@@ -15,11 +17,13 @@ void QivSeqCollection::push(Sequence sequence, int queue)
 {
     if (sequence.isHeader()) {
         m_headerSeq = std::move(sequence);
-    } else if (queue >= 0 && queue < std::ssize(m_seqs)) {
-        m_seqs[queue].push_back(std::move(sequence));
-        ++m_seqCount;
-        ++m_totalSeqCount;
+        return;
     }
+    // Each connection pushes to the queue of its own number, and there is one for each.
+    ORVELIN_CHECK(queue >= 0 && queue < std::ssize(m_seqs), return);
+    m_seqs[queue].push_back(std::move(sequence));
+    ++m_seqCount;
+    ++m_totalSeqCount;
 }
 
 std::optional<Sequence> QivSeqCollection::shift()
