@@ -42,7 +42,6 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
     , m_userInfo(core.host.configuration().keys.defaultPin)
     , m_mainDM(core)
     , m_ctrlChannels(core)
-    , m_session(std::make_unique<SessionLifecycle>(*this))
     , m_masterTimer(std::make_unique<MasterTimer>(core, m_playerSettings, player.playbackStatus()))
     , m_localSettings(std::make_unique<LocalSettings>(
           LocalSettings::Parts{.core = core,
@@ -82,6 +81,16 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
           .playback = *m_playback,
           .screens = *m_screens,
           .bookmarkWaiting = [this] { return !m_startup->bookmarkReference().isEmpty(); }}))
+    , m_session(std::make_unique<SessionLifecycle>(
+          SessionLifecycle::Parts{.core = core,
+                                  .service = m_mainDM,
+                                  .player = player,
+                                  .settings = m_playerSettings,
+                                  .user = m_userInfo,
+                                  .layout = *m_layout,
+                                  .localSettings = *m_localSettings,
+                                  .screens = *m_screens,
+                                  .notices = *m_notices}))
     , m_indicators(std::make_unique<OnVideoIndicators>(core, *m_layout, player, m_ctrlChannels,
                                                        m_playerSettings, *m_screens))
     , m_menuContext(std::make_unique<MenuContext>(*this))
@@ -103,7 +112,7 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
 void MirnakMenu::wireCollaborators()
 {
     // What a collaborator decides, the controller passes on to the one that acts on it.
-    const SessionLifecycle *session = m_session.get();
+    SessionLifecycle *session = m_session.get();
     const MasterTimer *timer = m_masterTimer.get();
     const ChannelCoordinator *channels = m_channels.get();
     PlayDispatch *playback = m_playback.get();
@@ -120,7 +129,7 @@ void MirnakMenu::wireCollaborators()
     });
     connect(timer, &MasterTimer::tick, this, &MirnakMenu::masterTimerEvent);
     connect(timer, &MasterTimer::stopPlaybackDue, playback, &PlayDispatch::stopPlayback);
-    connect(timer, &MasterTimer::restartDue, this, [this] { m_session->restartPlayer(false); });
+    connect(timer, &MasterTimer::restartDue, session, [session] { session->restartPlayer(false); });
 
     connect(channels, &ChannelCoordinator::corePlayerLoaded, this,
             &MirnakMenu::corePlayerLoadedEvent);
@@ -148,17 +157,16 @@ void MirnakMenu::wireCollaborators()
     });
     connect(local, &LocalSettings::fontSizeChanged, screens, &Screens::resizeComponents);
 
-    SessionLifecycle *lifecycle = m_session.get();
     StartupFlow *startup = m_startup.get();
-    const auto restart = [lifecycle] { lifecycle->restartPlayer(true); };
-    connect(screens, &Screens::restartWanted, lifecycle, restart);
-    connect(screens, &Screens::logoutWanted, lifecycle, &SessionLifecycle::logoutAndRestartAlert);
+    const auto restart = [session] { session->restartPlayer(true); };
+    connect(screens, &Screens::restartWanted, session, restart);
+    connect(screens, &Screens::logoutWanted, session, &SessionLifecycle::logoutAndRestartAlert);
     connect(screens, &Screens::demoNoticeDue, notices, [notices] { notices->showDemoUserMsg(); });
     connect(screens, &Screens::controlMenuWanted, m_menuContext.get(), &MenuContext::showMain);
     connect(screens, &Screens::captionsRelayoutDue, indicators, &OnVideoIndicators::resizeCCInfo);
 
-    connect(notices, &Notices::restartWanted, lifecycle, restart);
-    connect(notices, &Notices::logoutWanted, lifecycle, &SessionLifecycle::logoutAndRestartAlert);
+    connect(notices, &Notices::restartWanted, session, restart);
+    connect(notices, &Notices::logoutWanted, session, &SessionLifecycle::logoutAndRestartAlert);
     connect(notices, &Notices::noticeClosed, startup, &StartupFlow::continueAfterNotice);
     connect(notices, &Notices::loginWanted, startup, &StartupFlow::showLoginScreen);
     connect(notices, &Notices::demoNoticeShown, startup, &StartupFlow::completeWithoutScreens);

@@ -105,7 +105,6 @@ private:
 
     bool m_playerFullyLoaded = false;
 
-    std::unique_ptr<SessionLifecycle> m_session;
     std::unique_ptr<MasterTimer> m_masterTimer;
     std::unique_ptr<LocalSettings> m_localSettings;
     std::unique_ptr<Layout> m_layout;
@@ -113,6 +112,7 @@ private:
     std::unique_ptr<PlayDispatch> m_playback;
     std::unique_ptr<Screens> m_screens;
     std::unique_ptr<Notices> m_notices;
+    std::unique_ptr<SessionLifecycle> m_session;
     std::unique_ptr<OnVideoIndicators> m_indicators;
     std::unique_ptr<MenuContext> m_menuContext;
     std::unique_ptr<StartupFlow> m_startup;

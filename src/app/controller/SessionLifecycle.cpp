@@ -1,8 +1,8 @@
 #include "app/controller/SessionLifecycle.h"
 
 #include "account/RememberedLogin.h"
+#include "account/UserInfoVO.h"
 #include "app/AppTrace.h"
-#include "app/MirnakMenu.h"
 #include "app/controller/LocalSettings.h"
 #include "app/controller/Notices.h"
 #include "app/controller/Screens.h"
@@ -10,8 +10,10 @@
 #include "app/layouts/Layout.h"
 #include "app/settings/ServiceSettings.h"
 #include "core/AlertTimed.h"
+#include "core/CoreContext.h"
 #include "core/MessageNotification.h"
 #include "core/MiscSettingsStorage.h"
+#include "core/PlayerSettingsVO.h"
 #include "core/funcs/Device.h"
 #include "core/funcs/Wording.h"
 #include "core/native/PlayerUpdater.h"
@@ -32,18 +34,18 @@ constexpr int kServersWithLabels = 1;
 
 } // namespace
 
-SessionLifecycle::SessionLifecycle(MirnakMenu &menu)
-    : m_menu(menu)
-    , m_farewell(menu.core())
+SessionLifecycle::SessionLifecycle(const Parts &parts)
+    : m_parts(parts)
+    , m_farewell(parts.core)
 {
-    MiscSettingsStorage &misc = menu.core().miscSettings;
+    MiscSettingsStorage &misc = parts.core.miscSettings;
     if (misc.userCookie.isEmpty()) {
         misc.userCookie = Random::uniqueId();
         misc.saveItems();
     }
 
-    menu.mainDM().onLoaded(MainDM::OPN_getServerTime, this, &SessionLifecycle::onGetServerTime);
-    menu.mainDM().onLoaded(MainDM::OPN_getServerListForTest, this,
+    parts.service.onLoaded(MainDM::OPN_getServerTime, this, &SessionLifecycle::onGetServerTime);
+    parts.service.onLoaded(MainDM::OPN_getServerListForTest, this,
                            &SessionLifecycle::onGetServerLabels);
     m_farewell.setFaultHandler([this](const NetError &) { m_farewellPending = false; });
     const auto answered = [this] { m_farewellPending = false; };
@@ -54,32 +56,32 @@ SessionLifecycle::SessionLifecycle(MirnakMenu &menu)
 void SessionLifecycle::saveSessioID(const QString &sessionID)
 {
     m_sessionID = sessionID;
-    RememberedLogin(m_menu.core()).storeSessionID(sessionID);
+    RememberedLogin(m_parts.core).storeSessionID(sessionID);
 }
 
 PlayerSettingsVO &SessionLifecycle::playerSettings()
 {
-    return m_menu.playerSettings();
+    return m_parts.settings;
 }
 
 QString SessionLifecycle::sessionUID() const
 {
-    return m_menu.userInfo().sessionUID();
+    return m_parts.user.sessionUID();
 }
 
 QString SessionLifecycle::userCookie() const
 {
-    return m_menu.core().miscSettings.userCookie;
+    return m_parts.core.miscSettings.userCookie;
 }
 
 bool SessionLifecycle::isAdmin() const
 {
-    return m_menu.userInfo().isAdmin();
+    return m_parts.user.isAdmin();
 }
 
 void SessionLifecycle::requestServerLabels()
 {
-    m_menu.mainDM()->getServerListForTest(kServersWithLabels);
+    m_parts.service->getServerListForTest(kServersWithLabels);
 }
 
 void SessionLifecycle::onGetServerLabels(const Value &answer)
@@ -93,24 +95,24 @@ void SessionLifecycle::onGetServerLabels(const Value &answer)
 
 void SessionLifecycle::getServerTime()
 {
-    m_menu.mainDM()->getServerTime();
+    m_parts.service->getServerTime();
 }
 
 void SessionLifecycle::onGetServerTime(const Value &answer)
 {
     if (applyServerTime(playerSettings(), answer))
-        m_menu.player().setServerTimeDelta(playerSettings().timeDiff());
+        m_parts.player.setServerTimeDelta(playerSettings().timeDiff());
 }
 
 void SessionLifecycle::updateConnectionProtocol()
 {
-    m_menu.localSettings().updateConnectionProtocol();
+    m_parts.localSettings.updateConnectionProtocol();
 }
 
 void SessionLifecycle::updateFbPostInfo(int code, const Value &profile, int flag)
 {
     const auto text = [&](const char *key) { return profile[key].toString(); };
-    m_menu.mainDM()->updateFbPostInfo({.fbUserID = text("id"),
+    m_parts.service->updateFbPostInfo({.fbUserID = text("id"),
                                        .firstName = text("first_name"),
                                        .lastName = text("last_name"),
                                        .gender = text("gender"),
@@ -120,19 +122,19 @@ void SessionLifecycle::updateFbPostInfo(int code, const Value &profile, int flag
                                        .link = text("link"),
                                        .flag = flag,
                                        .resultCode = code,
-                                       .userID = m_menu.userInfo().userID});
+                                       .userID = m_parts.user.userID});
 }
 
 void SessionLifecycle::showDemoUserMsg()
 {
-    m_menu.notices().showDemoUserMsg(false);
+    m_parts.notices.showDemoUserMsg(false);
 }
 
 void SessionLifecycle::clearLoginInfo()
 {
-    RememberedLogin(m_menu.core()).forget();
-    m_menu.userInfo().clear();
-    if (ChannelBar *bar = m_menu.layout().channelBar())
+    RememberedLogin(m_parts.core).forget();
+    m_parts.user.clear();
+    if (ChannelBar *bar = m_parts.layout.channelBar())
         bar->onUserChanged();
 }
 
@@ -144,9 +146,9 @@ void SessionLifecycle::logoutAndRestartAlert()
 
 void SessionLifecycle::logoutAndRestart()
 {
-    m_menu.screens().removeUserPanel();
+    m_parts.screens.removeUserPanel();
     clearLoginInfo();
-    if (RememberedLogin(m_menu.core()).isForgotten())
+    if (RememberedLogin(m_parts.core).isForgotten())
         return restartPlayer(true);
 
     const PlayerSettingsVO &settings = playerSettings();
@@ -165,25 +167,25 @@ void SessionLifecycle::restartPlayer(bool withNotice)
         return;
     m_ending = Ending::Restart;
 
-    Host &host = m_menu.core().host;
+    Host &host = m_parts.core.host;
     if (!host.isPage())
         return afterSessionEnd([this, withNotice] { restartDevice(withNotice); });
     // A browser would have the page do this as it unloads.
-    m_menu.player().onCleanUp();
+    m_parts.player.onCleanUp();
     afterSessionEnd([&host] { host.openAddress(UserInfoVO::RESTART_LINK, u"_self"_s); });
 }
 
 void SessionLifecycle::restartDevice(bool withNotice)
 {
-    m_menu.player().onCleanUp();
+    m_parts.player.onCleanUp();
     const auto restart = [this](auto...) {
         if (m_ending == Ending::Restart)
-            GlobalFuncs::restartPlayer(m_menu.core().host);
+            GlobalFuncs::restartPlayer(m_parts.core.host);
     };
     if (!withNotice)
         return Timer::singleShot(LumaroMediaPlayback::kGoodbyeTime, this, restart);
 
-    m_menu.screens().hideSplash();
+    m_parts.screens.hideSplash();
     AlertTimed::show({.duration = kRestartCountdown,
                       .message = qtTrId("app.playerWillRestart"),
                       .title = qtTrId("alert.header.attention"),
@@ -193,7 +195,7 @@ void SessionLifecycle::restartDevice(bool withNotice)
 
 void SessionLifecycle::closePlayer()
 {
-    if (m_menu.core().host.isPage())
+    if (m_parts.core.host.isPage())
         restartPlayer(true);
     else
         terminatePlayer();
@@ -227,10 +229,10 @@ void SessionLifecycle::afterSessionEnd(std::function<void()> next)
 
 void SessionLifecycle::startPlayerUpdater()
 {
-    const CoreContext &core = m_menu.core();
-    m_menu.screens().hideSplash();
+    const CoreContext &core = m_parts.core;
+    m_parts.screens.hideSplash();
     auto *updater = core.stage.popUps().create<PlayerUpdater>(Modality::Modal, core);
-    m_menu.screens().present(updater);
+    m_parts.screens.present(updater);
     // No installer takes over on a desktop, and nothing would be left on screen.
     connect(updater, &PlayerUpdater::downloadFinished, this, [this] {
         connect(AlertDialog::showInfo(qtTrId("menu.updateSaved")), &AlertDialog::closed, this,
@@ -243,7 +245,7 @@ void SessionLifecycle::startPlayerUpdater()
 void SessionLifecycle::failWithConnectionError(QAnyStringView site)
 {
     qCInfo(lcApp) << "A failed answer ends the run with connection error #" << site.toString();
-    m_menu.screens().hideSplash();
+    m_parts.screens.hideSplash();
     connect(AlertDialog::showError(GlobalFuncs::connectionError(site)), &AlertDialog::closed, this,
             &SessionLifecycle::closePlayer);
 }

@@ -8,7 +8,13 @@
 
 namespace orvelin {
 
-class MirnakMenu;
+class Layout;
+class LocalSettings;
+class LumaroMediaPlayback;
+class Notices;
+class Screens;
+class UserInfoVO;
+struct CoreContext;
 
 /// The login's session with the service, and every way in which a run ends: logout, restart, exit
 /// and update. Once a restart or an exit is under way, asking for another does nothing.
@@ -17,8 +23,22 @@ class SessionLifecycle final : public QObject, public SessionControl
     Q_OBJECT
 
 public:
+    /// What it gives orders to.
+    struct Parts
+    {
+        const CoreContext &core;
+        ServiceClient &service;
+        LumaroMediaPlayback &player;
+        PlayerSettingsVO &settings;
+        UserInfoVO &user;
+        Layout &layout;
+        LocalSettings &localSettings;
+        Screens &screens;
+        Notices &notices;
+    };
+
     /// Makes the installation's device cookie if there is none yet.
-    explicit SessionLifecycle(MirnakMenu &menu);
+    explicit SessionLifecycle(const Parts &parts);
 
     /// Empty before a login.
     QString sessionID() const { return m_sessionID; }
@@ -62,7 +82,7 @@ private:
     void afterSessionEnd(std::function<void()> next);
     void restartDevice(bool withNotice);
 
-    MirnakMenu &m_menu;
+    Parts m_parts;
     QString m_sessionID;
     QHash<QString, QString> m_serverLabels;
 
