@@ -24,7 +24,7 @@ set(handed_their_parts
     controller/ChannelCoordinator controller/MasterTimer controller/OnVideoIndicators
     controller/PlayDispatch controller/PlayerScreens
     controller/LocalSettings controller/Notices controller/Screens
-    controller/SessionLifecycle)
+    controller/SessionLifecycle controller/StartupFlow)
 if(FOLDER STREQUAL "app")
     foreach(name IN LISTS handed_their_parts)
         foreach(file ${root}/src/app/${name}.h ${root}/src/app/${name}.cpp)

@@ -94,7 +94,20 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
     , m_indicators(std::make_unique<OnVideoIndicators>(core, *m_layout, player, m_ctrlChannels,
                                                        m_playerSettings, *m_screens))
     , m_menuContext(std::make_unique<MenuContext>(*this))
-    , m_startup(std::make_unique<StartupFlow>(*this))
+    , m_startup(std::make_unique<StartupFlow>(StartupFlow::Parts{.core = core,
+                                                                 .service = m_mainDM,
+                                                                 .player = player,
+                                                                 .settings = m_playerSettings,
+                                                                 .user = m_userInfo,
+                                                                 .ctrlChannels = m_ctrlChannels,
+                                                                 .session = *m_session,
+                                                                 .masterTimer = *m_masterTimer,
+                                                                 .localSettings = *m_localSettings,
+                                                                 .layout = *m_layout,
+                                                                 .channels = *m_channels,
+                                                                 .playback = *m_playback,
+                                                                 .screens = *m_screens,
+                                                                 .notices = *m_notices}))
     , m_playerScreens(
           std::make_unique<PlayerScreens>(PlayerScreens::Parts{.layout = *m_layout,
                                                                .localSettings = *m_localSettings,
@@ -120,6 +133,7 @@ void MirnakMenu::wireCollaborators()
     Notices *notices = m_notices.get();
     const LocalSettings *local = m_localSettings.get();
     OnVideoIndicators *indicators = m_indicators.get();
+    StartupFlow *startup = m_startup.get();
 
     connect(session, &SessionLifecycle::terminationDue, this, &MirnakMenu::terminationDue);
 
@@ -157,7 +171,6 @@ void MirnakMenu::wireCollaborators()
     });
     connect(local, &LocalSettings::fontSizeChanged, screens, &Screens::resizeComponents);
 
-    StartupFlow *startup = m_startup.get();
     const auto restart = [session] { session->restartPlayer(true); };
     connect(screens, &Screens::restartWanted, session, restart);
     connect(screens, &Screens::logoutWanted, session, &SessionLifecycle::logoutAndRestartAlert);
@@ -172,8 +185,10 @@ void MirnakMenu::wireCollaborators()
     connect(notices, &Notices::demoNoticeShown, startup, &StartupFlow::completeWithoutScreens);
 
     connect(m_menuContext.get(), &MenuContext::menuLoaded, this, &MirnakMenu::menuLoadedEvent);
-    connect(m_startup.get(), &StartupFlow::corePlayerLoaded, this,
-            &MirnakMenu::corePlayerLoadedEvent);
+    connect(startup, &StartupFlow::corePlayerLoaded, this, &MirnakMenu::corePlayerLoadedEvent);
+    connect(this, &MirnakMenu::corePlayerLoadedEvent, startup, &StartupFlow::onFirstScreenShown);
+    for (const auto shown : {&MirnakMenu::menuLoadedEvent, &MirnakMenu::channelListLoadedEvent})
+        connect(this, shown, startup, &StartupFlow::onScreenLoaded);
 }
 
 MirnakMenu::~MirnakMenu() = default;
@@ -193,6 +208,11 @@ Guide *MirnakMenu::guide() const
 GuideContext MirnakMenu::guideContext()
 {
     return {m_core, *this, m_playerSettings, m_userInfo, m_ctrlChannels, m_player};
+}
+
+bool MirnakMenu::playerFullyLoaded() const
+{
+    return m_startup->playerFullyLoaded();
 }
 
 bool MirnakMenu::isEpgPanelVisible() const

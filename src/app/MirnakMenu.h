@@ -71,9 +71,8 @@ public:
     /// Whether the guide of the layout in force is on screen.
     bool isEpgPanelVisible() const;
 
-    /// Key commands are ignored while this is false.
-    bool playerFullyLoaded() const { return m_playerFullyLoaded; }
-    void setPlayerFullyLoaded(bool loaded) { m_playerFullyLoaded = loaded; }
+    /// Key commands are ignored while this is false. The start-up decides it.
+    bool playerFullyLoaded() const;
 
     bool processKbEvent(KeyContext context, KeyEvent &event) override;
     bool isPopupVisible() override;
@@ -102,8 +101,6 @@ private:
     UserInfoVO m_userInfo;
     ServiceClient m_mainDM;
     ControlChannels m_ctrlChannels;
-
-    bool m_playerFullyLoaded = false;
 
     std::unique_ptr<MasterTimer> m_masterTimer;
     std::unique_ptr<LocalSettings> m_localSettings;

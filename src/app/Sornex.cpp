@@ -135,12 +135,6 @@ void Sornex::exitApplication()
     Timer::singleShot(kTerminationDelay, this, [this] { GlobalFuncs::terminateSelf(core().host); });
 }
 
-void Sornex::setPlayerFullyLoaded(bool loaded)
-{
-    if (m_jexMenu)
-        m_jexMenu->setPlayerFullyLoaded(loaded);
-}
-
 bool Sornex::eventFilter(QObject *, QEvent *event)
 {
     if (event->type() != QEvent::Close)

@@ -39,7 +39,6 @@ public:
     void restartPlayer() override;
     void terminatePlayer() override;
     void exitApplication() override;
-    void setPlayerFullyLoaded(bool loaded) override;
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -16,9 +16,6 @@ public:
     virtual void terminatePlayer() = 0;
     /// Leaves the program without a word to the service.
     virtual void exitApplication() = 0;
-
-    /// Until this is set the application ignores key commands.
-    virtual void setPlayerFullyLoaded(bool loaded) = 0;
 };
 
 } // namespace orvelin

@@ -9,7 +9,7 @@ CoreServices::CoreServices(Host &host, Stage &stage, ApplicationControl &applica
     , m_miscSettings(host.dataDir())
     , m_loginStore(host)
     , m_cookies(host.scriptBridge(), host.configuration().keys.cookieKey)
-    , m_busy(stage, application)
+    , m_busy(stage)
     , m_videoOverlays(stage, m_agent)
     , m_context{
           .agent = m_agent,

@@ -162,6 +162,18 @@ TEST_F(Startup, SettingsWithoutTheServersTimeCloseThePlayer)
     EXPECT_THAT(desktop.opened, testing::ElementsAre(host->resolve("soon/")));
 }
 
+TEST_F(Startup, AStalledStartupLetsTheKeysThroughOnceItsErrorIsConfirmed)
+{
+    rememberLogin();
+    // Each answer comes within its time-out, but the first splash gives up after 50 seconds.
+    service.gateway.delay(devserver::Gateway::kAny, 12s);
+    launch();
+    ASSERT_TRUE(reach([this] { return popUp<AlertDialog>() != nullptr; }, 60s));
+    EXPECT_FALSE(menu().playerFullyLoaded());
+    EXPECT_TRUE(dismissBox().endsWith(" #71. "));
+    EXPECT_TRUE(menu().playerFullyLoaded());
+}
+
 TEST_F(Startup, ANewPackageAndAMessageComeAroundTheStartupOption)
 {
     rememberLogin();

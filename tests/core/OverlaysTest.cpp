@@ -5,6 +5,7 @@
 #include "core/overlays/JexSplashScreen.h"
 #include "core/widgets/Spinner.h"
 #include "platform/ui/Icons.h"
+#include "support/base/SignalLog.h"
 #include "support/core/CoreTest.h"
 
 #include <QGuiApplication>
@@ -88,12 +89,13 @@ TEST_F(Busy, OverlaysLeaveAfterFiftySecondsAndComplainOnlyIfAsked)
     clock.advance(50s);
     EXPECT_FALSE(PopUpUtils::hasVisiblePopups());
 
+    const SignalLog confirmed(&busy, &BusyOverlays::stallConfirmed);
     busy.showGlobalSplash({.msgOnTimeout = true});
     clock.advance(50s);
     EXPECT_FALSE(QGuiApplication::overrideCursor());
-    EXPECT_FALSE(application.fullyLoaded);
+    EXPECT_EQ(confirmed.count(), 0);
     EXPECT_EQ(dismissBox(), u"Connection error #71. "_s);
-    EXPECT_TRUE(application.fullyLoaded);
+    EXPECT_EQ(confirmed.count(), 1);
 
     busy.showGlobalProgress(40, {}, true);
     EXPECT_EQ(busy.progress()->progress(), 0);

@@ -2,8 +2,8 @@
 
 #include "account/Login.h"
 #include "account/RememberedLogin.h"
+#include "account/UserInfoVO.h"
 #include "app/AppTrace.h"
-#include "app/MirnakMenu.h"
 #include "app/controller/ChannelCoordinator.h"
 #include "app/controller/LocalSettings.h"
 #include "app/controller/MasterTimer.h"
@@ -17,11 +17,15 @@
 #include "app/settings/ServiceSettings.h"
 #include "app/settings/StartupChoices.h"
 #include "app/windows/NewInterfaceDialog.h"
+#include "channels/ControlChannels.h"
 #include "core/AgentTraits.h"
 #include "core/AlertDialog.h"
+#include "core/CoreContext.h"
 #include "core/MessageNotification.h"
 #include "core/MiscSettingsStorage.h"
+#include "core/PlayerSettingsVO.h"
 #include "core/PlayerUrlArguments.h"
+#include "core/ServiceClient.h"
 #include "core/funcs/Device.h"
 #include "core/overlays/BusyOverlays.h"
 #include "guide/Guide.h"
@@ -56,43 +60,50 @@ bool isFirstRun(const SettingsModel &stored)
 
 } // namespace
 
-StartupFlow::StartupFlow(MirnakMenu &menu)
-    : m_menu(menu)
-    , m_bookmarkReference(PlayerUrlArguments(menu.core().host).getArgument("bmr"))
+StartupFlow::StartupFlow(const Parts &parts)
+    : m_parts(parts)
+    , m_bookmarkReference(PlayerUrlArguments(parts.core.host).getArgument("bmr"))
 {
-    ServiceClient &service = menu.mainDM();
+    ServiceClient &service = parts.service;
     service.onLoaded(MainDM::OPN_getAppSettings, this, &StartupFlow::onGetAppSettings);
     service.onLoaded(MainDM::OPN_getLoginInfo2, this, &StartupFlow::onGetLoginInfoByToken);
     service.onLoaded(MainDM::OPN_getPlayerSettings, this, &StartupFlow::onGetPlayerSettings);
 
     // Most of these come again later in the run, when they mean nothing to the start-up.
-    const auto in = [this](Phase phase, void (StartupFlow::*step)()) {
-        return [=, this] {
-            if (m_phase == phase)
-                (this->*step)();
-        };
-    };
-    const Layout *layout = &menu.layout();
+    const Layout *layout = &parts.layout;
     connect(layout, &Layout::channelsInitialized, this,
             in(Phase::Channels, &StartupFlow::onChannelsInitialized));
     connect(layout, &Layout::epgInitialized, this,
             in(Phase::GuideData, &StartupFlow::onEpgInitialized));
     connect(layout, &Layout::screensLoaded, this,
             in(Phase::Screens, &StartupFlow::onCheckForLoading));
-    for (const auto shown : {&MirnakMenu::menuLoadedEvent, &MirnakMenu::channelListLoadedEvent})
-        connect(&menu, shown, this, in(Phase::FirstScreen, &StartupFlow::completeSoon));
-    connect(&menu, &MirnakMenu::corePlayerLoadedEvent, this, [this] {
-        if (!isComplete())
-            onCorePlayerLoaded();
-    });
+    connect(layout, &Layout::readyForKeys, this, &StartupFlow::acceptKeys);
+    connect(&parts.core.busy, &BusyOverlays::stallConfirmed, this, &StartupFlow::acceptKeys);
 }
 
 void StartupFlow::start()
 {
     qCInfo(lcApp) << "Start-up phase:"
                   << "application settings";
-    m_menu.mainDM()->getAppSettings(m_menu.core().agent.number, ownVersion(), playerType(),
-                                    m_menu.playerSettings().languageForcedID);
+    m_parts.service->getAppSettings(m_parts.core.agent.number, ownVersion(), playerType(),
+                                    m_parts.settings.languageForcedID);
+}
+
+void StartupFlow::onFirstScreenShown()
+{
+    if (!isComplete())
+        onCorePlayerLoaded();
+}
+
+void StartupFlow::onScreenLoaded()
+{
+    if (m_phase == Phase::FirstScreen)
+        completeSoon();
+}
+
+void StartupFlow::acceptKeys()
+{
+    m_playerFullyLoaded = true;
 }
 
 // Application settings
@@ -100,14 +111,14 @@ void StartupFlow::start()
 void StartupFlow::onGetAppSettings(const Value &answer)
 {
     if (!answer.isRecord())
-        return m_menu.session().failWithConnectionError("14");
+        return m_parts.session.failWithConnectionError("14");
 
     redirectIfAsked(answer);
-    const CoreContext &core = m_menu.core();
-    PlayerSettingsVO &settings = m_menu.playerSettings();
+    const CoreContext &core = m_parts.core;
+    PlayerSettingsVO &settings = m_parts.settings;
     const bool compliant =
         applyAppSettings(settings, answer, core.agent.number, core.host.isPage());
-    m_menu.player().processPoster(settings.poster1);
+    m_parts.player.processPoster(settings.poster1);
     if (compliant)
         checkForLoginInfo();
     else
@@ -116,22 +127,22 @@ void StartupFlow::onGetAppSettings(const Value &answer)
 
 void StartupFlow::onVersionMismatch()
 {
-    Texts::setLocale(m_menu.core().agent.defaultLocale());
-    m_menu.screens().hideSplash();
-    if (!m_menu.core().host.isPage())
-        return m_menu.session().startPlayerUpdater();
+    Texts::setLocale(m_parts.core.agent.defaultLocale());
+    m_parts.screens.hideSplash();
+    if (!m_parts.core.host.isPage())
+        return m_parts.session.startPlayerUpdater();
 
-    const QString text = u"%1 [%2].\n\n%3"_s.arg(qtTrId("menu.playerVersionMismatch"),
-                                                 m_menu.playerSettings().plrVersion,
-                                                 qtTrId("menu.clearBrowserCache"));
+    const QString text =
+        u"%1 [%2].\n\n%3"_s.arg(qtTrId("menu.playerVersionMismatch"), m_parts.settings.plrVersion,
+                                qtTrId("menu.clearBrowserCache"));
     connect(AlertDialog::showWarning(text), &AlertDialog::closed, this,
-            [this] { m_menu.session().restartPlayer(true); });
+            [this] { m_parts.session.restartPlayer(true); });
 }
 
 void StartupFlow::redirectIfAsked(const Value &answer)
 {
     if (asksForRedirect(answer))
-        m_menu.core().host.openAddress(UserInfoVO::REDIRECT_LINK, u"_self"_s);
+        m_parts.core.host.openAddress(UserInfoVO::REDIRECT_LINK, u"_self"_s);
 }
 
 // Login
@@ -139,47 +150,46 @@ void StartupFlow::redirectIfAsked(const Value &answer)
 void StartupFlow::checkForLoginInfo()
 {
     enter(Phase::Login);
-    const LoginModel login = RememberedLogin(m_menu.core()).load();
+    const LoginModel login = RememberedLogin(m_parts.core).load();
     if (login.token.isEmpty()) {
-        m_menu.userInfo().setAsDemo();
+        m_parts.user.setAsDemo();
         return showLoginScreen();
     }
-    m_menu.mainDM()->getLoginInfo2(
-        {.email = login.email,
-         .loginToken = login.token,
-         .userCookie = m_menu.session().userCookie(),
-         .deviceCaps = GlobalFuncs::getDeviceCaps(m_menu.playerSettings()),
-         .lastSessionID = login.sessionID});
+    m_parts.service->getLoginInfo2({.email = login.email,
+                                    .loginToken = login.token,
+                                    .userCookie = m_parts.session.userCookie(),
+                                    .deviceCaps = GlobalFuncs::getDeviceCaps(m_parts.settings),
+                                    .lastSessionID = login.sessionID});
 }
 
 void StartupFlow::showLoginScreen(bool registration)
 {
-    m_menu.screens().hideSplash();
-    m_menu.playback().stopPlayback();
+    m_parts.screens.hideSplash();
+    m_parts.playback.stopPlayback();
     removeLoginScreen();
 
-    const CoreContext &core = m_menu.core();
-    m_login = core.stage.popUps().create<Login>(Modality::Modal, core, m_menu.playerSettings());
+    const CoreContext &core = m_parts.core;
+    m_login = core.stage.popUps().create<Login>(Modality::Modal, core, m_parts.settings);
     m_login->setShowCloseButton(!registration
-                                && m_menu.userInfo().userMode() > UserInfoVO::USER_MODE_DEMO);
+                                && m_parts.user.userMode() > UserInfoVO::USER_MODE_DEMO);
     m_login->setBookmarkReference(m_bookmarkReference);
 
     connect(m_login, &Login::preLoginSuccess, this, [this] {
-        m_menu.setPlayerFullyLoaded(false);
+        m_playerFullyLoaded = false;
         m_login->hide();
-        m_menu.screens().showSplash();
+        m_parts.screens.showSplash();
     });
     connect(m_login, &Login::loginSuccess, this,
             [this](const DataLoadedEvent &event) { onLoginSuccess(event.result); });
-    connect(m_login, &Login::posterReceived, &m_menu.player(), &LumaroMediaPlayback::processPoster);
+    connect(m_login, &Login::posterReceived, &m_parts.player, &LumaroMediaPlayback::processPoster);
     connect(m_login, &Login::showDemo, this, &StartupFlow::onDemoChosen);
     connect(m_login, &Login::loginClose, this, [this] {
         removeLoginScreen();
-        if (!m_menu.userInfo().isSubscribed())
-            m_menu.notices().showDemoUserMsg();
+        if (!m_parts.user.isSubscribed())
+            m_parts.notices.showDemoUserMsg();
     });
 
-    m_menu.screens().present(m_login);
+    m_parts.screens.present(m_login);
     if (registration)
         m_login->showRegScreen();
 }
@@ -192,21 +202,21 @@ Login *StartupFlow::loginWindow() const
 void StartupFlow::onLoginSuccess(const Value &answer)
 {
     enter(Phase::Login);
-    m_menu.userInfo().copy(m_login->userInfo());
+    m_parts.user.copy(m_login->userInfo());
     removeLoginScreen();
-    m_menu.screens().showSplash();
-    m_menu.playback().stopPlayback();
+    m_parts.screens.showSplash();
+    m_parts.playback.stopPlayback();
     Timer::singleShot(kAfterWindowLogin, this, [this, answer] { onGetLoginInfoByToken(answer); });
 }
 
 void StartupFlow::onDemoChosen()
 {
-    m_menu.playback().stopPlayback();
+    m_parts.playback.stopPlayback();
     removeLoginScreen();
-    if (m_menu.userInfo().isDemo())
-        return m_menu.notices().showDemoUserMsg();
-    m_menu.userInfo().setAsDemo();
-    if (ChannelBar *bar = m_menu.layout().channelBar())
+    if (m_parts.user.isDemo())
+        return m_parts.notices.showDemoUserMsg();
+    m_parts.user.setAsDemo();
+    if (ChannelBar *bar = m_parts.layout.channelBar())
         bar->onUserChanged();
 }
 
@@ -215,33 +225,33 @@ void StartupFlow::removeLoginScreen()
     if (Login *login = std::exchange(m_login, nullptr)) {
         login->disconnect(this);
         login->dispose();
-        m_menu.core().stage.popUps().remove(login);
+        m_parts.core.stage.popUps().remove(login);
     }
 }
 
 void StartupFlow::onGetLoginInfoByToken(const Value &answer)
 {
     if (answer.isNull())
-        return m_menu.session().logoutAndRestart();
+        return m_parts.session.logoutAndRestart();
     // Not the service's verdict on the account, which must not cost the remembered login.
     if (UserInfoVO::isMalformedLoginAnswer(answer))
-        return m_menu.session().failWithConnectionError("14");
+        return m_parts.session.failWithConnectionError("14");
     if (!answer["IS_ENABLED"].looselyEquals(1))
         return explainDisabledAccount(answer);
 
-    m_menu.userInfo().setValues(answer);
-    m_menu.session().saveSessioID(answer["SESSION_ID"].toString());
-    m_menu.playerSettings().languageForcedID =
-        forcedLanguageOf(PlayerUrlArguments(m_menu.core().host).getArgument("lang"));
-    m_menu.localSettings().loadLocalSettings();
+    m_parts.user.setValues(answer);
+    m_parts.session.saveSessioID(answer["SESSION_ID"].toString());
+    m_parts.settings.languageForcedID =
+        forcedLanguageOf(PlayerUrlArguments(m_parts.core.host).getArgument("lang"));
+    m_parts.localSettings.loadLocalSettings();
 
-    if (!m_menu.userInfo().isSubscribed()) {
+    if (!m_parts.user.isSubscribed()) {
         onCorePlayerLoaded();
         playerLoadingCompleted();
-        m_menu.notices().showMessage({});
-    } else if (isFirstRun(m_menu.localSettings().stored())) {
+        m_parts.notices.showMessage({});
+    } else if (isFirstRun(m_parts.localSettings.stored())) {
         enter(Phase::InterfaceChoice);
-        m_menu.screens().hideSplash();
+        m_parts.screens.hideSplash();
         after(kStepPause, &StartupFlow::showNewInterfaceScreen);
     } else {
         getPlayerSettings();
@@ -250,19 +260,19 @@ void StartupFlow::onGetLoginInfoByToken(const Value &answer)
 
 void StartupFlow::explainDisabledAccount(const Value &answer)
 {
-    m_menu.session().clearLoginInfo();
-    m_menu.screens().hideSplash();
+    m_parts.session.clearLoginInfo();
+    m_parts.screens.hideSplash();
     const bool unconfirmed = !answer["CONFIRM_CODE"].toString().isEmpty();
     const QString reason =
         unconfirmed ? qtTrId("settings.notActivated") : qtTrId("settings.deactivated");
     const AlertDialog *box =
-        AlertDialog::showInfo(reason + u' ' + m_menu.playerSettings().agentSupportEmail);
+        AlertDialog::showInfo(reason + u' ' + m_parts.settings.agentSupportEmail);
     connect(box, &AlertDialog::closed, this, [this, unconfirmed] {
         // Without the login window nothing at all would be left on screen.
         if (unconfirmed)
             checkForLoginInfo();
         else
-            m_menu.session().logoutAndRestart();
+            m_parts.session.logoutAndRestart();
     });
 }
 
@@ -270,34 +280,34 @@ void StartupFlow::explainDisabledAccount(const Value &answer)
 
 void StartupFlow::showNewInterfaceScreen()
 {
-    SettingsModel &user = m_menu.localSettings().user();
+    SettingsModel &user = m_parts.localSettings.user();
     if (user.colorTheme == VALUE_NOT_SET)
         user.colorTheme = COLOR_THEME_DARK;
 
-    auto *dialog = m_menu.core().stage.popUps().create<NewInterfaceDialog>(Modality::Modal);
+    auto *dialog = m_parts.core.stage.popUps().create<NewInterfaceDialog>(Modality::Modal);
     connect(dialog, &NewInterfaceDialog::closeDialog, this, [this](const auto &choice) {
         closeNewInterfaceDialog(choice);
-        m_menu.screens().showSplash();
+        m_parts.screens.showSplash();
         getPlayerSettings();
     });
     connect(dialog, &NewInterfaceDialog::restartPlayer, this, [this](const auto &choice) {
         closeNewInterfaceDialog(choice);
-        m_menu.session().restartPlayer(true);
+        m_parts.session.restartPlayer(true);
     });
-    m_menu.screens().present(dialog);
-    dialog->setParams(m_menu.getGUIStyle(),
+    m_parts.screens.present(dialog);
+    dialog->setParams(m_parts.settings.GUIStyle,
                       user.mobileMode2 == 1 ? GUI_STYLE_STB_TOUCH : user.GUIStyle, user.colorTheme);
 }
 
 void StartupFlow::closeNewInterfaceDialog(const NewInterfaceDialogCloseEvent &choice)
 {
-    SettingsModel &user = m_menu.localSettings().user();
+    SettingsModel &user = m_parts.localSettings.user();
     const bool touch = choice.GUIStyle == GUI_STYLE_STB_TOUCH;
     user.GUIStyle = touch ? GUI_STYLE_STB : choice.GUIStyle;
     user.mobileMode2 = touch ? 1 : 0;
     user.colorTheme = choice.colorTheme;
-    m_menu.localSettings().save();
-    m_menu.screens().resizeComponents();
+    m_parts.localSettings.save();
+    m_parts.screens.resizeComponents();
 }
 
 // Player settings, channels and guide
@@ -305,18 +315,18 @@ void StartupFlow::closeNewInterfaceDialog(const NewInterfaceDialogCloseEvent &ch
 void StartupFlow::getPlayerSettings()
 {
     enter(Phase::PlayerSettings);
-    const SessionLifecycle &session = m_menu.session();
+    const SessionLifecycle &session = m_parts.session;
     if (session.sessionID().trimmed().isEmpty())
         return after(kPollInterval, &StartupFlow::getPlayerSettings);
 
-    const PlayerUrlArguments arguments(m_menu.core().host);
-    PlayerSettingsVO &settings = m_menu.playerSettings();
+    const PlayerUrlArguments arguments(m_parts.core.host);
+    PlayerSettingsVO &settings = m_parts.settings;
     settings.agentCode = arguments.getArgument("agc");
     m_getPlayerSettingsTime = Clock::uptime();
-    m_menu.mainDM()->getPlayerSettings({.bypassKey = arguments.getArgument("bypasskey"),
+    m_parts.service->getPlayerSettings({.bypassKey = arguments.getArgument("bypasskey"),
                                         .userCookie = session.userCookie(),
                                         .sessionID = session.sessionID(),
-                                        .agent = m_menu.core().agent.number,
+                                        .agent = m_parts.core.agent.number,
                                         .version = ownVersion(),
                                         .playerType = playerType(),
                                         .forcedLanguage = settings.languageForcedID});
@@ -325,18 +335,17 @@ void StartupFlow::getPlayerSettings()
 void StartupFlow::onGetPlayerSettings(const Value &answer)
 {
     redirectIfAsked(answer);
-    if (!applyPlayerSettings(m_menu.playerSettings(), answer,
-                             Clock::uptime() - m_getPlayerSettingsTime))
-        return m_menu.session().failWithConnectionError("14");
+    if (!applyPlayerSettings(m_parts.settings, answer, Clock::uptime() - m_getPlayerSettingsTime))
+        return m_parts.session.failWithConnectionError("14");
     enter(Phase::Channels);
-    m_menu.layout().loadChannels();
+    m_parts.layout.loadChannels();
 }
 
 void StartupFlow::onChannelsInitialized()
 {
-    const UserInfoVO &user = m_menu.userInfo();
-    const ControlChannels &channels = m_menu.ctrlChannels();
-    MiscSettingsStorage &misc = m_menu.core().miscSettings;
+    const UserInfoVO &user = m_parts.user;
+    const ControlChannels &channels = m_parts.ctrlChannels;
+    MiscSettingsStorage &misc = m_parts.core.miscSettings;
 
     int startChannelID = channels.demoChannelID();
     if (user.isRegistered() || user.isSubscribed()) {
@@ -348,49 +357,49 @@ void StartupFlow::onChannelsInitialized()
         misc.saveItems();
     }
     enter(Phase::GuideData);
-    m_menu.layout().showStartChannel(startChannelID);
+    m_parts.layout.showStartChannel(startChannelID);
 }
 
 void StartupFlow::onEpgInitialized()
 {
     enter(Phase::Screens);
-    m_menu.screens().hideSplash();
-    m_menu.screens().showSplash();
-    m_menu.localSettings().loadLocalSettings();
-    if (GuidePanel *panel = m_menu.layout().guidePanel())
+    m_parts.screens.hideSplash();
+    m_parts.screens.showSplash();
+    m_parts.localSettings.loadLocalSettings();
+    if (GuidePanel *panel = m_parts.layout.guidePanel())
         panel->onGuideInitialized();
-    m_menu.localSettings().setMediaPlaybackPars();
-    m_menu.masterTimer().start();
+    m_parts.localSettings.setMediaPlaybackPars();
+    m_parts.masterTimer.start();
 }
 
 // The first screen
 
 void StartupFlow::onCheckForLoading()
 {
-    const UserInfoVO &user = m_menu.userInfo();
+    const UserInfoVO &user = m_parts.user;
     if (user.isDemo())
         return Timer::singleShot(kBeforeDemoLogin, this, [this] { showLoginScreen(); });
-    if (!user.isSubscribed() && !m_menu.notices().hasShownDemoNotice())
-        return Timer::singleShot(kStepPause, this, [this] { m_menu.notices().showDemoUserMsg(); });
-    if (!m_menu.layout().isLoaded())
+    if (!user.isSubscribed() && !m_parts.notices.hasShownDemoNotice())
+        return Timer::singleShot(kStepPause, this, [this] { m_parts.notices.showDemoUserMsg(); });
+    if (!m_parts.layout.isLoaded())
         return after(kPollInterval, &StartupFlow::onCheckForLoading);
 
     enter(Phase::FirstScreen);
-    m_menu.session().requestServerLabels();
+    m_parts.session.requestServerLabels();
     if (!user.isSubscribed())
-        return m_menu.screens().hideSplash();
+        return m_parts.screens.hideSplash();
     if (!m_bookmarkReference.isEmpty() || m_autoContinueLastItem)
         return after(kStepPause, &StartupFlow::playOnStartup);
-    if (m_menu.playerSettings().newPlayerAvailable)
+    if (m_parts.settings.newPlayerAvailable)
         return newPlayerAvailableAlert();
 
-    const int option = m_menu.localSettings().user().startupOption;
-    const bool hasMenu = m_menu.playerSettings().flashVersionNum_() > kLastWebOnlyRuntime;
+    const int option = m_parts.localSettings.user().startupOption;
+    const bool hasMenu = m_parts.settings.flashVersionNum_() > kLastWebOnlyRuntime;
     if (option == STARTUP_SHOW_CHANNELS) {
-        m_menu.channels().setChannelListModalTransparency();
-        m_menu.showChannelList();
+        m_parts.channels.setChannelListModalTransparency();
+        m_parts.channels.toggleChannelListScreen();
     } else if (option == STARTUP_SHOW_MENU && hasMenu) {
-        m_menu.showControlMenu();
+        m_parts.screens.showControlMenu();
     } else {
         emit corePlayerLoaded();
         completeSoon();
@@ -399,12 +408,12 @@ void StartupFlow::onCheckForLoading()
 
 void StartupFlow::newPlayerAvailableAlert()
 {
-    PlayerSettingsVO &settings = m_menu.playerSettings();
-    m_menu.screens().hideSplash();
+    PlayerSettingsVO &settings = m_parts.settings;
+    m_parts.screens.hideSplash();
     settings.newPlayerAvailable = false;
     if (!settings.newPlayerInstall) {
-        return m_menu.notices().showPlayerMessage(settings.newPlayerMessage,
-                                                  [this] { continueLoadingPlayer(); });
+        return m_parts.notices.showPlayerMessage(settings.newPlayerMessage,
+                                                 [this] { continueLoadingPlayer(); });
     }
 
     const auto *question =
@@ -412,10 +421,10 @@ void StartupFlow::newPlayerAvailableAlert()
     connect(question, &MessageNotification::noClickEvent, this,
             &StartupFlow::continueLoadingPlayer);
     connect(question, &MessageNotification::yesClickEvent, this, [this] {
-        if (m_menu.core().host.isPage())
+        if (m_parts.core.host.isPage())
             continueLoadingPlayer();
         else
-            m_menu.session().startPlayerUpdater();
+            m_parts.session.startPlayerUpdater();
     });
     if (settings.newPlayerMessageDefaultButton != 0)
         Focus::set(question->btnNo());
@@ -423,7 +432,7 @@ void StartupFlow::newPlayerAvailableAlert()
 
 void StartupFlow::continueLoadingPlayer()
 {
-    m_menu.screens().showSplash();
+    m_parts.screens.showSplash();
     onCheckForLoading();
 }
 
@@ -431,7 +440,7 @@ void StartupFlow::playOnStartup()
 {
     const QString bookmark = std::exchange(m_bookmarkReference, {});
     const bool resumes = std::exchange(m_autoContinueLastItem, false);
-    if (Guide *guide = m_menu.guide(); guide && !bookmark.isEmpty())
+    if (Guide *guide = m_parts.layout.guide(); guide && !bookmark.isEmpty())
         guide->playBookmarkByGUID(bookmark);
     else if (guide && resumes)
         guide->playLastUnfinishedItem();
@@ -441,10 +450,10 @@ void StartupFlow::playOnStartup()
 
 void StartupFlow::continueAfterNotice()
 {
-    m_menu.screens().setFocus();
+    m_parts.screens.setFocus();
     if (!m_bookmarkReference.isEmpty())
         playOnStartup();
-    else if (m_menu.localSettings().defaults())
+    else if (m_parts.localSettings.defaults())
         openStartupScreen();
     else
         getPlayerSettings();
@@ -452,12 +461,12 @@ void StartupFlow::continueAfterNotice()
 
 void StartupFlow::openStartupScreen()
 {
-    const int option = m_menu.localSettings().user().startupOption;
+    const int option = m_parts.localSettings.user().startupOption;
     if (option == STARTUP_SHOW_CHANNELS)
-        m_menu.showChannelList();
+        m_parts.channels.toggleChannelListScreen();
     else if (option == STARTUP_SHOW_MENU)
-        m_menu.showControlMenu();
-    else if (ChannelBar *bar = m_menu.layout().channelBar())
+        m_parts.screens.showControlMenu();
+    else if (ChannelBar *bar = m_parts.layout.channelBar())
         bar->showChannelPanel();
 }
 
@@ -469,7 +478,7 @@ void StartupFlow::completeWithoutScreens(Timer::Duration delay)
 
 void StartupFlow::onCorePlayerLoaded()
 {
-    m_menu.layout().onCorePlayerLoaded();
+    m_parts.layout.onCorePlayerLoaded();
 }
 
 void StartupFlow::enter(Phase phase)
@@ -490,18 +499,26 @@ void StartupFlow::completeSoon()
 
 void StartupFlow::playerLoadingCompleted()
 {
-    const QString message = m_menu.userInfo().playerMessage();
+    const QString message = m_parts.user.playerMessage();
     const bool wasComplete = isComplete();
     enter(Phase::Complete);
     if (!wasComplete && !message.isEmpty()) {
         Timer::singleShot(kBeforePlayerMessage, this, [this, message] {
-            m_menu.notices().showPlayerMessage(message,
-                                               [this] { m_menu.screens().resizeComponents(); });
+            m_parts.notices.showPlayerMessage(message,
+                                              [this] { m_parts.screens.resizeComponents(); });
         });
     }
-    m_menu.setPlayerFullyLoaded(true);
-    m_menu.screens().hideSplash();
-    m_menu.isPopupVisible();
+    m_playerFullyLoaded = true;
+    m_parts.screens.hideSplash();
+    m_parts.screens.isPopupVisible();
+}
+
+std::function<void()> StartupFlow::in(Phase phase, void (StartupFlow::*step)())
+{
+    return [=, this] {
+        if (m_phase == phase)
+            (this->*step)();
+    };
 }
 
 void StartupFlow::after(Timer::Duration delay, void (StartupFlow::*step)())
@@ -511,13 +528,13 @@ void StartupFlow::after(Timer::Duration delay, void (StartupFlow::*step)())
 
 QString StartupFlow::ownVersion() const
 {
-    return m_menu.core().host.isPage() ? PlayerSettingsVO::playerVersion
-                                       : PlayerSettingsVO::apkPlayerVersion;
+    return m_parts.core.host.isPage() ? PlayerSettingsVO::playerVersion
+                                      : PlayerSettingsVO::apkPlayerVersion;
 }
 
 int StartupFlow::playerType() const
 {
-    return m_menu.core().host.isPage() ? PLAYER_TYPE_FLASH : PLAYER_TYPE_ANDROID;
+    return m_parts.core.host.isPage() ? PLAYER_TYPE_FLASH : PLAYER_TYPE_ANDROID;
 }
 
 } // namespace orvelin

@@ -5,10 +5,25 @@
 
 #include <QPointer>
 
+#include <functional>
+
 namespace orvelin {
 
+class ChannelCoordinator;
+class ControlChannels;
+class Layout;
+class LocalSettings;
 class Login;
-class MirnakMenu;
+class LumaroMediaPlayback;
+class MasterTimer;
+class Notices;
+class PlayDispatch;
+class PlayerSettingsVO;
+class Screens;
+class ServiceClient;
+class SessionLifecycle;
+class UserInfoVO;
+struct CoreContext;
 struct NewInterfaceDialogCloseEvent;
 
 /// Takes a run from its first request to the moment when key commands are accepted. Each phase
@@ -35,11 +50,42 @@ public:
         Complete,
     };
 
-    explicit StartupFlow(MirnakMenu &menu);
+    /// What it gives orders to; all of them are made before it.
+    struct Parts
+    {
+        const CoreContext &core;
+        ServiceClient &service;
+        LumaroMediaPlayback &player;
+        PlayerSettingsVO &settings;
+        UserInfoVO &user;
+        const ControlChannels &ctrlChannels;
+        SessionLifecycle &session;
+        MasterTimer &masterTimer;
+        LocalSettings &localSettings;
+        Layout &layout;
+        ChannelCoordinator &channels;
+        PlayDispatch &playback;
+        Screens &screens;
+        Notices &notices;
+    };
+
+    explicit StartupFlow(const Parts &parts);
 
     void start();
     Phase phase() const { return m_phase; }
     bool isComplete() const { return m_phase == Phase::Complete; }
+
+    /// Key commands are ignored while this is false: until the start-up completes, and again
+    /// while a login in the login window loads the player anew. Before that, a layout that ends
+    /// the loading itself, or a user who has been told that the start-up stalled, lets them
+    /// through.
+    bool playerFullyLoaded() const { return m_playerFullyLoaded; }
+
+    /// A first screen has come up: the layout is told, unless the start-up is over.
+    void onFirstScreenShown();
+    /// The main menu or the channel list has been up for a moment. In the last phase that
+    /// completes the start-up.
+    void onScreenLoaded();
 
     /// The bookmark that the page has asked for and that has not been played yet.
     QString bookmarkReference() const { return m_bookmarkReference; }
@@ -89,13 +135,17 @@ private:
     void onCorePlayerLoaded();
     void completeSoon();
     void playerLoadingCompleted();
+    void acceptKeys();
 
+    /// The step, but only while the start-up is in that phase.
+    std::function<void()> in(Phase phase, void (StartupFlow::*step)());
     void after(Timer::Duration delay, void (StartupFlow::*step)());
     QString ownVersion() const;
     int playerType() const;
 
-    MirnakMenu &m_menu;
+    Parts m_parts;
     Phase m_phase = Phase::AppSettings;
+    bool m_playerFullyLoaded = false;
     QPointer<Login> m_login;
     Clock::Duration m_getPlayerSettingsTime{0};
     QString m_bookmarkReference;

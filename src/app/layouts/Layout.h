@@ -95,6 +95,8 @@ signals:
     void channelsInitialized();
     void epgInitialized();
     void screensLoaded();
+    /// The layout has ended the loading itself: key commands are to be accepted from now on.
+    void readyForKeys();
 
 protected:
     explicit Layout(MirnakMenu &menu)

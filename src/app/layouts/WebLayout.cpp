@@ -151,7 +151,7 @@ void WebLayout::onEpgPanelVisible()
     player.refreshControlBar();
 
     if (m_menu.playerSettings().flashVersionNum_() <= kLastWebOnlyRuntime) {
-        m_menu.setPlayerFullyLoaded(true);
+        emit readyForKeys();
         m_menu.screens().hideSplash();
         m_menu.isPopupVisible();
     }

@@ -1,7 +1,6 @@
 #include "core/overlays/BusyOverlays.h"
 
 #include "core/AlertDialog.h"
-#include "core/ApplicationControl.h"
 #include "core/funcs/Wording.h"
 #include "core/overlays/JexSplashProgress.h"
 #include "core/overlays/JexSplashScreen.h"
@@ -28,7 +27,7 @@ BusyOverlays::Busy::Busy(PopUpStack &popUps)
     : slot(popUps, kLifetime)
 {}
 
-BusyOverlays::BusyOverlays(Stage &stage, ApplicationControl &application)
+BusyOverlays::BusyOverlays(Stage &stage)
     : m_stage(stage)
     , m_splash(stage.popUps())
     , m_progress(stage.popUps())
@@ -36,12 +35,11 @@ BusyOverlays::BusyOverlays(Stage &stage, ApplicationControl &application)
     for (Busy *busy : {&m_splash, &m_progress})
         connect(&busy->slot, &OverlaySlot::emptied, this, [this, busy] { restoreCursor(*busy); });
 
-    connect(&m_splash.slot, &OverlaySlot::timedOut, this, [this, &application] {
+    connect(&m_splash.slot, &OverlaySlot::timedOut, this, [this] {
         if (!m_splash.showMessageOnTimeout)
             return;
-        // Start-up has stalled; let the user reach the key commands all the same.
         connect(AlertDialog::showError(GlobalFuncs::connectionError("71. ")), &AlertDialog::closed,
-                this, [&application] { application.setPlayerFullyLoaded(true); });
+                this, &BusyOverlays::stallConfirmed);
     });
     connect(&m_progress.slot, &OverlaySlot::timedOut, this, [this] {
         if (m_progress.showMessageOnTimeout)

@@ -8,7 +8,6 @@
 
 namespace orvelin {
 
-class ApplicationControl;
 class JexCanvas;
 class JexSplashProgress;
 class JexSplashScreen;
@@ -39,7 +38,7 @@ class BusyOverlays final : public QObject
     Q_OBJECT
 
 public:
-    BusyOverlays(Stage &stage, ApplicationControl &application);
+    explicit BusyOverlays(Stage &stage);
     ~BusyOverlays() override;
 
     /// With a message this replaces a splash that is shown; without one it only raises it.
@@ -56,6 +55,11 @@ public:
     /// Null when not shown.
     JexSplashScreen *splash() const;
     JexSplashProgress *progress() const;
+
+signals:
+    /// A splash that was to complain on its time-out has done so, and the user has closed the
+    /// message: whatever waited behind the splash is to let the user on all the same.
+    void stallConfirmed();
 
 private:
     struct Busy

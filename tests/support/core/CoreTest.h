@@ -20,13 +20,11 @@ struct FakeApplication final : ApplicationControl
     void restartPlayer() override { ++restarts; }
     void terminatePlayer() override { ++terminations; }
     void exitApplication() override { ++exits; }
-    void setPlayerFullyLoaded(bool loaded) override { fullyLoaded = loaded; }
 
     bool mainController = true;
     int restarts = 0;
     int terminations = 0;
     int exits = 0;
-    bool fullyLoaded = false;
 };
 
 struct Launch
