@@ -71,6 +71,12 @@ int ControlChannels::getChannelSdMode(int channelID) const
     return GlobalConsts::SD_MODE_SDHD_NDX;
 }
 
+int ControlChannels::selectedChannelID() const
+{
+    const ChannelButton *selected = selectedChannelButton();
+    return selected ? selected->channelID : -1;
+}
+
 bool ControlChannels::isSelectedChannelActive() const
 {
     return selectedChannelButton() && selectedChannelButton()->isActive;

@@ -61,6 +61,8 @@ public:
     /// Null when there is none. Do not keep it: any change of the model may move it.
     const ChannelButton *selectedChannelButton() const { return m_selection.channel(); }
     int selectedChannelButtonIndex() const { return m_selection.index(); }
+    /// -1 when there is none.
+    int selectedChannelID() const;
     void setSelectedChannelButton(const ChannelButton &button) { m_selection.select(button); }
     void clearSelection() { m_selection.clear(); }
     bool isSelectedChannelActive() const;

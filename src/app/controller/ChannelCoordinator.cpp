@@ -189,8 +189,7 @@ void ChannelCoordinator::onClickChannelLiveTimer()
 
 int ChannelCoordinator::getSelectedChannelID() const
 {
-    const ChannelButton *selected = m_parts.channels.selectedChannelButton();
-    return selected ? selected->channelID : -1;
+    return m_parts.channels.selectedChannelID();
 }
 
 bool ChannelCoordinator::isChannelActive_(int channelID) const
