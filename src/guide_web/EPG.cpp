@@ -100,7 +100,6 @@ EPG::EPG(const GuideContext &context)
 
     connect(&m_parts->infoBar(), &InfoBar::timeShiftClicked, this, [this] {
         setEpgTimeDeltaOn(!epgTimeDeltaOn());
-        m_parts->panel.guide.playerSettings.epgTimeDeltaOn_ = epgTimeDeltaOn();
         emit epgDeltaChangeEvent(epgTimeDeltaOn());
     });
     connect(&m_parts->panel.data, &ControlEPG::dataFaultEvent, this,

@@ -217,6 +217,7 @@ TEST_F(WebLayoutTest, AReorderIsSavedAndTheTimeShiftIsRemembered)
     click(
         visible<ClickableLabel>([](auto *label) { return Style::name(label) == "epgTimeLabel"; }));
     EXPECT_EQ(storedSettings().epgTimeDeltaOn, !shifted);
+    EXPECT_EQ(menu().playerSettings().epgTimeDeltaOn_, !shifted);
 
     command({Key::K});
     ASSERT_TRUE(await<ChannelList>());

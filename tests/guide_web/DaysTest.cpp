@@ -192,7 +192,8 @@ TEST_F(Days, TheTimeShiftMovesTheClockAndTheRows)
 
     click(&shown<ClickableLabel>("epgTimeLabel"));
     EXPECT_EQ(switched.entries(), QList{true});
-    EXPECT_TRUE(rig->settings.epgTimeDeltaOn_);
+    EXPECT_TRUE(epg->epgTimeDeltaOn());
+    EXPECT_FALSE(rig->settings.epgTimeDeltaOn_) << "the settings' owner puts it in force";
     EXPECT_EQ(shown<Label>("epgTimeLabel").text(), qtTrId("settings.notSet"));
     EXPECT_TRUE(shown<Label>("epgClock").text().startsWith("10:00"_L1));
     EXPECT_EQ(time->text(row), row.start.addSecs(-7200).toString(u"HH:mm"));

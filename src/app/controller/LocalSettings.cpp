@@ -51,6 +51,12 @@ void LocalSettings::setShowBufferInfo(bool shown)
     store(&SettingsModel::showBufferInfo, shown);
 }
 
+void LocalSettings::setEpgTimeDeltaOn(bool on)
+{
+    m_parts.settings.epgTimeDeltaOn_ = on;
+    store(&SettingsModel::epgTimeDeltaOn, on);
+}
+
 void LocalSettings::loadLocalSettings()
 {
     const CoreContext &core = m_parts.core;

@@ -53,6 +53,8 @@ public:
     }
     /// Puts the buffer information in force and stores it.
     void setShowBufferInfo(bool shown);
+    /// Puts the guide's time shift in force and stores it.
+    void setEpgTimeDeltaOn(bool on);
     /// Stores the transport that the automatic search has found.
     void updateConnectionProtocol();
 

@@ -115,9 +115,8 @@ void WebLayout::initEPG()
     connect(panel, &EPG::closeEpgPanel, this, &WebLayout::onCloseEpgPanel);
     connect(panel, &EPG::epgRefocusEvent, this, &WebLayout::onEpgRefocus);
     connect(panel, &EPG::epgFontSizeChange, &m_menu.screens(), &Screens::resizeComponents);
-    connect(panel, &EPG::epgDeltaChangeEvent, this, [this](bool deltaOn) {
-        m_menu.localSettings().store(&SettingsModel::epgTimeDeltaOn, deltaOn);
-    });
+    connect(panel, &EPG::epgDeltaChangeEvent, &m_menu.localSettings(),
+            &LocalSettings::setEpgTimeDeltaOn);
 
     m_epgPanel->setParams();
     m_epgPanel->setEnabled(false);
