@@ -24,10 +24,16 @@ set(handed_their_parts
     controller/ChannelCoordinator controller/MasterTimer controller/OnVideoIndicators
     controller/PlayDispatch controller/PlayerScreens
     controller/LocalSettings controller/Notices controller/Screens
-    controller/SessionLifecycle controller/StartupFlow)
+    controller/SessionLifecycle controller/StartupFlow
+    layouts/Layout layouts/SetTopBoxLayout layouts/WebLayout)
 if(FOLDER STREQUAL "app")
     foreach(name IN LISTS handed_their_parts)
-        foreach(file ${root}/src/app/${name}.h ${root}/src/app/${name}.cpp)
+        # A page of a class may live in a source of its own, without a header.
+        file(GLOB sources ${root}/src/app/${name}.h ${root}/src/app/${name}.cpp)
+        if(NOT sources)
+            message(SEND_ERROR "src/app/${name}: error: no such collaborator to check")
+        endif()
+        foreach(file IN LISTS sources)
             file(STRINGS ${file} broker REGEX "^# *include *\"app/MirnakMenu\\.h\"")
             if(broker)
                 message(SEND_ERROR "${file}: error: it is handed what it commands, not the controller")

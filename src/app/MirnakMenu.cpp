@@ -22,11 +22,11 @@
 namespace orvelin {
 namespace {
 
-std::unique_ptr<Layout> makeLayout(MirnakMenu &menu, int GUIStyle)
+std::unique_ptr<Layout> makeLayout(MirnakMenu &menu, const Layout::Parts &parts, int GUIStyle)
 {
     if (GUIStyle == GlobalConsts::GUI_STYLE_WEB)
-        return std::make_unique<WebLayout>(menu);
-    auto layout = std::make_unique<SetTopBoxLayout>(menu);
+        return std::make_unique<WebLayout>(parts);
+    auto layout = std::make_unique<SetTopBoxLayout>(parts);
     QObject::connect(layout.get(), &SetTopBoxLayout::corePlayerLoaded, &menu,
                      &MirnakMenu::corePlayerLoadedEvent);
     return layout;
@@ -50,7 +50,7 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
                                .user = m_userInfo,
                                .channels = m_ctrlChannels,
                                .startupComplete = [this] { return m_startup->isComplete(); }}))
-    , m_layout(makeLayout(*this, GUIStyle))
+    , m_layout(makeLayout(*this, {guideContext(), *m_localSettings}, GUIStyle))
     , m_channels(std::make_unique<ChannelCoordinator>(
           ChannelCoordinator::Parts{.core = core,
                                     .layout = *m_layout,
@@ -127,7 +127,7 @@ void MirnakMenu::wireCollaborators()
     // What a collaborator decides, the controller passes on to the one that acts on it.
     SessionLifecycle *session = m_session.get();
     const MasterTimer *timer = m_masterTimer.get();
-    const ChannelCoordinator *channels = m_channels.get();
+    ChannelCoordinator *channels = m_channels.get();
     PlayDispatch *playback = m_playback.get();
     Screens *screens = m_screens.get();
     Notices *notices = m_notices.get();
@@ -183,6 +183,27 @@ void MirnakMenu::wireCollaborators()
     connect(notices, &Notices::noticeClosed, startup, &StartupFlow::continueAfterNotice);
     connect(notices, &Notices::loginWanted, startup, &StartupFlow::showLoginScreen);
     connect(notices, &Notices::demoNoticeShown, startup, &StartupFlow::completeWithoutScreens);
+
+    const Layout *layout = m_layout.get();
+    connect(layout, &Layout::playItem, playback, &PlayDispatch::onPlayItem);
+    connect(layout, &Layout::focusWanted, screens, &Screens::setFocus);
+    connect(layout, &Layout::resizeWanted, screens, &Screens::resizeComponents);
+    connect(layout, &Layout::panelsToggleWanted, screens, &Screens::toggleChannelForm);
+    connect(layout, &Layout::helpWanted, screens, &Screens::toggleHelpScreen);
+    connect(layout, &Layout::settingsWanted, screens,
+            [screens] { screens->showUserPanel(GlobalConsts::USER_PANEL_SETTINGS); });
+    connect(layout, &Layout::disabledChannelClicked, channels,
+            &ChannelCoordinator::disabledChannelClicked);
+    connect(layout, &Layout::channelListRefreshWanted, channels,
+            &ChannelCoordinator::refreshChannelList);
+    connect(layout, &Layout::controlMenuWanted, screens, &Screens::showControlMenu);
+    connect(layout, &Layout::channelListWanted, channels,
+            &ChannelCoordinator::toggleChannelListScreen);
+    // The start-up, which heard it first, has let key commands through by now.
+    connect(layout, &Layout::readyForKeys, this, [this] {
+        m_screens->hideSplash();
+        isPopupVisible();
+    });
 
     connect(m_menuContext.get(), &MenuContext::menuLoaded, this, &MirnakMenu::menuLoadedEvent);
     connect(startup, &StartupFlow::corePlayerLoaded, this, &MirnakMenu::corePlayerLoadedEvent);

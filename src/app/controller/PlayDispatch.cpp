@@ -120,9 +120,8 @@ bool PlayDispatch::epgTimeDeltaOn() const
 
 void PlayDispatch::setEpgTimeDeltaOn(bool on)
 {
-    m_epgTimeDeltaOn = on;
-    if (m_layout.guidePanelWidget())
-        guide()->setEpgTimeDeltaOn(on);
+    if (GuidePanel *panel = m_layout.guidePanel())
+        panel->setTimeShiftOn(on);
 }
 
 void PlayDispatch::setShowStreamDelay(bool show)

@@ -44,9 +44,6 @@ public:
     void setShowStreamDelay(bool show) override;
     void showStreamDelay(double position, int bufferedSeconds, const QString &server) override;
 
-    /// The time-shift switch that a guide panel made later starts with.
-    bool rememberedTimeDeltaOn() const { return m_epgTimeDeltaOn; }
-
 signals:
     /// The PIN panel is to be shown as a pop-up.
     void presentWanted(QWidget *popUp);
@@ -67,7 +64,6 @@ private:
     const PlayerSettingsVO &m_settings;
     const UserInfoVO &m_user;
     QPointer<UnlockChannel> m_unlockChannelScreen;
-    bool m_epgTimeDeltaOn = false;
 };
 
 } // namespace orvelin

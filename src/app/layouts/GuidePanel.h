@@ -17,6 +17,8 @@ public:
     virtual void onGuideInitialized() = 0;
     /// While a day's programmes are on their way.
     virtual bool isEpgLoading() const = 0;
+    /// Switches the guide's time shift, and remembers the switch for a panel that is made later.
+    virtual void setTimeShiftOn(bool on) = 0;
     /// Shows the programmes of the channel that has started, if the user had selected another.
     virtual void syncPlayingItemWithEpg(int channelID) = 0;
 

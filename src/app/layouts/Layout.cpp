@@ -1,9 +1,8 @@
 #include "app/layouts/Layout.h"
 
-#include "app/MirnakMenu.h"
-#include "app/controller/PlayDispatch.h"
 #include "app/layouts/ChannelBar.h"
 #include "app/layouts/GuidePanel.h"
+#include "channels/ControlChannels.h"
 #include "guide/Guide.h"
 #include "player/LumaroMediaPlayback.h"
 
@@ -37,34 +36,34 @@ void Layout::languageChange()
 
 int Layout::getAudioLangCount() const
 {
-    return m_menu.ctrlChannels().getSelectedChannelAudioCount();
+    return channels().getSelectedChannelAudioCount();
 }
 
 QStringList Layout::getChanAudioLangList() const
 {
-    return m_menu.ctrlChannels().getChanAudioLangList();
+    return channels().getChanAudioLangList();
 }
 
 int Layout::getSelectedAudLangNdx() const
 {
-    return m_menu.ctrlChannels().selectedChannelAudioIndex();
+    return channels().selectedChannelAudioIndex();
 }
 
 void Layout::setSelectedAudLangNdx(int index)
 {
-    m_menu.ctrlChannels().setSelectedAudLangNdx(index);
+    channels().setSelectedAudLangNdx(index);
     if (index >= 0)
-        m_menu.player().setAudioLang(index + 1, true);
+        player().setAudioLang(index + 1, true);
 }
 
 void Layout::updateAudLangSelection(int)
 {
-    m_menu.ctrlChannels().setSelectedChannelAudioIndex(m_menu.player().getAudioLangNdx());
+    channels().setSelectedChannelAudioIndex(player().getAudioLangNdx());
 }
 
 void Layout::adoptGuide(Guide *guide)
 {
-    connect(guide, &Guide::playItem, &m_menu.playback(), &PlayDispatch::onPlayItem);
+    connect(guide, &Guide::playItem, this, &Layout::playItem);
     connect(guide, &Guide::epgInitializedEvent, this, &Layout::epgInitialized);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "channels/ChannelSelectedEvent.h"
+#include "controls/ChannelButton.h"
+#include "guide/GuideContext.h"
 #include "platform/ui/Key.h"
 
 #include <QObject>
@@ -15,17 +17,27 @@ class ChannelListScreen;
 class FullScreenGuide;
 class Guide;
 class GuidePanel;
-class MirnakMenu;
+class LocalSettings;
 
 /// The screens that make up one interface style, and what each request means there. The main
 /// controller has one for the whole run. A request for a screen that does not exist yet does
 /// nothing. What only some styles have is a role that the layout hands out, or null where it lacks
 /// it.
+///
+/// It is made before the other screens. What it decides for them, such as where the focus goes, it
+/// raises as a signal for the main controller to pass on.
 class Layout : public QObject
 {
     Q_OBJECT
 
 public:
+    /// What a layout gives orders to: all that its guide works with, and the user's settings.
+    struct Parts
+    {
+        GuideContext guide;
+        LocalSettings &localSettings;
+    };
+
     // Start-up
 
     /// Ends in channelsInitialized().
@@ -95,18 +107,49 @@ signals:
     void channelsInitialized();
     void epgInitialized();
     void screensLoaded();
-    /// The layout has ended the loading itself: key commands are to be accepted from now on.
+    /// In a page of the runtime that runs only there, the layout ends the loading itself once the
+    /// panels are up: key commands are to be accepted from now on, the splash is to go, and a
+    /// window that waits is to have the focus.
     void readyForKeys();
 
+    /// The guide has a new playing item, which is to be played.
+    void playItem();
+    /// The screen on top is to have the focus.
+    void focusWanted();
+
+    // Raised by a layout with a channel bar and a guide panel
+
+    /// The panels have moved or changed size; the screens are to fit around them.
+    void resizeWanted();
+    /// The panels are to be shown or hidden, and whatever is drawn over them fitted to that.
+    void panelsToggleWanted();
+    void helpWanted();
+    /// The user panel is to open on the settings.
+    void settingsWanted();
+    void controlMenuWanted();
+    /// The channel list is to be opened, or closed if it is open.
+    void channelListWanted();
+    /// A channel that the user may not watch has been clicked.
+    void disabledChannelClicked(const orvelin::ChannelButton &channel);
+    /// A channel list that is open is to show the selection as it is now.
+    void channelListRefreshWanted();
+
 protected:
-    explicit Layout(MirnakMenu &menu)
-        : m_menu(menu)
+    explicit Layout(const Parts &parts)
+        : m_parts(parts)
     {}
 
     /// Wires what both guides have in common.
     void adoptGuide(Guide *guide);
 
-    MirnakMenu &m_menu;
+    const CoreContext &core() const { return m_parts.guide.core; }
+    LumaroMediaPlayback &player() const { return m_parts.guide.player; }
+    ControlChannels &channels() const { return m_parts.guide.channels; }
+    /// Read only: the settings are written by their owner.
+    const PlayerSettingsVO &settings() const { return m_parts.guide.playerSettings; }
+    const UserInfoVO &user() const { return m_parts.guide.userInfo; }
+
+    Parts m_parts;
 };
 
 } // namespace orvelin

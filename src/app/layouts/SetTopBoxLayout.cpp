@@ -1,9 +1,10 @@
 #include "app/layouts/SetTopBoxLayout.h"
 
-#include "app/MirnakMenu.h"
 #include "app/controller/LocalSettings.h"
-#include "app/controller/Screens.h"
 #include "channels/ChannelListHiRes.h"
+#include "channels/ControlChannels.h"
+#include "core/CoreContext.h"
+#include "core/PlayerSettingsVO.h"
 #include "guide_fullscreen/ComboEPG.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Stage.h"
@@ -17,10 +18,10 @@ constexpr auto kSettleAfterLoad = 100ms;
 
 } // namespace
 
-SetTopBoxLayout::SetTopBoxLayout(MirnakMenu &menu)
-    : Layout(menu)
+SetTopBoxLayout::SetTopBoxLayout(const Parts &parts)
+    : Layout(parts)
 {
-    ControlChannels *channels = &menu.ctrlChannels();
+    const ControlChannels *channels = &parts.guide.channels;
     connect(channels, &ControlChannels::channelsInitializedEvent, this,
             &Layout::channelsInitialized);
     connect(channels, &ControlChannels::clickNextChannelEvent, this, &Layout::playChannel);
@@ -28,7 +29,7 @@ SetTopBoxLayout::SetTopBoxLayout(MirnakMenu &menu)
 
 void SetTopBoxLayout::loadChannels()
 {
-    m_menu.ctrlChannels().setParamsAndGetInfo(m_menu.playerSettings(), {}, m_menu.userInfo());
+    channels().setParamsAndGetInfo(m_parts.guide.playerSettings, {}, user());
 }
 
 void SetTopBoxLayout::showStartChannel(int channelID)
@@ -58,8 +59,7 @@ Guide *SetTopBoxLayout::guide() const
 
 ChannelListScreen *SetTopBoxLayout::createChannelList()
 {
-    return new ChannelListHiRes(m_menu.core(), m_menu.ctrlChannels(), m_menu.playerSettings(),
-                                m_menu.userInfo());
+    return new ChannelListHiRes(core(), channels(), m_parts.guide.playerSettings, user());
 }
 
 int SetTopBoxLayout::channelForList() const
@@ -114,19 +114,18 @@ void SetTopBoxLayout::focusGuide()
     if (isGuideVisible())
         m_comboEPG->restoreFocus();
     else
-        Focus::set(&m_menu.player());
+        Focus::set(&player());
 }
 
 void SetTopBoxLayout::applySettings()
 {
     if (m_comboEPG)
-        m_comboEPG->setGridMode(m_menu.playerSettings().mobileMode_ == 1);
+        m_comboEPG->setGridMode(settings().mobileMode_ == 1);
 }
 
 void SetTopBoxLayout::playChannel(const ChannelSelectedEvent &channel)
 {
-    ControlChannels &channels = m_menu.ctrlChannels();
-    channels.setSelectedChannelButton(channels.getChannelButton(channel.channelID));
+    channels().setSelectedChannelButton(channels().getChannelButton(channel.channelID));
     if (!m_comboEPG)
         return;
     m_comboEPG->setChannelByID(channel.channelID);
@@ -143,7 +142,7 @@ void SetTopBoxLayout::playTypedChannel(int firstDigit, Key secondKey)
 
 void SetTopBoxLayout::clickNextChannel(bool up)
 {
-    m_menu.ctrlChannels().clickNextChannel(up);
+    channels().clickNextChannel(up);
 }
 
 void SetTopBoxLayout::clickCurrentChannel_()
@@ -155,14 +154,14 @@ void SetTopBoxLayout::clickCurrentChannel_()
 void SetTopBoxLayout::setShowStreamDelay(bool)
 {
     if (m_comboEPG)
-        m_comboEPG->setStreamInfoVisible(m_menu.playerSettings().showBufferInfo);
+        m_comboEPG->setStreamInfoVisible(settings().showBufferInfo);
 }
 
 void SetTopBoxLayout::toggleBufferInfo()
 {
     if (!m_comboEPG)
         return;
-    m_menu.localSettings().setShowBufferInfo(!m_menu.playerSettings().showBufferInfo);
+    m_parts.localSettings.setShowBufferInfo(!settings().showBufferInfo);
     m_comboEPG->toggleBufferInfo();
 }
 
@@ -173,8 +172,8 @@ bool SetTopBoxLayout::isGuideVisible() const
 
 void SetTopBoxLayout::createComboEPG(int startChannelID)
 {
-    Stage &stage = m_menu.core().stage;
-    m_comboEPG = stage.popUps().create<ComboEPG>(Modality::Modal, m_menu.guideContext());
+    Stage &stage = core().stage;
+    m_comboEPG = stage.popUps().create<ComboEPG>(Modality::Modal, m_parts.guide);
     m_comboEPG->init(stage.height(), stage.width());
 
     adoptGuide(m_comboEPG);
@@ -192,8 +191,8 @@ void SetTopBoxLayout::createComboEPG(int startChannelID)
 
 void SetTopBoxLayout::showComboEPG()
 {
-    m_menu.core().stage.popUps().bringToFront(m_comboEPG);
-    m_menu.player().setControlBarVisibility(false, true);
+    core().stage.popUps().bringToFront(m_comboEPG);
+    player().setControlBarVisibility(false, true);
     positionComboEPG();
     m_comboEPG->showForm();
     m_comboEPG->restoreFocus();
@@ -201,7 +200,7 @@ void SetTopBoxLayout::showComboEPG()
 
 void SetTopBoxLayout::positionComboEPG()
 {
-    const Stage &stage = m_menu.core().stage;
+    const Stage &stage = core().stage;
     const int margin = qRound(kGuideMarginPixels / stage.scaleFactor());
     m_comboEPG->move(margin, margin);
     m_comboEPG->positionForm(stage.height(), stage.width(), false);
@@ -214,8 +213,8 @@ void SetTopBoxLayout::onHideComboEPG(bool force)
         return;
     m_comboEPG->hide();
     m_comboEPG->hideForm();
-    m_menu.player().setControlBarVisibility(true, true);
-    m_menu.screens().setFocus();
+    player().setControlBarVisibility(true, true);
+    emit focusWanted();
 }
 
 } // namespace orvelin

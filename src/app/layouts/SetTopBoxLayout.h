@@ -15,7 +15,7 @@ class SetTopBoxLayout final : public Layout, public FullScreenGuide
     Q_OBJECT
 
 public:
-    explicit SetTopBoxLayout(MirnakMenu &menu);
+    explicit SetTopBoxLayout(const Parts &parts);
 
     void loadChannels() override;
     void showStartChannel(int channelID) override;

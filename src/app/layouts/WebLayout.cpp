@@ -1,13 +1,12 @@
 #include "app/layouts/WebLayout.h"
 
-#include "app/MirnakMenu.h"
-#include "app/controller/ChannelCoordinator.h"
 #include "app/controller/LocalSettings.h"
-#include "app/controller/PlayDispatch.h"
-#include "app/controller/Screens.h"
 #include "app/settings/StartupChoices.h"
 #include "channels/ChannelList.h"
 #include "channels/Channels.h"
+#include "channels/ControlChannels.h"
+#include "core/CoreContext.h"
+#include "core/PlayerSettingsVO.h"
 #include "guide_web/EPG.h"
 #include "platform/ui/Effects.h"
 #include "platform/ui/Focus.h"
@@ -30,8 +29,8 @@ constexpr int kScaledGapAboveControlBar = 3;
 
 } // namespace
 
-WebLayout::WebLayout(MirnakMenu &menu)
-    : Layout(menu)
+WebLayout::WebLayout(const Parts &parts)
+    : Layout(parts)
     , m_epgDataUpdateTimer(Timer::SingleShot, kAfterNewRows, [this] { resizeEpgPanel(); })
 {}
 
@@ -47,15 +46,14 @@ void WebLayout::loadChannels()
 void WebLayout::addPanel(QWidget *panel)
 {
     // The panels stay beneath every window, whenever they are shown.
-    PopUpStack &popUps = m_menu.core().stage.popUps();
+    PopUpStack &popUps = core().stage.popUps();
     popUps.add(panel, Modality::Modeless);
     popUps.sendToBack(panel);
 }
 
 void WebLayout::createChannelPanel()
 {
-    m_chanPanel = new Channels(m_menu.core(), m_menu.ctrlChannels(), m_menu.playerSettings(),
-                               m_menu.userInfo());
+    m_chanPanel = new Channels(core(), channels(), m_parts.guide.playerSettings, user());
     addPanel(m_chanPanel);
 
     const Channels *bar = m_chanPanel;
@@ -63,7 +61,7 @@ void WebLayout::createChannelPanel()
     connect(bar, &Channels::channelPanelReady, this, &WebLayout::initEPG, Qt::SingleShotConnection);
     connect(bar, &Channels::channelPanelVisible, this, [this] {
         m_isCHPVisible = true;
-        m_menu.screens().resizeComponents();
+        emit resizeWanted();
     });
 
     connect(bar, &Channels::firstClickEvent, this,
@@ -72,17 +70,14 @@ void WebLayout::createChannelPanel()
         if (m_epgPanel)
             m_epgPanel->playLastAvailableItem();
     });
-    connect(bar, &Channels::disabledChannelClicked, &m_menu.channels(),
-            &ChannelCoordinator::disabledChannelClicked);
+    connect(bar, &Channels::disabledChannelClicked, this, &Layout::disabledChannelClicked);
 
-    Screens *screens = &m_menu.screens();
     connect(bar, &Channels::closeChannels, this, &WebLayout::closeChannelPanel);
-    connect(bar, &Channels::showHelpScreen, screens, &Screens::toggleHelpScreen);
-    connect(bar, &Channels::showMenu, screens, &Screens::showControlMenu);
-    connect(bar, &Channels::showUserPanel, screens,
-            [screens] { screens->showUserPanel(GlobalConsts::USER_PANEL_SETTINGS); });
+    connect(bar, &Channels::showHelpScreen, this, &Layout::helpWanted);
+    connect(bar, &Channels::showMenu, this, &Layout::controlMenuWanted);
+    connect(bar, &Channels::showUserPanel, this, &Layout::settingsWanted);
     connect(bar, &Channels::showChannelListScreen, this, [this] {
-        Timer::singleShot(kBeforeChannelList, this, [this] { m_menu.showChannelList(); });
+        Timer::singleShot(kBeforeChannelList, this, [this] { emit channelListWanted(); });
     });
 }
 
@@ -97,7 +92,7 @@ void WebLayout::showStartChannel(int channelID)
 
 void WebLayout::initEPG()
 {
-    m_epgPanel = new EPG(m_menu.guideContext());
+    m_epgPanel = new EPG(m_parts.guide);
     addPanel(m_epgPanel);
     adoptGuide(m_epgPanel);
 
@@ -114,13 +109,13 @@ void WebLayout::initEPG()
     connect(panel, &EPG::channelFormVisibleRequest, this, &WebLayout::onChannelFormVisibleRequest);
     connect(panel, &EPG::closeEpgPanel, this, &WebLayout::onCloseEpgPanel);
     connect(panel, &EPG::epgRefocusEvent, this, &WebLayout::onEpgRefocus);
-    connect(panel, &EPG::epgFontSizeChange, &m_menu.screens(), &Screens::resizeComponents);
-    connect(panel, &EPG::epgDeltaChangeEvent, &m_menu.localSettings(),
+    connect(panel, &EPG::epgFontSizeChange, this, &Layout::resizeWanted);
+    connect(panel, &EPG::epgDeltaChangeEvent, &m_parts.localSettings,
             &LocalSettings::setEpgTimeDeltaOn);
 
     m_epgPanel->setParams();
     m_epgPanel->setEnabled(false);
-    m_epgPanel->setEpgTimeDeltaOn(m_menu.playback().rememberedTimeDeltaOn());
+    m_epgPanel->setEpgTimeDeltaOn(m_timeShiftOn);
     // The bar's start-up click came before there was a panel to take it.
     onChannelFirstClick(true);
 }
@@ -144,16 +139,12 @@ void WebLayout::onEpgPanelReady()
 void WebLayout::onEpgPanelVisible()
 {
     m_isEPGVisible = true;
-    LumaroMediaPlayback &player = m_menu.player();
-    player.smoothResizeMediaContainer_(true);
-    player.setControlPanelOnTop(false);
-    player.refreshControlBar();
+    player().smoothResizeMediaContainer_(true);
+    player().setControlPanelOnTop(false);
+    player().refreshControlBar();
 
-    if (m_menu.playerSettings().flashVersionNum_() <= kLastWebOnlyRuntime) {
+    if (settings().flashVersionNum_() <= kLastWebOnlyRuntime)
         emit readyForKeys();
-        m_menu.screens().hideSplash();
-        m_menu.isPopupVisible();
-    }
 }
 
 bool WebLayout::isLoaded() const
@@ -194,18 +185,22 @@ QWidget *WebLayout::panelWidget() const
 
 int WebLayout::edgeGap() const
 {
-    return qFuzzyCompare(m_menu.core().stage.scaleFactor(), 1) ? 0 : kPaddingTopRight;
+    return qFuzzyCompare(core().stage.scaleFactor(), 1) ? 0 : kPaddingTopRight;
 }
 
 ChannelListScreen *WebLayout::createChannelList()
 {
-    return new ChannelList(m_menu.core(), m_menu.ctrlChannels(), m_menu.playerSettings(),
-                           m_menu.userInfo());
+    return new ChannelList(core(), channels(), m_parts.guide.playerSettings, user());
 }
 
 bool WebLayout::isChannelPanelVisible() const
 {
     return m_chanPanel && m_chanPanel->isVisible();
+}
+
+bool WebLayout::isEpgPanelVisible() const
+{
+    return m_epgPanel && m_epgPanel->isVisible();
 }
 
 void WebLayout::toggleChannelForm()
@@ -219,7 +214,7 @@ void WebLayout::toggleChannelForm()
 void WebLayout::showPanels(bool show)
 {
     if (m_chanPanel && show != isChannelPanelVisible())
-        m_menu.screens().toggleChannelForm();
+        emit panelsToggleWanted();
 }
 
 void WebLayout::onChannelFormVisibleRequest()
@@ -239,8 +234,8 @@ void WebLayout::showChannelPanel()
 void WebLayout::showEpgPanel()
 {
     m_epgPanel->show();
-    m_menu.screens().resizeComponents();
-    m_menu.player().smoothResizeMediaContainer_();
+    emit resizeWanted();
+    player().smoothResizeMediaContainer_();
     followPlayingItem();
 }
 
@@ -249,7 +244,7 @@ void WebLayout::followPlayingItem()
     const int playing = m_epgPanel->playingItem().channelID;
     if (playing <= 0)
         return;
-    if (playing != m_menu.channels().getSelectedChannelID()) {
+    if (playing != channels().selectedChannelID()) {
         m_positionsOnPlayingItem = true;
         m_chanPanel->clickChannel_(playing);
     } else {
@@ -270,8 +265,8 @@ void WebLayout::onCloseEpgPanel()
 {
     if (m_epgPanel)
         m_epgPanel->hide();
-    m_menu.player().smoothResizeMediaContainer_();
-    m_menu.screens().setFocus();
+    player().smoothResizeMediaContainer_();
+    emit focusWanted();
 }
 
 void WebLayout::onEpgRefocus()
@@ -279,7 +274,7 @@ void WebLayout::onEpgRefocus()
     // The calendar also closes because the panels do.
     if (isChannelPanelVisible() && !m_epgPanel->isVisible())
         showEpgPanel();
-    m_menu.screens().setFocus();
+    emit focusWanted();
 }
 
 void WebLayout::itemIsPlaying()
@@ -305,7 +300,7 @@ void WebLayout::resizeScreens()
 void WebLayout::positionChannelPanel()
 {
     if (m_chanPanel) {
-        const int free = m_menu.core().stage.width() - m_chanPanel->width();
+        const int free = core().stage.width() - m_chanPanel->width();
         m_chanPanel->move(std::max(free - edgeGap(), 0), 0);
     }
 }
@@ -314,7 +309,7 @@ void WebLayout::resizeEpgPanel()
 {
     if (!m_epgPanel)
         return;
-    const Stage &stage = m_menu.core().stage;
+    const Stage &stage = core().stage;
     const bool scaled = edgeGap() != 0;
     const int width =
         stage.scaleFactor() > 1
@@ -322,8 +317,8 @@ void WebLayout::resizeEpgPanel()
             : std::clamp(int(stage.width() * stage.scaleFactor() / kStageToPanelRatio),
                          m_epgPanel->minWidth(), m_epgPanel->maxWidth());
     const int top = m_chanPanel->height();
-    const int bottom = m_menu.player().getControlBarHeight()
-                       + (scaled ? kScaledGapAboveControlBar : kGapAboveControlBar);
+    const int bottom =
+        player().getControlBarHeight() + (scaled ? kScaledGapAboveControlBar : kGapAboveControlBar);
     m_epgPanel->setGeometry(stage.width() - width - edgeGap(), top, width,
                             stage.height() - top - bottom);
 }
@@ -333,7 +328,7 @@ void WebLayout::focusGuide()
     if (m_epgPanel && m_epgPanel->isVisible())
         m_epgPanel->restoreFocus();
     else
-        Focus::set(&m_menu.player());
+        Focus::set(&player());
 }
 
 void WebLayout::applySettings()
@@ -343,7 +338,7 @@ void WebLayout::applySettings()
         return;
     m_chanPanel->refreshChannelButtons(true);
     m_epgPanel->setEpgFontSizes();
-    if (m_menu.playerSettings().mobileMode_ == 1)
+    if (settings().mobileMode_ == 1)
         m_epgPanel->adjustForMobile();
 }
 
@@ -354,10 +349,10 @@ void WebLayout::onChannelFirstClick(bool initial)
     if (!m_epgPanel)
         return;
     // A user without a single channel has no selection, and the start-up must end for them too.
-    m_epgPanel->setSelectedChannel(m_menu.channels().getSelectedChannelID());
+    m_epgPanel->setSelectedChannel(channels().selectedChannelID());
     m_epgPanel->setAudioLangInfo(m_chanPanel->getSelectedChannelAudioLangInfo());
     if (initial)
-        m_menu.channels().refreshChannelList();
+        emit channelListRefreshWanted();
 }
 
 void WebLayout::onEpgPrepared()
@@ -438,13 +433,20 @@ void WebLayout::clickCurrentChannel_()
 
 void WebLayout::onChannelOrderDropped()
 {
-    if (const int selected = m_menu.channels().getSelectedChannelID(); m_chanPanel && selected > 0)
+    if (const int selected = channels().selectedChannelID(); m_chanPanel && selected > 0)
         m_chanPanel->selectChannel_(selected);
+}
+
+void WebLayout::setTimeShiftOn(bool on)
+{
+    m_timeShiftOn = on;
+    if (m_epgPanel)
+        m_epgPanel->setEpgTimeDeltaOn(on);
 }
 
 void WebLayout::syncPlayingItemWithEpg(int channelID)
 {
-    const int selected = m_menu.channels().getSelectedChannelID();
+    const int selected = channels().selectedChannelID();
     if (selected <= 0 || selected == channelID || !isChannelPanelVisible() || !m_epgPanel)
         return;
     m_chanPanel->clickChannel_(channelID);
@@ -493,7 +495,7 @@ void WebLayout::jumpOneWeek(bool back)
 
 void WebLayout::showArchiveCalendar()
 {
-    if (m_menu.isEpgPanelVisible())
+    if (isEpgPanelVisible())
         m_epgPanel->showArchiveCalendar();
 }
 
@@ -505,7 +507,7 @@ void WebLayout::selectNextNavigatorTab()
 
 void WebLayout::showNextTab()
 {
-    if (m_menu.isEpgPanelVisible())
+    if (isEpgPanelVisible())
         m_epgPanel->showNextTab();
 }
 

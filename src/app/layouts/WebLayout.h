@@ -21,7 +21,7 @@ struct JexEvent;
 class WebLayout final : public Layout, public ChannelBar, public GuidePanel
 {
 public:
-    explicit WebLayout(MirnakMenu &menu);
+    explicit WebLayout(const Parts &parts);
 
     void loadChannels() override;
     void showStartChannel(int channelID) override;
@@ -65,6 +65,7 @@ public:
     int edgeGap() const override;
     void onGuideInitialized() override;
     bool isEpgLoading() const override { return m_isEpgLoading; }
+    void setTimeShiftOn(bool on) override;
     void syncPlayingItemWithEpg(int channelID) override;
     void playSelectedItem() override;
     void selectNextItem(bool up) override;
@@ -99,6 +100,7 @@ private:
     void clickTwice(int group, int position);
 
     bool isChannelPanelVisible() const;
+    bool isEpgPanelVisible() const;
     void onChannelFormVisibleRequest();
     /// Brings the panels up; true if the guide then shows its days.
     bool showsDays();
@@ -118,6 +120,8 @@ private:
     bool m_isEPGVisible = false;
     bool m_isEpgLoading = false;
     bool m_clickChannelInProgress = false;
+    /// The time-shift switch that a panel made later starts with.
+    bool m_timeShiftOn = false;
     /// The day that is loading is to open on the playing programme.
     bool m_positionsOnPlayingItem = false;
 };
