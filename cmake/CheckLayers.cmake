@@ -25,7 +25,7 @@ set(handed_their_parts
     controller/PlayDispatch controller/PlayerScreens
     controller/LocalSettings controller/Notices controller/Screens
     controller/SessionLifecycle controller/StartupFlow
-    layouts/Layout layouts/SetTopBoxLayout layouts/WebLayout)
+    layouts/Layout layouts/SetTopBoxLayout layouts/WebLayout menu/MenuContext menu/MenuPages)
 if(FOLDER STREQUAL "app")
     foreach(name IN LISTS handed_their_parts)
         # A page of a class may live in a source of its own, without a header.

@@ -93,7 +93,14 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
                                   .notices = *m_notices}))
     , m_indicators(std::make_unique<OnVideoIndicators>(core, *m_layout, player, m_ctrlChannels,
                                                        m_playerSettings, *m_screens))
-    , m_menuContext(std::make_unique<MenuContext>(*this))
+    , m_menuContext(
+          std::make_unique<MenuContext>(MenuContext::Parts{.core = core,
+                                                           .player = player,
+                                                           .user = m_userInfo,
+                                                           .layout = *m_layout,
+                                                           .localSettings = *m_localSettings,
+                                                           .channels = *m_channels,
+                                                           .screens = *m_screens}))
     , m_startup(std::make_unique<StartupFlow>(StartupFlow::Parts{.core = core,
                                                                  .service = m_mainDM,
                                                                  .player = player,
@@ -205,7 +212,10 @@ void MirnakMenu::wireCollaborators()
         isPopupVisible();
     });
 
-    connect(m_menuContext.get(), &MenuContext::menuLoaded, this, &MirnakMenu::menuLoadedEvent);
+    const MenuContext *menu = m_menuContext.get();
+    connect(menu, &MenuContext::menuLoaded, this, &MirnakMenu::menuLoadedEvent);
+    connect(menu, &MenuContext::updaterWanted, session, &SessionLifecycle::startPlayerUpdater);
+    connect(menu, &MenuContext::terminationWanted, session, &SessionLifecycle::terminatePlayer);
     connect(startup, &StartupFlow::corePlayerLoaded, this, &MirnakMenu::corePlayerLoadedEvent);
     connect(this, &MirnakMenu::corePlayerLoadedEvent, startup, &StartupFlow::onFirstScreenShown);
     for (const auto shown : {&MirnakMenu::menuLoadedEvent, &MirnakMenu::channelListLoadedEvent})

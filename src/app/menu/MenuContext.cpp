@@ -1,10 +1,13 @@
 #include "app/menu/MenuContext.h"
 
-#include "app/MirnakMenu.h"
+#include "account/UserInfoVO.h"
 #include "app/controller/ChannelCoordinator.h"
 #include "app/controller/LocalSettings.h"
 #include "app/controller/Screens.h"
+#include "app/layouts/Layout.h"
+#include "core/CoreContext.h"
 #include "core/overlays/BusyOverlays.h"
+#include "guide/Guide.h"
 #include "platform/host/Host.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Stage.h"
@@ -32,17 +35,17 @@ Key hotkeyOf(int position)
 
 } // namespace
 
-MenuContext::MenuContext(MirnakMenu &menu)
-    : m_menu(menu)
+MenuContext::MenuContext(const Parts &parts)
+    : m_parts(parts)
 {}
 
 void MenuContext::showMain()
 {
     if (isVisible())
         return m_window->focusMenu();
-    m_menu.core().busy.showGlobalSplash({.msgKey = QT_TRID_NOOP("cmenu.splash.onMainMenuOpen"),
-                                         .afterFn = {this, opener(&MenuContext::mainMenu)},
-                                         .showSpinner = false});
+    m_parts.core.busy.showGlobalSplash({.msgKey = QT_TRID_NOOP("cmenu.splash.onMainMenuOpen"),
+                                        .afterFn = {this, opener(&MenuContext::mainMenu)},
+                                        .showSpinner = false});
 }
 
 ControlMenu *MenuContext::window() const
@@ -52,48 +55,48 @@ ControlMenu *MenuContext::window() const
 
 bool MenuContext::processKbEvent(GuideController::KeyContext context, KeyEvent &event)
 {
-    if (context != GuideController::MENU_CONTEXT_EPG_MAIN || m_menu.isEpgPanelVisible())
+    if (context != GuideController::MENU_CONTEXT_EPG_MAIN || (guide() && guide()->isVisible()))
         return false;
     event.consume();
-    Keys::send(&m_menu.core().stage, event.type(), event.key());
+    Keys::send(&m_parts.core.stage, event.type(), event.key());
     return true;
 }
 
 void MenuContext::jumpBackCustom(int minutes)
 {
-    m_menu.localSettings().store(&SettingsModel::jumpBackCustomCounter, minutes);
-    m_menu.player().jumpPlaybackByKey(JUMP_CUSTOM, -minutes, false);
+    m_parts.localSettings.store(&SettingsModel::jumpBackCustomCounter, minutes);
+    m_parts.player.jumpPlaybackByKey(JUMP_CUSTOM, -minutes, false);
 }
 
 void MenuContext::jumpForthCustom(int minutes)
 {
-    m_menu.localSettings().store(&SettingsModel::jumpForthCustomCounter, minutes);
-    m_menu.player().jumpPlaybackByKey(JUMP_CUSTOM, minutes, false);
+    m_parts.localSettings.store(&SettingsModel::jumpForthCustomCounter, minutes);
+    m_parts.player.jumpPlaybackByKey(JUMP_CUSTOM, minutes, false);
 }
 
 int MenuContext::jumpBackCustomCounter() const
 {
-    return customJump(m_menu.localSettings().stored().jumpBackCustomCounter);
+    return customJump(m_parts.localSettings.stored().jumpBackCustomCounter);
 }
 
 int MenuContext::jumpForthCustomCounter() const
 {
-    return customJump(m_menu.localSettings().stored().jumpForthCustomCounter);
+    return customJump(m_parts.localSettings.stored().jumpForthCustomCounter);
 }
 
 void MenuContext::uploadToFacebook()
 {
-    m_menu.player().onPostToFbRequest();
+    m_parts.player.onPostToFbRequest();
 }
 
 void MenuContext::showNextChannel()
 {
-    m_menu.channels().showNextChannelLive(false);
+    m_parts.channels.showNextChannelLive(false);
 }
 
 void MenuContext::showPrevChannel()
 {
-    m_menu.channels().showNextChannelLive(true);
+    m_parts.channels.showNextChannelLive(true);
 }
 
 std::function<void()> MenuContext::opener(PageMaker page)
@@ -103,14 +106,14 @@ std::function<void()> MenuContext::opener(PageMaker page)
 
 void MenuContext::open(const Page &page)
 {
-    const CoreContext &core = m_menu.core();
+    const CoreContext &core = m_parts.core;
     if (isVisible())
         return core.busy.hideGlobalSplash();
 
     ControlMenu *window = m_window = ControlMenu::get(core.stage.popUps(), this);
     connect(window, &ControlMenu::closed, this, &MenuContext::onCloseMenu);
     if (page.pinsControlBar)
-        m_menu.player().showControlBar(true, true);
+        m_parts.player.showControlBar(true, true);
 
     window->setTitleLocalized(QLatin1StringView(page.title));
     for (const Entry &entry : page.entries) {
@@ -139,8 +142,8 @@ void MenuContext::open(const Page &page)
     });
 
     const bool first = std::exchange(m_mainMenuFirstShow, false);
-    window->showMainMenu(preselected, first && !m_menu.userInfo().isAdmin(),
-                         m_menu.localSettings().user().startupOption);
+    window->showMainMenu(preselected, first && !m_parts.user.isAdmin(),
+                         m_parts.localSettings.user().startupOption);
     if (first) {
         Timer::singleShot(core.host.isPage() ? kFirstShowInPage : kFirstShowOnDevice, this,
                           [this] { emit menuLoaded(); });
@@ -150,10 +153,10 @@ void MenuContext::open(const Page &page)
 void MenuContext::onCloseMenu(int startupOption)
 {
     if (startupOption != STARTUP_NOT_SET)
-        m_menu.localSettings().store(&SettingsModel::startupOption, startupOption);
+        m_parts.localSettings.store(&SettingsModel::startupOption, startupOption);
     m_window = nullptr;
-    m_menu.player().showControlBar(false, true);
-    m_menu.screens().setFocus();
+    m_parts.player.showControlBar(false, true);
+    m_parts.screens.setFocus();
 }
 
 } // namespace orvelin

@@ -7,15 +7,35 @@
 
 namespace orvelin {
 
-class MirnakMenu;
+class ChannelCoordinator;
+class Guide;
+class Layout;
+class LocalSettings;
+class LumaroMediaPlayback;
+class Screens;
+class UserInfoVO;
+struct CoreContext;
 
 /// The on-screen control menu: what its menus offer and do, and which item of each was chosen last.
+/// What an item asks of the session, it raises as a signal.
 class MenuContext final : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit MenuContext(MirnakMenu &menu);
+    /// What it gives orders to.
+    struct Parts
+    {
+        const CoreContext &core;
+        LumaroMediaPlayback &player;
+        const UserInfoVO &user;
+        Layout &layout;
+        LocalSettings &localSettings;
+        ChannelCoordinator &channels;
+        Screens &screens;
+    };
+
+    explicit MenuContext(const Parts &parts);
 
     /// Opens the main menu behind a short splash. A menu that is open is only given the focus.
     void showMain();
@@ -39,6 +59,10 @@ public:
 signals:
     /// The main menu has been up for a moment for the first time.
     void menuLoaded();
+    /// The administrator has asked for the updater.
+    void updaterWanted();
+    /// The program is to end.
+    void terminationWanted();
 
 private:
     enum Slot {
@@ -83,10 +107,12 @@ private:
     std::function<void()> opener(PageMaker page);
 
     bool hasPlayback() const;
+    /// The guide of the layout, null until there is one.
+    Guide *guide() const;
     void open(const Page &page);
     void onCloseMenu(int startupOption);
 
-    MirnakMenu &m_menu;
+    Parts m_parts;
     QPointer<ControlMenu> m_window;
     std::array<int, 6> m_menuItemNdxs{};
     bool m_mainMenuFirstShow = true;

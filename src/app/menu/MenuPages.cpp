@@ -2,13 +2,14 @@
 
 #include "app/menu/MenuContext.h"
 
-#include "app/MirnakMenu.h"
+#include "account/UserInfoVO.h"
+#include "app/controller/ChannelCoordinator.h"
 #include "app/controller/Screens.h"
-#include "app/controller/SessionLifecycle.h"
 #include "app/layouts/FullScreenGuide.h"
 #include "app/layouts/GuidePanel.h"
 #include "app/layouts/Layout.h"
 #include "core/AgentTraits.h"
+#include "core/CoreContext.h"
 #include "guide/Guide.h"
 #include "platform/host/Host.h"
 #include "player/LumaroMediaPlayback.h"
@@ -17,16 +18,21 @@ namespace orvelin {
 
 using namespace GlobalConsts;
 
+Guide *MenuContext::guide() const
+{
+    return m_parts.layout.guide();
+}
+
 bool MenuContext::hasPlayback() const
 {
-    const PlaybackStatus &status = m_menu.player().playbackStatus();
+    const PlaybackStatus &status = m_parts.player.playbackStatus();
     return status.playing() || status.paused();
 }
 
 MenuContext::Page MenuContext::mainMenu()
 {
     const bool playback = hasPlayback();
-    const int languages = m_menu.getAudioLangCount();
+    const int languages = m_parts.layout.getAudioLangCount();
     const QString languageLabel = u"%1  (%2)%3"_s.arg(
         qtTrId("cmenu.language.title"), QString::number(languages), languages > 1 ? "..." : "");
 
@@ -38,27 +44,28 @@ MenuContext::Page MenuContext::mainMenu()
                 {QT_TRID_NOOP("cmenu.playControl"), opener(&MenuContext::playControlMenu),
                  playback},
                 {QT_TRID_NOOP("cmenu.playControl.playLive"),
-                 [this] { m_menu.layout().clickCurrentChannel_(); }, !playback},
-                {QT_TRID_NOOP("cmenu.showNowOn"), [this] { m_menu.player().showNowOn(); }},
+                 [this] { m_parts.layout.clickCurrentChannel_(); }, !playback},
+                {QT_TRID_NOOP("cmenu.showNowOn"), [this] { m_parts.player.showNowOn(); }},
                 {.label = QT_TRID_NOOP("cmenu.showEPG"),
-                 .action = [this] { m_menu.player().onInfoControl(); },
+                 .action = [this] { m_parts.player.onInfoControl(); },
                  .enabled = playback},
-                {QT_TRID_NOOP("dmenu.showChannelList"), [this] { m_menu.showChannelList(); }},
+                {QT_TRID_NOOP("dmenu.showChannelList"),
+                 [this] { m_parts.channels.toggleChannelListScreen(); }},
                 {QT_TRID_NOOP("cmenu.lastViewedItems"),
-                 [this] { m_menu.screens().openGuideAt(&Guide::showLastViewedItems); }},
+                 [this] { m_parts.screens.openGuideAt(&Guide::showLastViewedItems); }},
                 {QT_TRID_NOOP("cmenu.aspectRatio"), opener(&MenuContext::aspectRatioMenu)},
                 {.label = languageLabel,
                  .action = opener(&MenuContext::chanLangMenu),
-                 .present = m_menu.core().agent.offersAudioLanguages,
+                 .present = m_parts.core.agent.offersAudioLanguages,
                  .enabled = languages > 1},
                 {QT_TRID_NOOP("cmenu.epgControl"), opener(&MenuContext::epgControlMenu)},
                 {.label = QT_TRID_NOOP("cmenu.createBookmark"),
-                 .action = [this] { m_menu.player().onBookmarkRequest(); },
+                 .action = [this] { m_parts.player.onBookmarkRequest(); },
                  .enabled = playback},
                 {QT_TRID_NOOP("cmenu.otherMenus"), opener(&MenuContext::otherMenus)},
                 {.label = QT_TRID_NOOP("cmenu.testMenu"),
-                 .action = [this] { m_menu.session().startPlayerUpdater(); },
-                 .present = m_menu.userInfo().isAdmin(),
+                 .action = [this] { emit updaterWanted(); },
+                 .present = m_parts.user.isAdmin(),
                  .hotkey = Key::T},
             },
         .pinsControlBar = true,
@@ -69,8 +76,8 @@ MenuContext::Page MenuContext::playControlMenu()
 {
     const auto jump = [this](const char *label, int kind) {
         return Entry{.label = label,
-                     .action = [this, kind] { m_menu.player().jumpPlaybackByKey(kind, 0, false); },
-                     .enabled = m_menu.player().playbackStatus().playing(),
+                     .action = [this, kind] { m_parts.player.jumpPlaybackByKey(kind, 0, false); },
+                     .enabled = m_parts.player.playbackStatus().playing(),
                      .closes = false};
     };
     return {
@@ -79,9 +86,9 @@ MenuContext::Page MenuContext::playControlMenu()
         .entries =
             {
                 {QT_TRID_NOOP("cmenu.playControl.playLive"),
-                 [this] { m_menu.layout().clickCurrentChannel_(); }},
+                 [this] { m_parts.layout.clickCurrentChannel_(); }},
                 {.label = QT_TRID_NOOP("cmenu.playControl.playPause"),
-                 .action = [this] { m_menu.player().togglePlayerPause(); },
+                 .action = [this] { m_parts.player.togglePlayerPause(); },
                  .enabled = hasPlayback()},
                 jump(QT_TRID_NOOP("cmenu.playControl.jumpBack10S"), JUMP_BACK_10S),
                 jump(QT_TRID_NOOP("cmenu.playControl.jumpForth30S"), JUMP_FORW_30S),
@@ -95,14 +102,14 @@ MenuContext::Page MenuContext::playControlMenu()
 
 MenuContext::Entry MenuContext::qualityEntry()
 {
-    const auto flipSdModeChannel = [this] { m_menu.player().setSdMode(-1, true); };
-    const Guide *guide = m_menu.guide();
-    if (!guide || guide->getSdModeCount() <= 1) {
+    const auto flipSdModeChannel = [this] { m_parts.player.setSdMode(-1, true); };
+    const Guide *current = guide();
+    if (!current || current->getSdModeCount() <= 1) {
         return {.label = QT_TRID_NOOP("cmenu.playControl.sdquality"),
                 .action = flipSdModeChannel,
                 .enabled = false};
     }
-    const int mode = guide->playingItem().sdMode;
+    const int mode = current->playingItem().sdMode;
     return {.label = mode == SD_MODE_1_NDX ? QT_TRID_NOOP("cmenu.playControl.sdqualityQ1toQ2")
                                            : QT_TRID_NOOP("cmenu.playControl.sdqualityQ2toQ1"),
             .action = flipSdModeChannel,
@@ -112,11 +119,11 @@ MenuContext::Entry MenuContext::qualityEntry()
 MenuContext::Page MenuContext::epgControlMenu()
 {
     const auto area = [this](void (Guide::*open)()) {
-        return [this, open] { m_menu.screens().openGuideAt(open); };
+        return [this, open] { m_parts.screens.openGuideAt(open); };
     };
     const auto showCalendar = [this] {
-        m_menu.screens().showGuide();
-        if (GuidePanel *panel = m_menu.layout().guidePanel())
+        m_parts.screens.showGuide();
+        if (GuidePanel *panel = m_parts.layout.guidePanel())
             panel->showArchiveCalendar();
     };
     return {
@@ -126,11 +133,11 @@ MenuContext::Page MenuContext::epgControlMenu()
             {
                 {.label = QT_TRID_NOOP("cmenu.epgControl.itemSearch"),
                  .action = area(&Guide::searchForCurrItem),
-                 .enabled = m_menu.guide() && !m_menu.guide()->playingItem().title.isEmpty()},
+                 .enabled = guide() && !guide()->playingItem().title.isEmpty()},
                 {QT_TRID_NOOP("cmenu.epgControl.search"), area(&Guide::commonSearchTab)},
                 {QT_TRID_NOOP("cmenu.epgControl.bookmarks"), area(&Guide::bookmarksTab)},
                 {QT_TRID_NOOP("cmenu.epgControl.calendar"), showCalendar,
-                 m_menu.layout().guidePanel() != nullptr},
+                 m_parts.layout.guidePanel() != nullptr},
             },
         .pinsControlBar = true,
     };
@@ -140,7 +147,7 @@ MenuContext::Page MenuContext::aspectRatioMenu()
 {
     const auto aspect = [this](const char *label, int mode) {
         return Entry{.label = label,
-                     .action = [this, mode] { m_menu.player().setScaleMode(mode); },
+                     .action = [this, mode] { m_parts.player.setScaleMode(mode); },
                      .closes = false};
     };
     return {
@@ -153,13 +160,13 @@ MenuContext::Page MenuContext::aspectRatioMenu()
                 aspect(QT_TRID_NOOP("cmenu.aspectRatio.4_3_zoom"), SCALE_MODE_ZOOM_NDX),
                 aspect(QT_TRID_NOOP("cmenu.aspectRatio.streched"), SCALE_MODE_STRETCH_NDX),
             },
-        .preselected = m_menu.player().playbackStatus().mediaScaleModeNdx - 1,
+        .preselected = m_parts.player.playbackStatus().mediaScaleModeNdx - 1,
     };
 }
 
 MenuContext::Page MenuContext::chanLangMenu()
 {
-    Layout &layout = m_menu.layout();
+    Layout &layout = m_parts.layout;
     Page page{.slot = MIX_AUDLANG,
               .title = QT_TRID_NOOP("cmenu.language.title"),
               .preselected = layout.getSelectedAudLangNdx()};
@@ -175,10 +182,10 @@ MenuContext::Page MenuContext::chanLangMenu()
 MenuContext::Page MenuContext::otherMenus()
 {
     const auto tab = [this](int index) {
-        return [this, index] { m_menu.showUserPanelTab(index); };
+        return [this, index] { m_parts.screens.showUserPanelTab(index); };
     };
-    const UserInfoVO &user = m_menu.userInfo();
-    const bool serverKnown = hasPlayback() && m_menu.player().getAddrInUseNdx() > -1;
+    const UserInfoVO &user = m_parts.user;
+    const bool serverKnown = hasPlayback() && m_parts.player.getAddrInUseNdx() > -1;
     return {
         .slot = MIX_OTHER_,
         .title = QT_TRID_NOOP("cmenu.other.title"),
@@ -189,21 +196,21 @@ MenuContext::Page MenuContext::otherMenus()
                 {QT_TRID_NOOP("cmenu.other.about"), tab(USER_PANEL_ABOUT)},
                 {QT_TRID_NOOP("cmenu.other.speedtest"), tab(USER_SPEEDTEST), user.isTestVisible()},
                 {.label = QT_TRID_NOOP("cmenu.other.changeRxZone"),
-                 .action = [this] { m_menu.screens().epgBufferSeqsClick(); },
+                 .action = [this] { m_parts.screens.epgBufferSeqsClick(); },
                  .present = user.isAdmin(),
                  .enabled = serverKnown,
                  .closes = false},
                 {.label = QT_TRID_NOOP("cmenu.other.toggleBufferInfo"),
                  .action =
                      [this] {
-                         if (FullScreenGuide *cover = m_menu.layout().fullScreenGuide())
+                         if (FullScreenGuide *cover = m_parts.layout.fullScreenGuide())
                              cover->toggleBufferInfo();
                      },
-                 .present = m_menu.layout().fullScreenGuide() != nullptr,
+                 .present = m_parts.layout.fullScreenGuide() != nullptr,
                  .enabled = serverKnown,
                  .closes = false},
-                {QT_TRID_NOOP("cmenu.other.terminatePlayer"),
-                 [this] { m_menu.session().terminatePlayer(); }, !m_menu.core().host.isPage()},
+                {QT_TRID_NOOP("cmenu.other.terminatePlayer"), [this] { emit terminationWanted(); },
+                 !m_parts.core.host.isPage()},
             },
     };
 }
