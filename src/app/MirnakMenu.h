@@ -29,7 +29,9 @@ class SessionLifecycle;
 class StartupFlow;
 
 /// The main controller. It owns the records of the run and hands each duty to a collaborator of
-/// that one concern; those reach each other through it, and nothing outside this folder sees it.
+/// that one concern, which is given the parts it commands; it passes on what each decides to the
+/// part that acts on it. The key commands reach the collaborators through its accessors, as the
+/// facade they command, and nothing outside this folder sees it.
 class MirnakMenu final : public QObject, public GuideController
 {
     Q_OBJECT
