@@ -62,9 +62,7 @@ TEST_F(Modes, TheVideoMakesRoomForThePanelsAtOnceOrInSteps)
     EXPECT_EQ(videoRect(), QRect(0, 60, 660, 371));
 
     controller().panelsVisible = false;
-    controller().settings.useSmoothResizing_ = true;
     shell().smoothResizeMediaContainer_(true);
-    controller().settings.useSmoothResizing_ = false;
     clock.advance(40ms);
     EXPECT_DOUBLE_EQ(shell().getVideoHeight(), 780.0 * 9 / 16);
     EXPECT_EQ(videoRect(), stage.rect());
