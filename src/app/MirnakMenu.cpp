@@ -82,11 +82,7 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
           .screens = *m_screens,
           .bookmarkWaiting = [this] { return !m_startup->bookmarkReference().isEmpty(); }}))
     , m_session(std::make_unique<SessionLifecycle>(
-          SessionLifecycle::Parts{.core = core,
-                                  .service = m_mainDM,
-                                  .player = player,
-                                  .settings = m_playerSettings,
-                                  .user = m_userInfo,
+          SessionLifecycle::Parts{.run = runRecords(),
                                   .layout = *m_layout,
                                   .localSettings = *m_localSettings,
                                   .screens = *m_screens,
@@ -101,11 +97,7 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
                                                            .localSettings = *m_localSettings,
                                                            .channels = *m_channels,
                                                            .screens = *m_screens}))
-    , m_startup(std::make_unique<StartupFlow>(StartupFlow::Parts{.core = core,
-                                                                 .service = m_mainDM,
-                                                                 .player = player,
-                                                                 .settings = m_playerSettings,
-                                                                 .user = m_userInfo,
+    , m_startup(std::make_unique<StartupFlow>(StartupFlow::Parts{.run = runRecords(),
                                                                  .ctrlChannels = m_ctrlChannels,
                                                                  .session = *m_session,
                                                                  .masterTimer = *m_masterTimer,
@@ -127,6 +119,15 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
     m_playerSettings.GUIStyle = GUIStyle;
     m_playerSettings.colorTheme = colorTheme;
     wireCollaborators();
+}
+
+RunRecords MirnakMenu::runRecords()
+{
+    return {.core = m_core,
+            .service = m_mainDM,
+            .player = m_player,
+            .settings = m_playerSettings,
+            .user = m_userInfo};
 }
 
 void MirnakMenu::wireCollaborators()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/UserInfoVO.h"
+#include "app/controller/RunRecords.h"
 #include "channels/ControlChannels.h"
 #include "core/CoreContext.h"
 #include "core/PlayerSettingsVO.h"
@@ -95,6 +96,8 @@ signals:
     void terminationDue();
 
 private:
+    /// Of its own records, for the collaborators that act on all of them.
+    RunRecords runRecords();
     void wireCollaborators();
 
     const CoreContext &m_core;

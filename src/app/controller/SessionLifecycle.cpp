@@ -36,17 +36,17 @@ constexpr int kServersWithLabels = 1;
 
 SessionLifecycle::SessionLifecycle(const Parts &parts)
     : m_parts(parts)
-    , m_farewell(parts.core)
+    , m_farewell(parts.run.core)
 {
-    MiscSettingsStorage &misc = parts.core.miscSettings;
+    MiscSettingsStorage &misc = parts.run.core.miscSettings;
     if (misc.userCookie.isEmpty()) {
         misc.userCookie = Random::uniqueId();
         misc.saveItems();
     }
 
-    parts.service.onLoaded(MainDM::OPN_getServerTime, this, &SessionLifecycle::onGetServerTime);
-    parts.service.onLoaded(MainDM::OPN_getServerListForTest, this,
-                           &SessionLifecycle::onGetServerLabels);
+    parts.run.service.onLoaded(MainDM::OPN_getServerTime, this, &SessionLifecycle::onGetServerTime);
+    parts.run.service.onLoaded(MainDM::OPN_getServerListForTest, this,
+                               &SessionLifecycle::onGetServerLabels);
     m_farewell.setFaultHandler([this](const NetError &) { m_farewellPending = false; });
     const auto answered = [this] { m_farewellPending = false; };
     connect(&m_farewell, &ServiceClient::dataPosted, this, answered);
@@ -56,32 +56,32 @@ SessionLifecycle::SessionLifecycle(const Parts &parts)
 void SessionLifecycle::saveSessioID(const QString &sessionID)
 {
     m_sessionID = sessionID;
-    RememberedLogin(m_parts.core).storeSessionID(sessionID);
+    RememberedLogin(m_parts.run.core).storeSessionID(sessionID);
 }
 
 PlayerSettingsVO &SessionLifecycle::playerSettings()
 {
-    return m_parts.settings;
+    return m_parts.run.settings;
 }
 
 QString SessionLifecycle::sessionUID() const
 {
-    return m_parts.user.sessionUID();
+    return m_parts.run.user.sessionUID();
 }
 
 QString SessionLifecycle::userCookie() const
 {
-    return m_parts.core.miscSettings.userCookie;
+    return m_parts.run.core.miscSettings.userCookie;
 }
 
 bool SessionLifecycle::isAdmin() const
 {
-    return m_parts.user.isAdmin();
+    return m_parts.run.user.isAdmin();
 }
 
 void SessionLifecycle::requestServerLabels()
 {
-    m_parts.service->getServerListForTest(kServersWithLabels);
+    m_parts.run.service->getServerListForTest(kServersWithLabels);
 }
 
 void SessionLifecycle::onGetServerLabels(const Value &answer)
@@ -95,13 +95,13 @@ void SessionLifecycle::onGetServerLabels(const Value &answer)
 
 void SessionLifecycle::getServerTime()
 {
-    m_parts.service->getServerTime();
+    m_parts.run.service->getServerTime();
 }
 
 void SessionLifecycle::onGetServerTime(const Value &answer)
 {
     if (applyServerTime(playerSettings(), answer))
-        m_parts.player.setServerTimeDelta(playerSettings().timeDiff());
+        m_parts.run.player.setServerTimeDelta(playerSettings().timeDiff());
 }
 
 void SessionLifecycle::updateConnectionProtocol()
@@ -112,17 +112,17 @@ void SessionLifecycle::updateConnectionProtocol()
 void SessionLifecycle::updateFbPostInfo(int code, const Value &profile, int flag)
 {
     const auto text = [&](const char *key) { return profile[key].toString(); };
-    m_parts.service->updateFbPostInfo({.fbUserID = text("id"),
-                                       .firstName = text("first_name"),
-                                       .lastName = text("last_name"),
-                                       .gender = text("gender"),
-                                       .locale = text("locale"),
-                                       .name = text("name"),
-                                       .timeZone = profile["timezone"].toInt(),
-                                       .link = text("link"),
-                                       .flag = flag,
-                                       .resultCode = code,
-                                       .userID = m_parts.user.userID});
+    m_parts.run.service->updateFbPostInfo({.fbUserID = text("id"),
+                                           .firstName = text("first_name"),
+                                           .lastName = text("last_name"),
+                                           .gender = text("gender"),
+                                           .locale = text("locale"),
+                                           .name = text("name"),
+                                           .timeZone = profile["timezone"].toInt(),
+                                           .link = text("link"),
+                                           .flag = flag,
+                                           .resultCode = code,
+                                           .userID = m_parts.run.user.userID});
 }
 
 void SessionLifecycle::showDemoUserMsg()
@@ -132,8 +132,8 @@ void SessionLifecycle::showDemoUserMsg()
 
 void SessionLifecycle::clearLoginInfo()
 {
-    RememberedLogin(m_parts.core).forget();
-    m_parts.user.clear();
+    RememberedLogin(m_parts.run.core).forget();
+    m_parts.run.user.clear();
     if (ChannelBar *bar = m_parts.layout.channelBar())
         bar->onUserChanged();
 }
@@ -148,7 +148,7 @@ void SessionLifecycle::logoutAndRestart()
 {
     m_parts.screens.removeUserPanel();
     clearLoginInfo();
-    if (RememberedLogin(m_parts.core).isForgotten())
+    if (RememberedLogin(m_parts.run.core).isForgotten())
         return restartPlayer(true);
 
     const PlayerSettingsVO &settings = playerSettings();
@@ -167,20 +167,20 @@ void SessionLifecycle::restartPlayer(bool withNotice)
         return;
     m_ending = Ending::Restart;
 
-    Host &host = m_parts.core.host;
+    Host &host = m_parts.run.core.host;
     if (!host.isPage())
         return afterSessionEnd([this, withNotice] { restartDevice(withNotice); });
     // A browser would have the page do this as it unloads.
-    m_parts.player.onCleanUp();
+    m_parts.run.player.onCleanUp();
     afterSessionEnd([&host] { host.openAddress(UserInfoVO::RESTART_LINK, u"_self"_s); });
 }
 
 void SessionLifecycle::restartDevice(bool withNotice)
 {
-    m_parts.player.onCleanUp();
+    m_parts.run.player.onCleanUp();
     const auto restart = [this](auto...) {
         if (m_ending == Ending::Restart)
-            GlobalFuncs::restartPlayer(m_parts.core.host);
+            GlobalFuncs::restartPlayer(m_parts.run.core.host);
     };
     if (!withNotice)
         return Timer::singleShot(LumaroMediaPlayback::kGoodbyeTime, this, restart);
@@ -195,7 +195,7 @@ void SessionLifecycle::restartDevice(bool withNotice)
 
 void SessionLifecycle::closePlayer()
 {
-    if (m_parts.core.host.isPage())
+    if (m_parts.run.core.host.isPage())
         restartPlayer(true);
     else
         terminatePlayer();
@@ -229,7 +229,7 @@ void SessionLifecycle::afterSessionEnd(std::function<void()> next)
 
 void SessionLifecycle::startPlayerUpdater()
 {
-    const CoreContext &core = m_parts.core;
+    const CoreContext &core = m_parts.run.core;
     m_parts.screens.hideSplash();
     auto *updater = core.stage.popUps().create<PlayerUpdater>(Modality::Modal, core);
     m_parts.screens.present(updater);

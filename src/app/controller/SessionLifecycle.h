@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/controller/RunRecords.h"
 #include "core/ServiceClient.h"
 #include "platform/base/Timer.h"
 #include "player/SessionControl.h"
@@ -10,11 +11,8 @@ namespace orvelin {
 
 class Layout;
 class LocalSettings;
-class LumaroMediaPlayback;
 class Notices;
 class Screens;
-class UserInfoVO;
-struct CoreContext;
 
 /// The login's session with the service, and every way in which a run ends: logout, restart, exit
 /// and update. Once a restart or an exit is under way, asking for another does nothing.
@@ -26,11 +24,7 @@ public:
     /// What it gives orders to.
     struct Parts
     {
-        const CoreContext &core;
-        ServiceClient &service;
-        LumaroMediaPlayback &player;
-        PlayerSettingsVO &settings;
-        UserInfoVO &user;
+        RunRecords run;
         Layout &layout;
         LocalSettings &localSettings;
         Screens &screens;

@@ -62,9 +62,9 @@ bool isFirstRun(const SettingsModel &stored)
 
 StartupFlow::StartupFlow(const Parts &parts)
     : m_parts(parts)
-    , m_bookmarkReference(PlayerUrlArguments(parts.core.host).getArgument("bmr"))
+    , m_bookmarkReference(PlayerUrlArguments(parts.run.core.host).getArgument("bmr"))
 {
-    ServiceClient &service = parts.service;
+    ServiceClient &service = parts.run.service;
     service.onLoaded(MainDM::OPN_getAppSettings, this, &StartupFlow::onGetAppSettings);
     service.onLoaded(MainDM::OPN_getLoginInfo2, this, &StartupFlow::onGetLoginInfoByToken);
     service.onLoaded(MainDM::OPN_getPlayerSettings, this, &StartupFlow::onGetPlayerSettings);
@@ -78,15 +78,15 @@ StartupFlow::StartupFlow(const Parts &parts)
     connect(layout, &Layout::screensLoaded, this,
             in(Phase::Screens, &StartupFlow::onCheckForLoading));
     connect(layout, &Layout::readyForKeys, this, &StartupFlow::acceptKeys);
-    connect(&parts.core.busy, &BusyOverlays::stallConfirmed, this, &StartupFlow::acceptKeys);
+    connect(&parts.run.core.busy, &BusyOverlays::stallConfirmed, this, &StartupFlow::acceptKeys);
 }
 
 void StartupFlow::start()
 {
     qCInfo(lcApp) << "Start-up phase:"
                   << "application settings";
-    m_parts.service->getAppSettings(m_parts.core.agent.number, ownVersion(), playerType(),
-                                    m_parts.settings.languageForcedID);
+    m_parts.run.service->getAppSettings(m_parts.run.core.agent.number, ownVersion(), playerType(),
+                                        m_parts.run.settings.languageForcedID);
 }
 
 void StartupFlow::onFirstScreenShown()
@@ -114,11 +114,11 @@ void StartupFlow::onGetAppSettings(const Value &answer)
         return m_parts.session.failWithConnectionError("14");
 
     redirectIfAsked(answer);
-    const CoreContext &core = m_parts.core;
-    PlayerSettingsVO &settings = m_parts.settings;
+    const CoreContext &core = m_parts.run.core;
+    PlayerSettingsVO &settings = m_parts.run.settings;
     const bool compliant =
         applyAppSettings(settings, answer, core.agent.number, core.host.isPage());
-    m_parts.player.processPoster(settings.poster1);
+    m_parts.run.player.processPoster(settings.poster1);
     if (compliant)
         checkForLoginInfo();
     else
@@ -127,14 +127,14 @@ void StartupFlow::onGetAppSettings(const Value &answer)
 
 void StartupFlow::onVersionMismatch()
 {
-    Texts::setLocale(m_parts.core.agent.defaultLocale());
+    Texts::setLocale(m_parts.run.core.agent.defaultLocale());
     m_parts.screens.hideSplash();
-    if (!m_parts.core.host.isPage())
+    if (!m_parts.run.core.host.isPage())
         return m_parts.session.startPlayerUpdater();
 
     const QString text =
-        u"%1 [%2].\n\n%3"_s.arg(qtTrId("menu.playerVersionMismatch"), m_parts.settings.plrVersion,
-                                qtTrId("menu.clearBrowserCache"));
+        u"%1 [%2].\n\n%3"_s.arg(qtTrId("menu.playerVersionMismatch"),
+                                m_parts.run.settings.plrVersion, qtTrId("menu.clearBrowserCache"));
     connect(AlertDialog::showWarning(text), &AlertDialog::closed, this,
             [this] { m_parts.session.restartPlayer(true); });
 }
@@ -142,7 +142,7 @@ void StartupFlow::onVersionMismatch()
 void StartupFlow::redirectIfAsked(const Value &answer)
 {
     if (asksForRedirect(answer))
-        m_parts.core.host.openAddress(UserInfoVO::REDIRECT_LINK, u"_self"_s);
+        m_parts.run.core.host.openAddress(UserInfoVO::REDIRECT_LINK, u"_self"_s);
 }
 
 // Login
@@ -150,16 +150,17 @@ void StartupFlow::redirectIfAsked(const Value &answer)
 void StartupFlow::checkForLoginInfo()
 {
     enter(Phase::Login);
-    const LoginModel login = RememberedLogin(m_parts.core).load();
+    const LoginModel login = RememberedLogin(m_parts.run.core).load();
     if (login.token.isEmpty()) {
-        m_parts.user.setAsDemo();
+        m_parts.run.user.setAsDemo();
         return showLoginScreen();
     }
-    m_parts.service->getLoginInfo2({.email = login.email,
-                                    .loginToken = login.token,
-                                    .userCookie = m_parts.session.userCookie(),
-                                    .deviceCaps = GlobalFuncs::getDeviceCaps(m_parts.settings),
-                                    .lastSessionID = login.sessionID});
+    m_parts.run.service->getLoginInfo2(
+        {.email = login.email,
+         .loginToken = login.token,
+         .userCookie = m_parts.session.userCookie(),
+         .deviceCaps = GlobalFuncs::getDeviceCaps(m_parts.run.settings),
+         .lastSessionID = login.sessionID});
 }
 
 void StartupFlow::showLoginScreen(bool registration)
@@ -168,10 +169,10 @@ void StartupFlow::showLoginScreen(bool registration)
     m_parts.playback.stopPlayback();
     removeLoginScreen();
 
-    const CoreContext &core = m_parts.core;
-    m_login = core.stage.popUps().create<Login>(Modality::Modal, core, m_parts.settings);
+    const CoreContext &core = m_parts.run.core;
+    m_login = core.stage.popUps().create<Login>(Modality::Modal, core, m_parts.run.settings);
     m_login->setShowCloseButton(!registration
-                                && m_parts.user.userMode() > UserInfoVO::USER_MODE_DEMO);
+                                && m_parts.run.user.userMode() > UserInfoVO::USER_MODE_DEMO);
     m_login->setBookmarkReference(m_bookmarkReference);
 
     connect(m_login, &Login::preLoginSuccess, this, [this] {
@@ -181,11 +182,12 @@ void StartupFlow::showLoginScreen(bool registration)
     });
     connect(m_login, &Login::loginSuccess, this,
             [this](const DataLoadedEvent &event) { onLoginSuccess(event.result); });
-    connect(m_login, &Login::posterReceived, &m_parts.player, &LumaroMediaPlayback::processPoster);
+    connect(m_login, &Login::posterReceived, &m_parts.run.player,
+            &LumaroMediaPlayback::processPoster);
     connect(m_login, &Login::showDemo, this, &StartupFlow::onDemoChosen);
     connect(m_login, &Login::loginClose, this, [this] {
         removeLoginScreen();
-        if (!m_parts.user.isSubscribed())
+        if (!m_parts.run.user.isSubscribed())
             m_parts.notices.showDemoUserMsg();
     });
 
@@ -202,7 +204,7 @@ Login *StartupFlow::loginWindow() const
 void StartupFlow::onLoginSuccess(const Value &answer)
 {
     enter(Phase::Login);
-    m_parts.user.copy(m_login->userInfo());
+    m_parts.run.user.copy(m_login->userInfo());
     removeLoginScreen();
     m_parts.screens.showSplash();
     m_parts.playback.stopPlayback();
@@ -213,9 +215,9 @@ void StartupFlow::onDemoChosen()
 {
     m_parts.playback.stopPlayback();
     removeLoginScreen();
-    if (m_parts.user.isDemo())
+    if (m_parts.run.user.isDemo())
         return m_parts.notices.showDemoUserMsg();
-    m_parts.user.setAsDemo();
+    m_parts.run.user.setAsDemo();
     if (ChannelBar *bar = m_parts.layout.channelBar())
         bar->onUserChanged();
 }
@@ -225,7 +227,7 @@ void StartupFlow::removeLoginScreen()
     if (Login *login = std::exchange(m_login, nullptr)) {
         login->disconnect(this);
         login->dispose();
-        m_parts.core.stage.popUps().remove(login);
+        m_parts.run.core.stage.popUps().remove(login);
     }
 }
 
@@ -239,13 +241,13 @@ void StartupFlow::onGetLoginInfoByToken(const Value &answer)
     if (!answer["IS_ENABLED"].looselyEquals(1))
         return explainDisabledAccount(answer);
 
-    m_parts.user.setValues(answer);
+    m_parts.run.user.setValues(answer);
     m_parts.session.saveSessioID(answer["SESSION_ID"].toString());
-    m_parts.settings.languageForcedID =
-        forcedLanguageOf(PlayerUrlArguments(m_parts.core.host).getArgument("lang"));
+    m_parts.run.settings.languageForcedID =
+        forcedLanguageOf(PlayerUrlArguments(m_parts.run.core.host).getArgument("lang"));
     m_parts.localSettings.loadLocalSettings();
 
-    if (!m_parts.user.isSubscribed()) {
+    if (!m_parts.run.user.isSubscribed()) {
         onCorePlayerLoaded();
         playerLoadingCompleted();
         m_parts.notices.showMessage({});
@@ -266,7 +268,7 @@ void StartupFlow::explainDisabledAccount(const Value &answer)
     const QString reason =
         unconfirmed ? qtTrId("settings.notActivated") : qtTrId("settings.deactivated");
     const AlertDialog *box =
-        AlertDialog::showInfo(reason + u' ' + m_parts.settings.agentSupportEmail);
+        AlertDialog::showInfo(reason + u' ' + m_parts.run.settings.agentSupportEmail);
     connect(box, &AlertDialog::closed, this, [this, unconfirmed] {
         // Without the login window nothing at all would be left on screen.
         if (unconfirmed)
@@ -284,7 +286,7 @@ void StartupFlow::showNewInterfaceScreen()
     if (user.colorTheme == VALUE_NOT_SET)
         user.colorTheme = COLOR_THEME_DARK;
 
-    auto *dialog = m_parts.core.stage.popUps().create<NewInterfaceDialog>(Modality::Modal);
+    auto *dialog = m_parts.run.core.stage.popUps().create<NewInterfaceDialog>(Modality::Modal);
     connect(dialog, &NewInterfaceDialog::closeDialog, this, [this](const auto &choice) {
         closeNewInterfaceDialog(choice);
         m_parts.screens.showSplash();
@@ -295,7 +297,7 @@ void StartupFlow::showNewInterfaceScreen()
         m_parts.session.restartPlayer(true);
     });
     m_parts.screens.present(dialog);
-    dialog->setParams(m_parts.settings.GUIStyle,
+    dialog->setParams(m_parts.run.settings.GUIStyle,
                       user.mobileMode2 == 1 ? GUI_STYLE_STB_TOUCH : user.GUIStyle, user.colorTheme);
 }
 
@@ -319,23 +321,24 @@ void StartupFlow::getPlayerSettings()
     if (session.sessionID().trimmed().isEmpty())
         return after(kPollInterval, &StartupFlow::getPlayerSettings);
 
-    const PlayerUrlArguments arguments(m_parts.core.host);
-    PlayerSettingsVO &settings = m_parts.settings;
+    const PlayerUrlArguments arguments(m_parts.run.core.host);
+    PlayerSettingsVO &settings = m_parts.run.settings;
     settings.agentCode = arguments.getArgument("agc");
     m_getPlayerSettingsTime = Clock::uptime();
-    m_parts.service->getPlayerSettings({.bypassKey = arguments.getArgument("bypasskey"),
-                                        .userCookie = session.userCookie(),
-                                        .sessionID = session.sessionID(),
-                                        .agent = m_parts.core.agent.number,
-                                        .version = ownVersion(),
-                                        .playerType = playerType(),
-                                        .forcedLanguage = settings.languageForcedID});
+    m_parts.run.service->getPlayerSettings({.bypassKey = arguments.getArgument("bypasskey"),
+                                            .userCookie = session.userCookie(),
+                                            .sessionID = session.sessionID(),
+                                            .agent = m_parts.run.core.agent.number,
+                                            .version = ownVersion(),
+                                            .playerType = playerType(),
+                                            .forcedLanguage = settings.languageForcedID});
 }
 
 void StartupFlow::onGetPlayerSettings(const Value &answer)
 {
     redirectIfAsked(answer);
-    if (!applyPlayerSettings(m_parts.settings, answer, Clock::uptime() - m_getPlayerSettingsTime))
+    if (!applyPlayerSettings(m_parts.run.settings, answer,
+                             Clock::uptime() - m_getPlayerSettingsTime))
         return m_parts.session.failWithConnectionError("14");
     enter(Phase::Channels);
     m_parts.layout.loadChannels();
@@ -343,9 +346,9 @@ void StartupFlow::onGetPlayerSettings(const Value &answer)
 
 void StartupFlow::onChannelsInitialized()
 {
-    const UserInfoVO &user = m_parts.user;
+    const UserInfoVO &user = m_parts.run.user;
     const ControlChannels &channels = m_parts.ctrlChannels;
-    MiscSettingsStorage &misc = m_parts.core.miscSettings;
+    MiscSettingsStorage &misc = m_parts.run.core.miscSettings;
 
     int startChannelID = channels.demoChannelID();
     if (user.isRegistered() || user.isSubscribed()) {
@@ -376,7 +379,7 @@ void StartupFlow::onEpgInitialized()
 
 void StartupFlow::onCheckForLoading()
 {
-    const UserInfoVO &user = m_parts.user;
+    const UserInfoVO &user = m_parts.run.user;
     if (user.isDemo())
         return Timer::singleShot(kBeforeDemoLogin, this, [this] { showLoginScreen(); });
     if (!user.isSubscribed() && !m_parts.notices.hasShownDemoNotice())
@@ -390,11 +393,11 @@ void StartupFlow::onCheckForLoading()
         return m_parts.screens.hideSplash();
     if (!m_bookmarkReference.isEmpty() || m_autoContinueLastItem)
         return after(kStepPause, &StartupFlow::playOnStartup);
-    if (m_parts.settings.newPlayerAvailable)
+    if (m_parts.run.settings.newPlayerAvailable)
         return newPlayerAvailableAlert();
 
     const int option = m_parts.localSettings.user().startupOption;
-    const bool hasMenu = m_parts.settings.flashVersionNum_() > kLastWebOnlyRuntime;
+    const bool hasMenu = m_parts.run.settings.flashVersionNum_() > kLastWebOnlyRuntime;
     if (option == STARTUP_SHOW_CHANNELS) {
         m_parts.channels.setChannelListModalTransparency();
         m_parts.channels.toggleChannelListScreen();
@@ -408,7 +411,7 @@ void StartupFlow::onCheckForLoading()
 
 void StartupFlow::newPlayerAvailableAlert()
 {
-    PlayerSettingsVO &settings = m_parts.settings;
+    PlayerSettingsVO &settings = m_parts.run.settings;
     m_parts.screens.hideSplash();
     settings.newPlayerAvailable = false;
     if (!settings.newPlayerInstall) {
@@ -421,7 +424,7 @@ void StartupFlow::newPlayerAvailableAlert()
     connect(question, &MessageNotification::noClickEvent, this,
             &StartupFlow::continueLoadingPlayer);
     connect(question, &MessageNotification::yesClickEvent, this, [this] {
-        if (m_parts.core.host.isPage())
+        if (m_parts.run.core.host.isPage())
             continueLoadingPlayer();
         else
             m_parts.session.startPlayerUpdater();
@@ -499,7 +502,7 @@ void StartupFlow::completeSoon()
 
 void StartupFlow::playerLoadingCompleted()
 {
-    const QString message = m_parts.user.playerMessage();
+    const QString message = m_parts.run.user.playerMessage();
     const bool wasComplete = isComplete();
     enter(Phase::Complete);
     if (!wasComplete && !message.isEmpty()) {
@@ -528,13 +531,13 @@ void StartupFlow::after(Timer::Duration delay, void (StartupFlow::*step)())
 
 QString StartupFlow::ownVersion() const
 {
-    return m_parts.core.host.isPage() ? PlayerSettingsVO::playerVersion
-                                      : PlayerSettingsVO::apkPlayerVersion;
+    return m_parts.run.core.host.isPage() ? PlayerSettingsVO::playerVersion
+                                          : PlayerSettingsVO::apkPlayerVersion;
 }
 
 int StartupFlow::playerType() const
 {
-    return m_parts.core.host.isPage() ? PLAYER_TYPE_FLASH : PLAYER_TYPE_ANDROID;
+    return m_parts.run.core.host.isPage() ? PLAYER_TYPE_FLASH : PLAYER_TYPE_ANDROID;
 }
 
 } // namespace orvelin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/controller/RunRecords.h"
 #include "platform/base/Timer.h"
 #include "platform/base/Value.h"
 
@@ -14,16 +15,11 @@ class ControlChannels;
 class Layout;
 class LocalSettings;
 class Login;
-class LumaroMediaPlayback;
 class MasterTimer;
 class Notices;
 class PlayDispatch;
-class PlayerSettingsVO;
 class Screens;
-class ServiceClient;
 class SessionLifecycle;
-class UserInfoVO;
-struct CoreContext;
 struct NewInterfaceDialogCloseEvent;
 
 /// Takes a run from its first request to the moment when key commands are accepted. Each phase
@@ -53,11 +49,7 @@ public:
     /// What it gives orders to; all of them are made before it.
     struct Parts
     {
-        const CoreContext &core;
-        ServiceClient &service;
-        LumaroMediaPlayback &player;
-        PlayerSettingsVO &settings;
-        UserInfoVO &user;
+        RunRecords run;
         const ControlChannels &ctrlChannels;
         SessionLifecycle &session;
         MasterTimer &masterTimer;
