@@ -151,6 +151,8 @@ TEST(Trace, ShowsEachCallsArgumentsButNoSecret)
         {{"PlayerService", "getPlayerSettings", {"key", "C00K1E", "S-1", 20, "1.11.4", 2, -1}},
          R"(PlayerService.getPlayerSettings(***, "C00K1E", ***, 20, "1.11.4", 2, -1))"},
         {{"PlayerService", "terminateSession", {"S-1"}}, "PlayerService.terminateSession(***)"},
+        {{"UserService", "cancelQivRecurrentPayment", {1000, "I-8WXY", "viewer1", 1, 2}},
+         "UserService.cancelQivRecurrentPayment(1000, ***, ***, 1, 2)"},
         {{"EPGService", "getChannelDateEPG", {7, 20261228, 1000}},
          "EPGService.getChannelDateEPG(7, 20261228, 1000)"},
         {{"UserService", "getAvailableSubs", {1000, Value(), 20}},
