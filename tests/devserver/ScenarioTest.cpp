@@ -193,5 +193,25 @@ TEST_F(ServiceProgram, EndsWithStatusTwoAndOneLineForABadScenario)
     }
 }
 
+TEST_F(ServiceProgram, AnswersEachLineOfItsInputWithOneLine)
+{
+    const QString config = directory.filePath("orvelin.conf");
+    program.start(ORVELIN_DEVSERVER, {"--config", config});
+    ASSERT_TRUE(test::waitFor([&] { return QFile::exists(config); }));
+
+    // The end of a line too long to keep is no command of its own either.
+    program.write("\n" + QByteArray(100'000, 'x') + " restore\nrestore\n");
+    QByteArray answers;
+    EXPECT_TRUE(test::waitFor([&] {
+        answers += program.readAllStandardError();
+        return answers.count('\n') >= 3;
+    }));
+    EXPECT_EQ(answers, "no command; 'help' lists them\n"
+                       "a line of more than 65536 bytes is no command\n"
+                       "ok: restore\n");
+    program.kill();
+    program.waitForFinished();
+}
+
 } // namespace
 } // namespace orvelin::devserver
