@@ -180,6 +180,9 @@ TEST_F(ServiceProgram, EndsWithStatusTwoAndOneLineForABadScenario)
          "commands[0]: close-after: 'four' is not a number of sequences"},
         {directory.filePath("missing.json"), "No such file or directory"},
         {scenario("binary.json", "\x01\xFF"), "line 1, column 2: illegal value"},
+        {scenario("large.json", R"({"answers": {"getAppSettings": {"NEW_PLAYER_MESSAGE": ")"
+                                    + QByteArray(1024 * 1024, 'a') + R"("}}})"),
+         "larger than 1 MiB; a scenario is a small file"},
     };
     for (const auto &[path, message] : cases) {
         program.start(ORVELIN_DEVSERVER,
