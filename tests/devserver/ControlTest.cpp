@@ -57,6 +57,14 @@ TEST_F(ControlTest, ChangesWhatTheStreamServersSendAndHealsThem)
     EXPECT_THAT(indexesOf(fetch({})), ElementsAre(kHeader, 5000, 5001));
 }
 
+TEST_F(ControlTest, ReadsANumberAsDecimalOrAfter0xAsHexadecimal)
+{
+    run("close-after main 010");
+    EXPECT_EQ(indexesOf(fetch({.count = 12})).size(), 1 + 10);
+    run("close-after main 0x3");
+    EXPECT_EQ(indexesOf(fetch({.count = 12})).size(), 1 + 3);
+}
+
 TEST_F(ControlTest, ChangesTheGatewaysAnswersAndRestoresThem)
 {
     run("fail getServerTime http-error");
@@ -78,7 +86,7 @@ TEST_F(ControlTest, ChangesTheGatewaysAnswersAndRestoresThem)
 
 TEST_F(ControlTest, AWrongCommandSaysInOneLineWhatIsWrongAndChangesNothing)
 {
-    const std::pair<const char *, const char *> cases[] = {
+    const std::pair<QString, QString> cases[] = {
         {"closeafter main 4", "no command 'closeafter'; 'help' lists them"},
         {"close-after main", "close-after takes SERVER SEQUENCES [RESPONSES]"},
         {"close-after mian 4",
@@ -97,14 +105,29 @@ TEST_F(ControlTest, AWrongCommandSaysInOneLineWhatIsWrongAndChangesNothing)
          "fail: no failure 'quietly'; they are fault, http-error, silence and cut-short"},
         {"answer getAppSettings TIMER_SHUTDOWN", "answer takes OPERATION FIELD VALUE"},
         {"throttle everything 1000",
-         "throttle: no stream server 'everything'; they are main, alt, suppl, and servers for all "
+         "throttle: 'everything' is neither the gateway nor a stream server; they are gateway, "
+         "main, alt, suppl, and servers for all three stream servers"},
+        {"heal gatway", "heal: 'gatway' is neither the gateway nor a stream server; they are "
+                        "gateway, main, alt, suppl, and servers for all three stream servers"},
+        {"delay getNowon 500",
+         "delay: 'getNowon' is neither an operation nor a stream server; give an operation's name "
+         "as the viewer calls it, a document's path, *, main, alt, suppl, or servers for all "
          "three"},
+        {"delay main 99999999999", "delay: '99999999999' is not a number of milliseconds"},
+        {"corrupt main 0x-5", "corrupt: '0x-5' is not a sequence"},
         {"restore all", "restore takes nothing more"},
+        {"help me", "help takes nothing more"},
         {"   ", "no command; 'help' lists them"},
+        // A word that the answer repeats stays short, and shows what a terminal would act on.
+        {"\x1b[2J\x07heal", "no command '\\x1b[2J\\x07heal'; 'help' lists them"},
+        {"block main " + QString(300, u'r'),
+         "block: no kind of request 'rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr…'; they are raw, "
+         "http-socket, http-stream, progressive, playlist, segment, preview, snapshot, report, "
+         "command"},
     };
     for (const auto &[command, message] : cases) {
         const Control::Outcome outcome = control.run(command);
-        EXPECT_FALSE(outcome.done) << command;
+        EXPECT_FALSE(outcome.done) << qPrintable(command);
         EXPECT_EQ(outcome.message, message);
     }
     EXPECT_THAT(indexesOf(fetch({})), ElementsAre(kHeader, 5000, 5001));
@@ -128,6 +151,8 @@ TEST(Trace, ShowsEachCallsArgumentsButNoSecret)
         {{"PlayerService", "getPlayerSettings", {"key", "C00K1E", "S-1", 20, "1.11.4", 2, -1}},
          R"(PlayerService.getPlayerSettings(***, "C00K1E", ***, 20, "1.11.4", 2, -1))"},
         {{"PlayerService", "terminateSession", {"S-1"}}, "PlayerService.terminateSession(***)"},
+        {{"UserService", "cancelQivRecurrentPayment", {1000, "I-8WXY", "viewer1", 1, 2}},
+         "UserService.cancelQivRecurrentPayment(1000, ***, ***, 1, 2)"},
         {{"EPGService", "getChannelDateEPG", {7, 20261228, 1000}},
          "EPGService.getChannelDateEPG(7, 20261228, 1000)"},
         {{"UserService", "getAvailableSubs", {1000, Value(), 20}},

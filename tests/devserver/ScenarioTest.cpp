@@ -180,6 +180,9 @@ TEST_F(ServiceProgram, EndsWithStatusTwoAndOneLineForABadScenario)
          "commands[0]: close-after: 'four' is not a number of sequences"},
         {directory.filePath("missing.json"), "No such file or directory"},
         {scenario("binary.json", "\x01\xFF"), "line 1, column 2: illegal value"},
+        {scenario("large.json", R"({"answers": {"getAppSettings": {"NEW_PLAYER_MESSAGE": ")"
+                                    + QByteArray(1024 * 1024, 'a') + R"("}}})"),
+         "larger than 1 MiB; a scenario is a small file"},
     };
     for (const auto &[path, message] : cases) {
         program.start(ORVELIN_DEVSERVER,
@@ -191,6 +194,26 @@ TEST_F(ServiceProgram, EndsWithStatusTwoAndOneLineForABadScenario)
                   "orvelin-devserver: " + path.toUtf8() + ": " + message.toUtf8() + "\n");
         EXPECT_FALSE(QFile::exists(directory.filePath("orvelin.conf")));
     }
+}
+
+TEST_F(ServiceProgram, AnswersEachLineOfItsInputWithOneLine)
+{
+    const QString config = directory.filePath("orvelin.conf");
+    program.start(ORVELIN_DEVSERVER, {"--config", config});
+    ASSERT_TRUE(test::waitFor([&] { return QFile::exists(config); }));
+
+    // The end of a line too long to keep is no command of its own either.
+    program.write("\n" + QByteArray(100'000, 'x') + " restore\nrestore\n");
+    QByteArray answers;
+    EXPECT_TRUE(test::waitFor([&] {
+        answers += program.readAllStandardError();
+        return answers.count('\n') >= 3;
+    }));
+    EXPECT_EQ(answers, "no command; 'help' lists them\n"
+                       "a line of more than 65536 bytes is no command\n"
+                       "ok: restore\n");
+    program.kill();
+    program.waitForFinished();
 }
 
 } // namespace

@@ -23,6 +23,8 @@ using Servers = std::vector<StreamServer *>;
 
 constexpr auto kGateway = "gateway"_L1;
 constexpr int kNoLimit = 1000;
+/// A word that a message repeats is cut after this many characters.
+constexpr qsizetype kLongestShownWord = 40;
 
 constexpr std::pair<const char *, Gateway::Failure> kFailures[] = {
     {"fault", Gateway::Failure::Fault},
@@ -30,6 +32,20 @@ constexpr std::pair<const char *, Gateway::Failure> kFailures[] = {
     {"silence", Gateway::Failure::Silence},
     {"cut-short", Gateway::Failure::CutShort},
 };
+
+/// A word of the command as a message repeats it: on one line, without a character that a terminal
+/// would act on, and short.
+QString shown(const QString &word)
+{
+    QString text;
+    for (const QChar c : word.left(kLongestShownWord)) {
+        if (c.isPrint())
+            text += c;
+        else
+            text += u"\\x%1"_s.arg(uint(c.unicode()), c.unicode() > 0xFF ? 4 : 2, 16, QChar(u'0'));
+    }
+    return word.size() > kLongestShownWord ? text + u'…' : text;
+}
 
 std::optional<Servers> serversNamed(Service &service, const QString &name)
 {
@@ -47,7 +63,13 @@ std::optional<Servers> serversNamed(Service &service, const QString &name)
 QString notAServer(const QString &name)
 {
     return u"no stream server '%1'; they are main, alt, suppl, and servers for all three"_s.arg(
-        name);
+        shown(name));
+}
+
+QString neitherGatewayNorServer(const QString &name)
+{
+    return u"'%1' is neither the gateway nor a stream server; they are gateway, main, alt, suppl, "
+           "and servers for all three stream servers"_s.arg(shown(name));
 }
 
 /// An operation, a document's path or any of them.
@@ -60,20 +82,23 @@ bool isOperation(const QString &name)
 QString notAnOperation(const QString &name)
 {
     return u"no operation '%1'; give its name as the viewer calls it, a document's path, or *"_s
-        .arg(name);
+        .arg(shown(name));
 }
 
-/// Decimal, or hexadecimal after "0x".
+/// Decimal, or hexadecimal after "0x"; a leading zero does not make it octal.
 std::optional<int> number(const QString &word, int least = 0)
 {
     bool isNumber = false;
-    const int value = word.toInt(&isNumber, 0);
-    return isNumber && value >= least ? std::optional(value) : std::nullopt;
+    const bool isHex = word.startsWith("0x"_L1, Qt::CaseInsensitive);
+    const int value = isHex ? word.mid(2).toInt(&isNumber, 16) : word.toInt(&isNumber, 10);
+    return isNumber && value >= least && !(isHex && word.mid(2).startsWith(u'-'))
+               ? std::optional(value)
+               : std::nullopt;
 }
 
 QString notANumber(const QString &word, const char *what)
 {
-    return u"'%1' is not a number of %2"_s.arg(word, QLatin1StringView(what));
+    return u"'%1' is not a number of %2"_s.arg(shown(word), QLatin1StringView(what));
 }
 
 /// Runs `apply` on each server once the command has been read whole.
@@ -96,7 +121,7 @@ Parsed fail(Service &service, const QStringList &words)
                 service.gateway.fail(operation, failure);
             });
     }
-    return u"no failure '%1'; they are fault, http-error, silence and cut-short"_s.arg(how);
+    return u"no failure '%1'; they are fault, http-error, silence and cut-short"_s.arg(shown(how));
 }
 
 Parsed delay(Service &service, const QStringList &words)
@@ -108,7 +133,9 @@ Parsed delay(Service &service, const QStringList &words)
     if (const auto servers = serversNamed(service, words[0]))
         return onEach(*servers, [delay](StreamServer &server) { server.delayAnswers(delay); });
     if (!isOperation(words[0]))
-        return notAnOperation(words[0]);
+        return u"'%1' is neither an operation nor a stream server; give an operation's name as the "
+               "viewer calls it, a document's path, *, main, alt, suppl, or servers for all three"_s
+                   .arg(shown(words[0]));
     return Action(
         [&service, operation = words[0], delay] { service.gateway.delay(operation, delay); });
 }
@@ -122,7 +149,7 @@ Parsed throttle(Service &service, const QStringList &words)
         return Action([&service, bytes = *bytes] { service.gateway.throttle(bytes); });
     if (const auto servers = serversNamed(service, words[0]))
         return onEach(*servers, [bytes = *bytes](StreamServer &server) { server.throttle(bytes); });
-    return notAServer(words[0]);
+    return neitherGatewayNorServer(words[0]);
 }
 
 Parsed refuse(Service &service, const QStringList &words)
@@ -131,7 +158,7 @@ Parsed refuse(Service &service, const QStringList &words)
         return Action([&service] { service.gateway.refuse(); });
     if (const auto servers = serversNamed(service, words[0]))
         return onEach(*servers, &StreamServer::refuse);
-    return notAServer(words[0]);
+    return neitherGatewayNorServer(words[0]);
 }
 
 Parsed silence(Service &service, const QStringList &words)
@@ -143,7 +170,7 @@ Parsed silence(Service &service, const QStringList &words)
         return onEach(*servers, [](StreamServer &server) { server.staySilent(); });
     const auto kind = requestKindNamed(words[1]);
     if (!kind)
-        return u"no kind of request '%1'; they are %2"_s.arg(words[1], requestKindNames());
+        return u"no kind of request '%1'; they are %2"_s.arg(shown(words[1]), requestKindNames());
     return onEach(*servers, [kind = *kind](StreamServer &server) { server.staySilent(kind); });
 }
 
@@ -154,7 +181,7 @@ Parsed block(Service &service, const QStringList &words)
         return notAServer(words[0]);
     const auto kind = requestKindNamed(words[1]);
     if (!kind)
-        return u"no kind of request '%1'; they are %2"_s.arg(words[1], requestKindNames());
+        return u"no kind of request '%1'; they are %2"_s.arg(shown(words[1]), requestKindNames());
     return onEach(*servers, [kind = *kind](StreamServer &server) { server.block(kind); });
 }
 
@@ -181,7 +208,7 @@ Parsed status(Service &service, const QStringList &words)
         return notAServer(words[0]);
     const auto word = number(words[1], std::numeric_limits<int>::min());
     if (!word)
-        return u"'%1' is not a status word"_s.arg(words[1]);
+        return u"'%1' is not a status word"_s.arg(shown(words[1]));
     const auto sequences = number(words.value(2, u"0"_s));
     if (!sequences)
         return notANumber(words[2], "sequences");
@@ -197,7 +224,7 @@ Parsed corrupt(Service &service, const QStringList &words)
         return notAServer(words[0]);
     const auto sequence = number(words[1]);
     if (!sequence)
-        return u"'%1' is not a sequence"_s.arg(words[1]);
+        return u"'%1' is not a sequence"_s.arg(shown(words[1]));
     return onEach(*servers,
                   [sequence = *sequence](StreamServer &server) { server.corruptRecord(sequence); });
 }
@@ -239,7 +266,7 @@ Parsed heal(Service &service, const QStringList &words)
         return Action([&service] { service.gateway.heal(); });
     if (const auto servers = serversNamed(service, words[0]))
         return onEach(*servers, &StreamServer::heal);
-    return notAServer(words[0]);
+    return neitherGatewayNorServer(words[0]);
 }
 
 Parsed restore(Service &service, const QStringList &)
@@ -289,14 +316,15 @@ Control::Outcome Control::run(const QString &command)
     QStringList words = command.split(blanks, Qt::SkipEmptyParts);
     if (words.isEmpty())
         return {false, u"no command; 'help' lists them"_s};
-    if (words == QStringList{u"help"_s})
-        return {true, help()};
+    if (words.first() == "help"_L1)
+        return words.size() == 1 ? Outcome{true, help()}
+                                 : Outcome{false, u"help takes nothing more"_s};
 
     const QString verbName = words.takeFirst();
     const auto verb = std::ranges::find_if(
         kVerbs, [&](const Verb &verb) { return verbName == QLatin1StringView(verb.name); });
     if (verb == std::end(kVerbs))
-        return {false, u"no command '%1'; 'help' lists them"_s.arg(verbName)};
+        return {false, u"no command '%1'; 'help' lists them"_s.arg(shown(verbName))};
     if (words.size() < verb->least || words.size() > verb->most)
         return {false, u"%1 takes %2"_s.arg(verbName, QLatin1StringView(verb->usage).isEmpty()
                                                           ? u"nothing more"_s

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <utility>
 
 #include <unistd.h>
 
@@ -14,8 +15,6 @@ constexpr int kStandardInput = 0;
 constexpr int kChunk = 4096;
 /// How long a job in the background waits before it tries again to read from its terminal.
 constexpr std::chrono::seconds kBackgroundPause(1);
-/// Longer lines are no command; they are dropped rather than kept without a bound.
-constexpr qsizetype kLongestLine = 64 * 1024;
 
 } // namespace
 
@@ -43,10 +42,17 @@ void LineInput::read()
     for (qsizetype end = m_pending.indexOf('\n'); end >= 0; end = m_pending.indexOf('\n')) {
         const QByteArray line = m_pending.left(end);
         m_pending.remove(0, end + 1);
-        emit lineRead(QString::fromUtf8(line).trimmed());
+        // The rest of a line whose start was dropped is no command of its own.
+        if (std::exchange(m_dropping, false) || line.size() > kLongestLine)
+            emit lineDropped();
+        else
+            emit lineRead(QString::fromUtf8(line).trimmed());
     }
-    if (m_pending.size() > kLongestLine)
+    // Longer lines are no command; they are dropped rather than kept without a bound.
+    if (m_pending.size() > kLongestLine) {
         m_pending.clear();
+        m_dropping = true;
+    }
 }
 
 } // namespace orvelin::devserver

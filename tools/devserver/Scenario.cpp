@@ -18,6 +18,9 @@ namespace orvelin::devserver {
 namespace {
 
 constexpr int kMostArchiveDays = 60;
+/// Far more than a line-up of every channel id with every answer changed.
+constexpr qint64 kMebibyte = 1024 * 1024;
+constexpr qint64 kLargestFile = kMebibyte;
 constexpr auto kTimeFormat = "yyyy-MM-dd HH:mm:ss"_L1;
 
 /// Where in the document a value stands, such as "channels[3].id".
@@ -382,7 +385,13 @@ std::optional<QString> loadScenario(Service &service, const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
-    return applyScenario(service, file.readAll());
+    // Read no further than that, also from a device that never ends.
+    const QByteArray json = file.read(kLargestFile + 1);
+    if (json.size() > kLargestFile)
+        return u"larger than %1 MiB; a scenario is a small file"_s.arg(kLargestFile / kMebibyte);
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    return applyScenario(service, json);
 }
 
 Value withAddresses(const Value &value, const Service &service)

@@ -10,8 +10,8 @@ namespace {
 constexpr auto kMask = "***"_L1;
 constexpr int kFromHereOn = -1;
 
-/// The arguments that hold a secret: a password, a PIN, a login token, a session id or, in a
-/// payment, everything but the user.
+/// The arguments that hold a secret: a password, a PIN, a login token, a session id, the id of a
+/// recurring payment or, in a payment, everything but the user.
 struct Secret
 {
     const char *operation;
@@ -28,6 +28,7 @@ constexpr Secret kSecrets[] = {
     {"changePassword", 2},
     {"changePin", 1},
     {"changePin", 2},
+    {"cancelQivRecurrentPayment", 1},
     {"cancelQivRecurrentPayment", 2},
     {"payOrvelin", kFromHereOn},
     {"getPlayerSettings", 0},

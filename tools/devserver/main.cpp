@@ -156,9 +156,13 @@ int main(int argc, char **argv)
 
     Control control(service);
     LineInput input;
+    // Every line gets one answer, also an empty one, so that a script can wait for it.
     QObject::connect(&input, &LineInput::lineRead, [&control, &errors](const QString &line) {
-        if (!line.isEmpty())
-            errors << control.run(line).message << Qt::endl;
+        errors << control.run(line).message << Qt::endl;
+    });
+    QObject::connect(&input, &LineInput::lineDropped, [&errors] {
+        errors << "a line of more than " << LineInput::kLongestLine << " bytes is no command"
+               << Qt::endl;
     });
 
     // Only tests read the record of requests.
