@@ -9,6 +9,9 @@ namespace {
 using Cause = CommResponseEvent::Cause;
 
 constexpr auto kSendDelay = 10ms;
+/// A reply is a letter and a few numbers. Anything much longer comes from no server of ours, and
+/// reading on would only keep us busy for as long as it sends.
+constexpr qsizetype kLongestReply = 4 * 1024;
 
 } // namespace
 
@@ -97,6 +100,10 @@ void CmdExecCln::onConnected()
 
 void CmdExecCln::onData(const QByteArray &bytes)
 {
+    if (bytes.size() > kLongestReply) {
+        fail(Cause::Error);
+        return;
+    }
     const QString response = QString::fromUtf8(bytes);
     m_replyTimer.stop();
     if (!response.isEmpty() && removeQueued(response.front()))
