@@ -78,8 +78,12 @@ void CmdExecCln::sendHead()
         return;
     }
     m_callerNotified = false;
+    // Written again after a reply to something else, a command keeps the time it had: a server
+    // that answers beside the point must not keep it waiting for ever.
+    const bool again = m_replyTimer.isActive() && m_request == m_requestQueue.first();
     m_request = m_requestQueue.first();
-    m_replyTimer.start();
+    if (!again)
+        m_replyTimer.start();
     write();
 }
 
@@ -105,9 +109,10 @@ void CmdExecCln::onData(const QByteArray &bytes)
         return;
     }
     const QString response = QString::fromUtf8(bytes);
-    m_replyTimer.stop();
-    if (!response.isEmpty() && removeQueued(response.front()))
+    if (!response.isEmpty() && removeQueued(response.front())) {
+        m_replyTimer.stop();
         notify(response, Cause::Data);
+    }
     m_requestInProgress = false;
     processQueue();
 }

@@ -109,6 +109,19 @@ TEST_F(CommandSocket, AServerThatSendsWithoutEndFailsTheCommandAndIsLeft)
     EXPECT_LT(flood.bytesSent(), 8 << 20);
 }
 
+TEST_F(CommandSocket, RepliesToNothingQueuedGiveTheCommandNoMoreTime)
+{
+    test::HostileServer trickle(test::HostileServer::Behaviour::Trickle);
+    socket.setAddress(u"127.0.0.1:%1"_s.arg(trickle.port()));
+    socket.sendRequest(u"S"_s, false);
+    const auto start = Clock::uptime();
+    ASSERT_TRUE(clock.advanceUntil([&] { return events.count() > 0; }, 20s, 100ms));
+    EXPECT_THAT(events.entries(), ElementsAre(CommResponseEvent{u"S"_s, {}, Cause::Error}));
+    EXPECT_LE(Clock::uptime() - start, CmdExecCln::kTimeout + 200ms);
+    EXPECT_GT(trickle.bytesSent(), 2);
+    EXPECT_TRUE(test::waitFor([&] { return trickle.openConnections() == 0; }, 2s));
+}
+
 TEST_F(CommandSocket, NothingIsHeardOfAClearedOrAnUrgentCommand)
 {
     socket.sendRequest(u"S"_s, false);
