@@ -9,6 +9,9 @@ namespace {
 using Cause = CommResponseEvent::Cause;
 
 constexpr auto kSendDelay = 10ms;
+/// A reply is a letter and a few numbers. Anything much longer comes from no server of ours, and
+/// reading on would only keep us busy for as long as it sends.
+constexpr qsizetype kLongestReply = 4 * 1024;
 
 } // namespace
 
@@ -75,8 +78,12 @@ void CmdExecCln::sendHead()
         return;
     }
     m_callerNotified = false;
+    // Written again after a reply to something else, a command keeps the time it had: a server
+    // that answers beside the point must not keep it waiting for ever.
+    const bool again = m_replyTimer.isActive() && m_request == m_requestQueue.first();
     m_request = m_requestQueue.first();
-    m_replyTimer.start();
+    if (!again)
+        m_replyTimer.start();
     write();
 }
 
@@ -97,10 +104,15 @@ void CmdExecCln::onConnected()
 
 void CmdExecCln::onData(const QByteArray &bytes)
 {
+    if (bytes.size() > kLongestReply) {
+        fail(Cause::Error);
+        return;
+    }
     const QString response = QString::fromUtf8(bytes);
-    m_replyTimer.stop();
-    if (!response.isEmpty() && removeQueued(response.front()))
+    if (!response.isEmpty() && removeQueued(response.front())) {
+        m_replyTimer.stop();
         notify(response, Cause::Data);
+    }
     m_requestInProgress = false;
     processQueue();
 }

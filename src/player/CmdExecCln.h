@@ -10,7 +10,8 @@
 namespace orvelin {
 
 /// The command socket: one connection to a stream server, opened on demand and kept, over which
-/// queued commands go one at a time. Nothing frames the texts, so each arrival is one reply.
+/// queued commands go one at a time. Nothing frames the texts, so each arrival is one reply; one
+/// longer than a reply can be fails the command as an I/O error and drops the connection.
 class CmdExecCln final : public QObject
 {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "support/base/ManualClock.h"
 #include "support/base/SignalLog.h"
 #include "support/base/Wait.h"
+#include "support/net/HostileServer.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -94,6 +95,31 @@ TEST_F(CommandSocket, ASilenceACloseAndARefusalEachFailTheCommandOnce)
     EXPECT_THAT(events.entries(), ElementsAre(CommResponseEvent{u"R"_s, {}, Cause::Error},
                                               CommResponseEvent{u"O"_s, {}, Cause::Close},
                                               CommResponseEvent{u"A"_s, {}, Cause::Error}));
+}
+
+TEST_F(CommandSocket, AServerThatSendsWithoutEndFailsTheCommandAndIsLeft)
+{
+    test::HostileServer flood(test::HostileServer::Behaviour::EndlessBody);
+    socket.setAddress(u"127.0.0.1:%1"_s.arg(flood.port()));
+    socket.sendRequest(u"S"_s, false);
+    clock.advance(10ms);
+    ASSERT_TRUE(test::waitFor([&] { return events.count() > 0; }));
+    EXPECT_THAT(events.entries(), ElementsAre(CommResponseEvent{u"S"_s, {}, Cause::Error}));
+    EXPECT_TRUE(test::waitFor([&] { return flood.openConnections() == 0; }, 2s));
+    EXPECT_LT(flood.bytesSent(), 8 << 20);
+}
+
+TEST_F(CommandSocket, RepliesToNothingQueuedGiveTheCommandNoMoreTime)
+{
+    test::HostileServer trickle(test::HostileServer::Behaviour::Trickle);
+    socket.setAddress(u"127.0.0.1:%1"_s.arg(trickle.port()));
+    socket.sendRequest(u"S"_s, false);
+    const auto start = Clock::uptime();
+    ASSERT_TRUE(clock.advanceUntil([&] { return events.count() > 0; }, 20s, 100ms));
+    EXPECT_THAT(events.entries(), ElementsAre(CommResponseEvent{u"S"_s, {}, Cause::Error}));
+    EXPECT_LE(Clock::uptime() - start, CmdExecCln::kTimeout + 200ms);
+    EXPECT_GT(trickle.bytesSent(), 2);
+    EXPECT_TRUE(test::waitFor([&] { return trickle.openConnections() == 0; }, 2s));
 }
 
 TEST_F(CommandSocket, NothingIsHeardOfAClearedOrAnUrgentCommand)

@@ -13,6 +13,9 @@ namespace {
 using Behaviour = HostileServer::Behaviour;
 
 constexpr auto kConnectTimeout = 2500ms;
+constexpr auto kFetchTimeout = 6s;
+constexpr Transport kTransports[] = {Transport::RawSocket, Transport::SocketWithHead,
+                                     Transport::UrlStream};
 const QByteArray kHead = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
 
 /// One connection of the callback-driven kind, whose variant offers all three transports.
@@ -35,7 +38,8 @@ struct Connections : testing::Test
                          [this](const StreamErrorEvent &error) { errors.append(error.id); });
     }
 
-    void open(const HostileServer &server, Transport transport)
+    void open(const HostileServer &server, Transport transport,
+              std::optional<std::chrono::milliseconds> fetchTimeout = std::nullopt)
     {
         resource.useHttpHeader = transport != Transport::RawSocket;
         resource.useUrlStream = transport == Transport::UrlStream;
@@ -44,7 +48,7 @@ struct Connections : testing::Test
                         {.server = ServerAddress::parse(address, kCallbackDrivenVariant),
                          .position = {.nextSequence = 1203},
                          .count = 9},
-                        {.connect = kConnectTimeout});
+                        {.connect = kConnectTimeout, .fetch = fetchTimeout});
     }
 
     ManualClock clock;
@@ -77,23 +81,51 @@ TEST_F(Connections, EndTheResponseAtItsStatusOnEveryTransport)
     }
 }
 
-TEST_F(Connections, TakeAnEndlessOrTricklingHttpHeadForAnIoError)
+TEST_F(Connections, TakeAnEndlessHttpHeadForAnIoErrorOnEveryTransport)
 {
-    HostileServer endless(Behaviour::EndlessHead);
-    open(endless, Transport::UrlStream);
-    ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
-    EXPECT_THAT(errors, testing::ElementsAre(StreamErrorEvent::ID_ERROR));
-    EXPECT_TRUE(waitFor([&] { return endless.openConnections() == 0; }, 2s));
-    EXPECT_LT(endless.bytesSent(), 8 << 20);
+    for (const Transport transport : kTransports) {
+        SCOPED_TRACE(int(transport));
+        errors.clear();
+        HostileServer endless(Behaviour::EndlessHead);
+        open(endless, transport);
+        ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
+        EXPECT_THAT(errors, testing::ElementsAre(StreamErrorEvent::ID_ERROR));
+        EXPECT_TRUE(waitFor([&] { return endless.openConnections() == 0; }, 2s));
+        EXPECT_LT(endless.bytesSent(), 8 << 20);
+    }
+}
 
-    errors.clear();
-    HostileServer trickle(Behaviour::Trickle);
-    open(trickle, Transport::UrlStream);
-    const auto start = Clock::uptime();
-    ASSERT_TRUE(clock.advanceUntil([&] { return !errors.isEmpty(); }, 60s, 100ms));
-    EXPECT_THAT(errors, testing::ElementsAre(StreamErrorEvent::ID_ERROR));
-    EXPECT_NEAR(double((Clock::uptime() - start).count()), double(kConnectTimeout.count()), 200);
-    EXPECT_TRUE(waitFor([&] { return trickle.openConnections() == 0; }, 2s));
+TEST_F(Connections, EndATrickleWithinTheTimeOutsOfEveryTransport)
+{
+    // An HTTP stream reads the head itself and gives it the connect time-out; over a socket the
+    // head is part of the response, which the fetch time-out bounds.
+    struct Case
+    {
+        Transport transport;
+        int error;
+        std::chrono::milliseconds after;
+    };
+    for (const auto &[transport, error, after] :
+         {Case{Transport::RawSocket, StreamErrorEvent::ID_TIMEOUT, kFetchTimeout},
+          Case{Transport::SocketWithHead, StreamErrorEvent::ID_TIMEOUT, kFetchTimeout},
+          Case{Transport::UrlStream, StreamErrorEvent::ID_ERROR, kConnectTimeout}}) {
+        SCOPED_TRACE(int(transport));
+        errors.clear();
+        HostileServer trickle(Behaviour::Trickle);
+        open(trickle, transport, kFetchTimeout);
+        const auto start = Clock::uptime();
+        ASSERT_TRUE(clock.advanceUntil([&] { return !errors.isEmpty(); }, 60s, 100ms));
+        EXPECT_THAT(errors, testing::ElementsAre(error));
+        EXPECT_NEAR(double((Clock::uptime() - start).count()), double(after.count()), 200);
+        EXPECT_GT(trickle.bytesSent(), 0);
+
+        // A time-out may leave the connection standing, but no longer than the next request.
+        open(trickle, transport, kFetchTimeout);
+        EXPECT_TRUE(waitFor([&] { return trickle.connections() == 2; }, 2s));
+        EXPECT_TRUE(waitFor([&] { return trickle.openConnections() == 1; }, 2s));
+        connection.close();
+        EXPECT_TRUE(waitFor([&] { return trickle.openConnections() == 0; }, 2s));
+    }
 }
 
 } // namespace

@@ -140,6 +140,17 @@ TEST_F(Hosts, APackageIsKeptPrivatelyAndOnlyWhenWhole)
     HostileServer endless(HostileServer::Behaviour::EndlessHead);
     EXPECT_THAT(download(endless.url()), ElementsAre("UPS 13"));
     EXPECT_TRUE(waitFor([&] { return endless.openConnections() == 0; }, 2s));
+
+    HostileServer trickle(HostileServer::Behaviour::Trickle);
+    const auto trickleOn = [&] {
+        const auto never = [] { return false; };
+        EXPECT_FALSE(clock.advanceUntil(never, 29s, 500ms));
+        EXPECT_EQ(trickle.openConnections(), 1);
+        EXPECT_FALSE(clock.advanceUntil(never, 2s, 500ms));
+    };
+    EXPECT_THAT(download(trickle.url(), trickleOn), ElementsAre("UPS 13"));
+    EXPECT_GT(trickle.bytesSent(), 20);
+    EXPECT_TRUE(waitFor([&] { return trickle.openConnections() == 0; }, 2s));
 }
 
 struct PackageOverTls : Hosts, testing::WithParamInterface<CertificateCase>

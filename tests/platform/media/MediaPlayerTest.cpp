@@ -208,10 +208,19 @@ TEST_F(MediaPlayerTest, ASilentServerEndsInAPlaybackError)
 
 TEST_F(MediaPlayerTest, AServerThatNeverEndsItsHeadEndsInAPlaybackError)
 {
-    test::HostileServer endless(test::HostileServer::Behaviour::EndlessHead);
-    player.setMedia(factory.createMediaElement({endless.url(u"/h4_1.f4v"_s).toString()}));
-    EXPECT_TRUE(test::waitFor([&] { return player.state() == State::PlaybackError; }));
-    EXPECT_TRUE(test::waitFor([&] { return endless.openConnections() == 0; }, 2s));
+    using Behaviour = test::HostileServer::Behaviour;
+    for (const Behaviour behaviour : {Behaviour::EndlessHead, Behaviour::Trickle}) {
+        SCOPED_TRACE(int(behaviour));
+        test::HostileServer server(behaviour);
+        player.setMedia(factory.createMediaElement({server.url(u"/h4_1.f4v"_s).toString()}));
+        const auto start = Clock::uptime();
+        EXPECT_TRUE(
+            clock.advanceUntil([&] { return player.state() == State::PlaybackError; }, 30s, 100ms));
+        // The load's own time-out, well before the head's.
+        EXPECT_LE(Clock::uptime() - start, 5s);
+        EXPECT_TRUE(test::waitFor([&] { return server.openConnections() == 0; }, 2s));
+        player.stop();
+    }
 }
 
 TEST_F(MediaPlayerTest, TheFactoryAsksItsItemsInOrderAndClaimsNoLocalFile)
