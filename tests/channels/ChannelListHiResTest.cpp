@@ -44,6 +44,11 @@ TEST_F(SetTopBoxList, TypedNumbersChooseOrRefuseAndNeverReachTheApplication)
     EXPECT_EQ(leaked, 0);
 }
 
+TEST_F(SetTopBoxList, ATouchTapSelectsTheTileTapped)
+{
+    expectTapsToSelectTheirTiles<ChannelListHiRes>();
+}
+
 TEST_F(SetTopBoxList, AClickOnAnInactiveChannelLeavesTheSelection)
 {
     auto *list = openList<ChannelListHiRes>(2);

@@ -2,8 +2,6 @@
 
 #include "ChannelScreenTest.h"
 #include "channels/lists/ProfileViewer.h"
-#include "controls/InfoList.h"
-#include "core/PopUpUtils.h"
 #include "platform/ui/Effects.h"
 #include "platform/ui/Focus.h"
 
@@ -63,17 +61,7 @@ TEST_F(WebList, PreviewsAndInactiveChannelsRefuseClicksAndHaveNoNumber)
 
 TEST_F(WebList, ATouchTapSelectsTheTileTapped)
 {
-    playerSettings().mobileMode_ = 1;
-    for (const int index : {2, 15}) {
-        auto *list = openList<ChannelList>(1);
-        const InfoList *tiles = list->tiles();
-        const QRect tile = tiles->visualRect(tiles->model()->index(index, 0));
-        for (const int y : {tile.top() + 1, tile.center().y(), tile.bottom() - 1}) {
-            click(tiles->viewport(), QPoint(tile.center().x(), y));
-            EXPECT_EQ(tiles->selectedIndex(), index) << index << " at " << y - tile.top();
-        }
-        PopUpUtils::removePopUp(list);
-    }
+    expectTapsToSelectTheirTiles<ChannelList>();
 }
 
 TEST_F(WebList, AMoveIsAnnouncedOnceAndTheRowsComeBackInTheNewOrder)

@@ -4,6 +4,7 @@
 #include "channels/ChannelListScreen.h"
 #include "channels/ControlChannels.h"
 #include "controls/InfoList.h"
+#include "core/PopUpUtils.h"
 #include "support/base/SignalLog.h"
 #include "support/core/CoreTest.h"
 
@@ -68,6 +69,25 @@ protected:
     {
         const InfoList *tiles = list->tiles();
         click(tiles->viewport(), tiles->visualRect(tiles->model()->index(index, 0)).center());
+    }
+
+    /// In the touch variant, taps a tile of the first and of the second row, each at its top,
+    /// middle and bottom, from a selection elsewhere.
+    template <typename List>
+    void expectTapsToSelectTheirTiles()
+    {
+        playerSettings().mobileMode_ = 1;
+        for (const int index : {2, 15}) {
+            auto *list = openList<List>(1);
+            InfoList *tiles = list->tiles();
+            const QRect tile = tiles->visualRect(tiles->model()->index(index, 0));
+            for (const int y : {tile.top() + 1, tile.center().y(), tile.bottom() - 1}) {
+                tiles->setSelectedIndex(0);
+                click(tiles->viewport(), QPoint(tile.center().x(), y));
+                EXPECT_EQ(tiles->selectedIndex(), index) << index << " at " << y - tile.top();
+            }
+            PopUpUtils::removePopUp(list);
+        }
     }
 
     QList<int> firstIDs(int count) const

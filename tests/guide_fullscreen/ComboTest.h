@@ -101,9 +101,11 @@ protected:
     /// Taps two rows that have begun, each at its top, middle and bottom.
     void expectTapsToSelectTheirRows(GuideList *area)
     {
-        SCOPED_TRACE(area->objectName().toStdString());
         InfoList &list = area->list();
+        SCOPED_TRACE(list.objectName().toStdString());
         const int first = list.indexAt(QPoint(5, 5)).row();
+        ASSERT_GE(first, 0);
+        ASSERT_GT(list.count(), first + 3);
         for (const int index : {first + 1, first + 3}) {
             const QRect row = list.visualRect(list.model()->index(index, 0));
             for (const int y : {row.top() + 1, row.center().y(), row.bottom() - 1}) {

@@ -130,12 +130,32 @@ TEST_F(SidePages, ATapInTheTouchVariantSelectsTheRowTapped)
     for (const int second : {7200, 9000, 20000, 30000, 40000})
         addBookmark(2, kYesterday, second);
     start();
+    // Five programmes watched for a while, for the history.
+    for (int watched = 0; watched < 5; ++watched) {
+        press(Key::Home);
+        nextPlay();
+        ASSERT_TRUE(clock.advanceUntil([&] { return rig->player.mediaPlayer.streamTime() > 20; },
+                                       120s, 100ms));
+        reopen();
+        press(Key::Left);
+        step(Key::Down);
+        press(Key::Right);
+    }
     useTouch();
     step(Key::Right, 2);
     expectTapsToSelectTheirRows(form().grdNowOn);
     guide().bookmarksTab();
     idle();
     expectTapsToSelectTheirRows(form().grdBookmarks);
+    guide().showLastViewedItems();
+    idle();
+    expectTapsToSelectTheirRows(form().grdHistory);
+    guide().commonSearchTab();
+    press(Key::Enter);
+    typeOnScreen(u"the"_s);
+    pressOnScreen(KeyboardLayout::Execute);
+    idle();
+    expectTapsToSelectTheirRows(form().grdSearch);
 }
 
 TEST_F(SidePages, ABookmarkPlaysOnEnterAndIsDeletedByHoldingIt)
