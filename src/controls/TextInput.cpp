@@ -3,6 +3,8 @@
 #include "controls/FieldEditing.h"
 #include "platform/ui/Style.h"
 
+#include <QPainter>
+
 namespace orvelin {
 
 TextInput::TextInput(QWidget *parent)
@@ -14,8 +16,15 @@ TextInput::TextInput(QWidget *parent)
 
 void TextInput::setErrorTip(const QString &text)
 {
-    setToolTip(text);
+    setErrorTipOnly(text);
     Style::setName(this, text.isEmpty() ? "validTextInputStyle" : "invalidTextInputStyle");
+}
+
+void TextInput::setErrorTipOnly(const QString &text)
+{
+    setToolTip(text);
+    if (std::exchange(m_hasErrorTip, !text.isEmpty()) != m_hasErrorTip)
+        update();
 }
 
 void TextInput::editText(const QString &text)
@@ -42,6 +51,19 @@ bool TextInput::event(QEvent *event)
         setCursorPosition(caret);
     }
     return handled;
+}
+
+void TextInput::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    if (!m_hasErrorTip)
+        return;
+    // Drawn over whatever frame the field's style gives, so that it shows in every theme.
+    const qreal radius = Style::of(this).number("cornerRadius", 3);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Style::global().color("errorColor", Qt::red), 1));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 }
 
 } // namespace orvelin

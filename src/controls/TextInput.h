@@ -26,11 +26,12 @@ public:
     bool isCaretAtStart() const { return cursorPosition() == 0; }
     bool isCaretAtEnd() const { return cursorPosition() >= text().size(); }
 
-    /// The outcome of a check: a text becomes the tool tip and gives the "invalidTextInputStyle",
+    /// The outcome of a check: a text becomes the error tip and gives the "invalidTextInputStyle",
     /// an empty one clears the tip and gives the "validTextInputStyle".
     void setErrorTip(const QString &text);
-    /// The same tip, where the check has no style to give: the field's style stays as it is.
-    void setErrorTipOnly(const QString &text) { setToolTip(text); }
+    /// The error tip alone, where the check has no style to give: the field's style stays as it is.
+    /// The tip is the text as the tool tip and a frame in the error colour, until it is cleared.
+    void setErrorTipOnly(const QString &text);
 
     QString editedText() const override { return text(); }
     void editText(const QString &text) override;
@@ -41,8 +42,10 @@ signals:
 
 private:
     bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
     TypingLimits m_limits;
+    bool m_hasErrorTip = false;
 };
 
 } // namespace orvelin

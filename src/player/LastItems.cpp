@@ -1,5 +1,8 @@
 #include "player/LastItems.h"
 
+#include "core/GlobalConsts.h"
+#include "core/stores/Fields.h"
+
 #include <algorithm>
 
 namespace orvelin {
@@ -10,6 +13,17 @@ using Item = PlayingItemVO;
 
 /// A programme that was left resumes a little earlier, to pick up the thread.
 constexpr int kRecapSeconds = 5;
+
+// 0 names no language or mode, and the guides apply only those that are named.
+constexpr StoredRange kAudioLanguages{GlobalConsts::AUDIOLANG_1_NDX,
+                                      GlobalConsts::AUDIOLANG_NDX_MAX};
+constexpr StoredRange kScaleModes{GlobalConsts::SCALE_MODE_4_3_NDX,
+                                  GlobalConsts::SCALE_MODE_NDX_MAX};
+
+int choiceIn(const StoredRange &range, const Value &stored)
+{
+    return range.contains(stored) ? stored.toInt() : 0;
+}
 
 QString storeKey(qsizetype index, const QString &key)
 {
@@ -141,8 +155,8 @@ void LastItems::restoreItems()
                           .start = field(START_POS).toInt(),
                           .duration = field(ITEM_DUR).toInt(),
                           .position = field(CURR_POS).toNumber(),
-                          .audioLangNdx = field(AUD_LANG_NDX_).toInt(),
-                          .scaleModeNdx = field(SCALE_MODE_NDX).toInt(),
+                          .audioLangNdx = choiceIn(kAudioLanguages, field(AUD_LANG_NDX_)),
+                          .scaleModeNdx = choiceIn(kScaleModes, field(SCALE_MODE_NDX)),
                           .channelID = field(Item::PI_CHANNEL_ID).toInt(),
                           .itemID = field(Item::PI_ITEM_ID).toInt(),
                           .dateInt = field(Item::PI_EPG_DATE_INT).toInt(),

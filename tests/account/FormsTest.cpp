@@ -17,6 +17,17 @@ namespace {
 using devserver::kSubscriber;
 using testing::ElementsAre;
 
+/// Whether the field's top edge is drawn in the error colour, as a field with an error tip is.
+bool drawsErrorFrame(QLineEdit *field)
+{
+    const QImage image = field->grab().toImage();
+    const QColor edge = image.pixelColor(image.width() / 2, 0);
+    const QColor error = Style::global().color("errorColor");
+    return std::abs(edge.red() - error.red()) + std::abs(edge.green() - error.green())
+               + std::abs(edge.blue() - error.blue())
+           < 24;
+}
+
 TEST(FieldChecks, EachKindOfBadAddressHasItsText)
 {
     const std::pair<const char *, const char *> cases[] = {
@@ -85,7 +96,7 @@ TEST_F(Forms, RegistrationChecksInOrderAndThenCreatesTheAccount)
         {{u"new@example.invalid"_s, u"123456 "_s}, "register.password.notMatch"},
         {{u"new@example.invalid"_s, u"123456 "_s, u" 123456"_s}, "register.email.doesNotExist"},
     };
-    const QLineEdit *repeat = fieldsOf(form)[2];
+    QLineEdit *repeat = fieldsOf(form)[2];
     const QString repeatStyle = Style::name(repeat);
     for (const auto &[texts, key] : refusals) {
         fill(form, texts);
@@ -93,11 +104,13 @@ TEST_F(Forms, RegistrationChecksInOrderAndThenCreatesTheAccount)
         EXPECT_TRUE(shows(form, qtTrId(key))) << key;
         if (key == std::string_view("register.password.notMatch")) {
             EXPECT_EQ(repeat->toolTip(), form->message());
+            EXPECT_TRUE(drawsErrorFrame(repeat));
             EXPECT_EQ(Style::name(repeat), repeatStyle);
         }
     }
     EXPECT_EQ(fieldsOf(form)[0]->toolTip(), form->message());
     EXPECT_EQ(repeat->toolTip(), QString());
+    EXPECT_FALSE(drawsErrorFrame(repeat));
     EXPECT_EQ(Style::name(repeat), repeatStyle);
 
     fill(form, {u"viewer@example.com"_s});
@@ -203,13 +216,16 @@ TEST_F(Forms, APasswordChangeStylesOnlyTheNewPassword)
     pressButton(form, qtTrId("changepass.btnChange"));
     EXPECT_TRUE(shows(form, qtTrId("changepass.newPassDoNotMach")));
     EXPECT_EQ(fields[2]->toolTip(), form->message());
+    EXPECT_TRUE(drawsErrorFrame(fields[2]));
     EXPECT_EQ(Style::name(fields[1]), u"validTextInputStyle"_s);
 
     fill(form, {u"wrong"_s, u"better1"_s, u"better1"_s});
     pressButton(form, qtTrId("changepass.btnChange"));
     EXPECT_TRUE(shows(form, qtTrId("changepass.wrongOldPassword")));
     EXPECT_EQ(fields[0]->toolTip(), form->message());
+    EXPECT_TRUE(drawsErrorFrame(fields[0]));
     EXPECT_EQ(fields[2]->toolTip(), QString());
+    EXPECT_FALSE(drawsErrorFrame(fields[2]));
     EXPECT_EQ(Style::name(fields[0]), oldStyle);
     EXPECT_EQ(Style::name(fields[2]), repeatStyle);
 }

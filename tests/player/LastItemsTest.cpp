@@ -1,6 +1,7 @@
 #include "player/LastItems.h"
 
 #include "platform/base/FileStore.h"
+#include "support/base/Printers.h"
 
 #include <QTemporaryDir>
 
@@ -78,6 +79,33 @@ TEST_F(LastItemsTest, KeepsTheNewestFiftyAcrossRunsButNoneWithoutAChannel)
     EXPECT_EQ(row.value(u"ITEM_ID"_s), Value(3));
     EXPECT_EQ(row.value(u"aud_lang_ndx"_s), Value(2));
     EXPECT_EQ(row.value(u"START_OFFSET"_s), Value(3 * 1800));
+}
+
+TEST_F(LastItemsTest, RestoresOnlyTheLanguagesAndModesThatThereAre)
+{
+    struct Case
+    {
+        Value stored;
+        int language;
+        int scaleMode;
+    };
+    const Case cases[] = {
+        {3, 3, 3},     {7, 7, 0},        {-99999999999.0, 0, 0}, {99999999999.0, 0, 0},
+        {1e300, 0, 0}, {u"NaN"_s, 0, 0}, {u"2"_s, 2, 2},         {ValueRecord{{u"1"_s, 1}}, 0, 0},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(qPrintable(each.stored.toString()));
+        ASSERT_TRUE(store()->save({{u"0_res_file"_s, "052715-161733.flv"},
+                                   {u"0_CHANNEL_ID"_s, 3},
+                                   {u"0_aud_lang_ndx"_s, each.stored},
+                                   {u"0_scale_ndx"_s, each.stored}}));
+        LastItems restored(store());
+        restored.restoreItems();
+        ValueRecord row;
+        ASSERT_TRUE(restored.setItemForPlay_(0, row));
+        EXPECT_EQ(row.value(u"aud_lang_ndx"_s), Value(each.language));
+        EXPECT_EQ(row.value(u"scale_ndx"_s), Value(each.scaleMode));
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/base/ManualClock.h"
 #include "support/base/Printers.h"
 #include "support/base/SignalLog.h"
+#include "support/base/SmallDisk.h"
 #include "support/base/Wait.h"
 #include "support/host/FakeDesktop.h"
 #include "support/host/TestHost.h"
@@ -11,6 +12,7 @@
 #include "support/net/ScriptedServer.h"
 #include "support/net/TestAuthority.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -41,7 +43,7 @@ struct Hosts : testing::Test
     QStringList download(
         const QUrl &address, const std::function<void()> &serve = [] {})
     {
-        host = makeHost(desktop, directory.path(), configuration);
+        host = makeHost(desktop, dataDir, configuration);
         const auto context = host->openExtension({}, {});
         QStringList statuses;
         QObject::connect(context.get(), &ExtensionContext::status, context.get(),
@@ -64,6 +66,7 @@ struct Hosts : testing::Test
 
     ManualClock clock;
     QTemporaryDir directory;
+    QString dataDir = directory.path();
     FakeDesktop desktop;
     Configuration configuration;
     std::unique_ptr<Host> host;
@@ -151,6 +154,19 @@ TEST_F(Hosts, APackageIsKeptPrivatelyAndOnlyWhenWhole)
     EXPECT_THAT(download(trickle.url(), trickleOn), ElementsAre("UPS 13"));
     EXPECT_GT(trickle.bytesSent(), 20);
     EXPECT_TRUE(waitFor([&] { return trickle.openConnections() == 0; }, 2s));
+}
+
+TEST_F(Hosts, APackageThatTheDiskCannotHoldLeavesNothingBehind)
+{
+    SmallDisk disk(64 * 1024);
+    if (!disk.isMounted())
+        GTEST_SKIP() << "Cannot mount a file system here";
+    dataDir = disk.path();
+    disk.fill(4 * 1024);
+    // Less than a file's buffer, so that only its last write can fail.
+    const QByteArray body(10 * 1024, 'p');
+    EXPECT_EQ(download("HTTP/1.1 200 OK\r\nContent-Length: 10240\r\n\r\n" + body).last(), "UPS 14");
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files), QStringList{"filler"});
 }
 
 struct PackageOverTls : Hosts, testing::WithParamInterface<CertificateCase>
