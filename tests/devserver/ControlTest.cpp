@@ -46,6 +46,10 @@ TEST_F(ControlTest, ChangesWhatTheStreamServersSendAndHealsThem)
 
     run("status servers 131072 1");
     EXPECT_THAT(indexesOf(fetch({.count = 5})), ElementsAre(kHeader, 5000, 131072));
+    EXPECT_TRUE(traceLine("main", server.requests().last()).endsWith(" status 131072"));
+    // A batch that ends before the status is due ends as usual, and says so.
+    EXPECT_THAT(indexesOf(fetch({.count = 1})), ElementsAre(kHeader, 5000));
+    EXPECT_FALSE(traceLine("main", server.requests().last()).contains(u"status"_s));
 
     run("heal main");
     EXPECT_THAT(indexesOf(fetch({.count = 2})), ElementsAre(kHeader, 5000, 5001));

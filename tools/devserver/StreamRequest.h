@@ -70,6 +70,8 @@ struct StreamRequest
     /// Closed unanswered, or left unanswered, by the server's faults.
     bool blocked = false;
     bool unanswered = false;
+    /// The session status that a command makes the server end it with, before its last sequence.
+    std::optional<int> closingStatus;
     /// What it was answered with, if that was media.
     std::optional<Playback> playback;
 

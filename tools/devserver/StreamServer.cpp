@@ -127,6 +127,8 @@ void StreamServer::take(Connection &connection, StreamRequest request, bool over
         feeds = !request.refusal;
         if (request.refusal)
             response += Feed::statusRecord(request.refusal);
+        else if (m_faults.status && (!request.isBatch() || m_faults.statusAfter < request.count))
+            request.closingStatus = m_faults.status;
     } else {
         response = documentFor(request);
     }

@@ -107,6 +107,8 @@ QString traceLine(const QString &server, const StreamRequest &request)
     }
     if (request.refusal)
         add("refused", request.refusal);
+    if (request.closingStatus)
+        add("status", *request.closingStatus);
     if (request.blocked)
         fields.append(u"blocked"_s);
     if (request.unanswered)
