@@ -24,6 +24,20 @@ protected:
     {
         return guide().findChild<TextInput *>(QLatin1String(name));
     }
+    /// Plays the first programme of the list on the left for a while, and comes back to the guide
+    /// on the next channel, for the history to hold it.
+    PlayingItemVO watchTheNextChannel()
+    {
+        press(Key::Home);
+        const PlayingItemVO item = nextPlay();
+        EXPECT_TRUE(clock.advanceUntil([&] { return rig->player.mediaPlayer.streamTime() > 20; },
+                                       120s, 100ms));
+        reopen();
+        press(Key::Left);
+        step(Key::Down);
+        press(Key::Right);
+        return item;
+    }
 };
 
 TEST_F(SidePages, FiltersNowOnAndStartsTheChannelLive)
@@ -130,17 +144,8 @@ TEST_F(SidePages, ATapInTheTouchVariantSelectsTheRowTapped)
     for (const int second : {7200, 9000, 20000, 30000, 40000})
         addBookmark(2, kYesterday, second);
     start();
-    // Five programmes watched for a while, for the history.
-    for (int watched = 0; watched < 5; ++watched) {
-        press(Key::Home);
-        nextPlay();
-        ASSERT_TRUE(clock.advanceUntil([&] { return rig->player.mediaPlayer.streamTime() > 20; },
-                                       120s, 100ms));
-        reopen();
-        press(Key::Left);
-        step(Key::Down);
-        press(Key::Right);
-    }
+    for (int watched = 0; watched < 5; ++watched)
+        watchTheNextChannel();
     useTouch();
     step(Key::Right, 2);
     expectTapsToSelectTheirRows(form().grdNowOn);
@@ -222,16 +227,8 @@ TEST_F(SidePages, TheHistoryReplaysNewestFirstAndOmitsChannelsThatWereLost)
 {
     start();
     QList<int> watched;
-    for (int channel = 1; channel <= 3; ++channel) {
-        press(Key::Home);
-        watched.prepend(nextPlay().itemID);
-        ASSERT_TRUE(clock.advanceUntil([&] { return rig->player.mediaPlayer.streamTime() > 20; },
-                                       120s, 100ms));
-        reopen();
-        press(Key::Left);
-        step(Key::Down);
-        press(Key::Right);
-    }
+    for (int channel = 1; channel <= 3; ++channel)
+        watched.prepend(watchTheNextChannel().itemID);
     rig->channels.lineUp().change(2, [](ChannelButton &c) { c.isActive = false; });
     guide().showLastViewedItems();
     idle();
