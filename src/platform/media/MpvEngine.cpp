@@ -18,6 +18,10 @@
 #include <clocale>
 #include <mutex>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace orvelin {
 
 namespace {
@@ -102,6 +106,19 @@ constexpr char kHlsOptions[] = "demuxer-lavf-format=hls,rebase-start-time=yes,"
                                "demuxer-lavf-analyzeduration=0.5,"
                                "demuxer-lavf-o=[live_start_index=0]";
 
+/// libmpv opens every stream with buffers of several megabytes, on a thread of its own. Once glibc
+/// has seen one such buffer freed it would take the next ones from the threads' heaps instead of
+/// mapping them, and keep them there after use, so that each reload would leave some 10 MB more
+/// resident. Fixed at glibc's own starting value, the threshold keeps large buffers mapped, and
+/// freeing one gives it back to the system.
+void returnLargeBuffersToTheSystem()
+{
+#ifdef __GLIBC__
+    constexpr int kMapThreshold = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kMapThreshold);
+#endif
+}
+
 const mpv_node *findInMap(const mpv_node &map, QByteArrayView key)
 {
     if (map.format != MPV_FORMAT_NODE_MAP)
@@ -170,6 +187,7 @@ MpvEngine::MpvEngine(const MpvOptions &options, QObject *parent)
 {
     // The application object has taken the user's locale, under which libmpv refuses to start.
     std::setlocale(LC_NUMERIC, "C");
+    returnLargeBuffersToTheSystem();
 
     if (mpv_handle *handle = mpv_create()) {
         auto protocol = std::make_shared<FeedProtocol>();

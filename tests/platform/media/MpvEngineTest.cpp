@@ -10,12 +10,29 @@
 #include "support/base/SignalLog.h"
 #include "support/base/Wait.h"
 #include "support/media/Flv.h"
+#include "support/net/HostileServer.h"
 #include "support/net/ScriptedServer.h"
 
 #include <QOpenGLContext>
 #include <QRandomGenerator>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 #include <gmock/gmock.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVELIN_SANITIZED_HEAP
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define ORVELIN_SANITIZED_HEAP
+#endif
 
 namespace orvelin {
 namespace {
@@ -93,7 +110,8 @@ TEST_P(MpvSurface, PlaysPausesStarvesResumesAndClosesUnderATranslucentPopUp)
     const double pausedAt = stream.time();
     test::runFor(1200ms);
     EXPECT_EQ(stream.time(), pausedAt);
-    EXPECT_LE(flv::stepsSecond(tv.window.grab().toImage().pixelColor(80, 90)), int(pausedAt + 0.5));
+    EXPECT_LE(flv::stepsSecond(tv.window.grab().toImage().pixelColor(80, 90)),
+              int(std::lround(pausedAt)));
 
     tv.player.play();
     EXPECT_EQ(tv.player.state(), State::Playing);
@@ -191,6 +209,39 @@ TEST(MpvEngine, EndsInAnErrorOnAPlaylistFromAServerItCannotVerify)
     tv.player.setMedia(factory.createMediaElement({server.url(u"/chnk_1.m3u8"_s).toString()}));
     EXPECT_EQ(server.receiveUntilClosed(), QByteArray());
     EXPECT_TRUE(tv.reaches(State::PlaybackError));
+}
+
+#if defined(__GLIBC__) && !defined(ORVELIN_SANITIZED_HEAP)
+/// Counts what the heaps hold unused after a run of reloads, in a process of its own, since the
+/// heaps remember every earlier test.
+void reloadAndWeighTheHeaps()
+{
+    test::HostileServer server(test::HostileServer::Behaviour::Trickle);
+    Television tv;
+    MediaFactory factory;
+    for (int load = 1; load <= 6; ++load) {
+        tv.player.setMedia(factory.createMediaElement({server.url(u"/live.f4v"_s).toString()}));
+        if (!test::waitFor([&] { return server.connections() == load; }))
+            std::_Exit(2);
+        // Meanwhile libmpv opens the stream, with its large buffers, and waits for the bytes.
+        test::runFor(300ms);
+    }
+    tv.player.setMedia(nullptr);
+    test::runFor(500ms);
+    const std::size_t unused = mallinfo2().fordblks;
+    std::fprintf(stderr, "%zu bytes unused in the heaps\n", unused);
+    std::_Exit(unused < (std::size_t(8) << 20) ? 0 : 1);
+}
+#endif
+
+TEST(MpvEngine, ReloadsOfAStreamThatNeverComesLeaveNoBuffersBehindInTheHeaps)
+{
+#if !defined(__GLIBC__) || defined(ORVELIN_SANITIZED_HEAP)
+    GTEST_SKIP() << "The heaps weighed here are glibc's, which a sanitizer replaces";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(reloadAndWeighTheHeaps(), testing::ExitedWithCode(0), "");
+#endif
 }
 
 } // namespace
