@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
+#include <cmath>
 #include <thread>
 
 namespace orvelin {
@@ -15,6 +16,12 @@ int checkedHalf(int value)
 {
     ORVELIN_CHECK(value % 2 == 0, return -1);
     return value / 2;
+}
+
+double checkedRoot(double value)
+{
+    ORVELIN_CHECK(value >= 0, return 0);
+    return std::sqrt(value);
 }
 
 TEST(Trace, SaysNothingUnlessTheRulesTurnItOn)
@@ -35,7 +42,10 @@ TEST(Trace, AFailedCheckNamesItsConditionAndPlaceAndRecovers)
     EXPECT_EQ(checkedHalf(8), 4);
     EXPECT_THAT(capture.lines(), testing::IsEmpty());
 
-    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(checkedHalf(3), -1), "Failed check \"value % 2 == 0\"");
+    {
+        const test::ExpectedCheck expected("value % 2 == 0");
+        EXPECT_EQ(checkedHalf(3), -1);
+    }
     ASSERT_EQ(capture.lines().size(), 1);
     EXPECT_THAT(capture.lines()[0].toStdString(),
                 testing::MatchesRegex(
@@ -52,6 +62,29 @@ TEST(Trace, TestsHearEveryFailedCheckWhateverTheRules)
     }
     EXPECT_NONFATAL_FAILURE_ON_ALL_THREADS(std::thread([] { checkedHalf(5); }).join(),
                                            "orvelin.check: Failed check");
+}
+
+TEST(Trace, ACheckThatFailsOnPurposeIsDeclaredAndMustCome)
+{
+    {
+        const test::ExpectedCheck expected("value % 2 == 0", 2);
+        checkedHalf(3);
+        std::thread([] { checkedHalf(5); }).join();
+    }
+    EXPECT_NONFATAL_FAILURE(
+        {
+            const test::ExpectedCheck expected("value % 2 == 0");
+            checkedHalf(4);
+        },
+        "the check that should fail");
+    // It excuses no other.
+    EXPECT_NONFATAL_FAILURE(
+        {
+            const test::ExpectedCheck expected("value % 2 == 0");
+            checkedHalf(3);
+            checkedRoot(-1);
+        },
+        "orvelin.check: Failed check \"value >= 0\"");
 }
 
 } // namespace

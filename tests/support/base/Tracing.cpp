@@ -26,6 +26,24 @@ struct Captured
 };
 Captured g_captured;
 
+/// The line of the check that the living ExpectedCheck declares, and how often it came.
+struct Expected
+{
+    QMutex mutex;
+    QString line;
+    int heard = 0;
+};
+Expected g_expected;
+
+bool wasExpected(const QString &message)
+{
+    const QMutexLocker lock(&g_expected.mutex);
+    if (g_expected.line.isEmpty() || !message.startsWith(g_expected.line))
+        return false;
+    ++g_expected.heard;
+    return true;
+}
+
 bool isCheck(const char *category)
 {
     return category && std::strcmp(category, kCheckCategory) == 0;
@@ -56,6 +74,8 @@ void handle(QtMsgType type, const QMessageLogContext &context, const QString &me
         }
     }
     if (isCheck(context.category)) {
+        if (wasExpected(message))
+            return;
         if (!testing::UnitTest::GetInstance()->current_test_info())
             g_checkOutsideTests = true;
         ADD_FAILURE() << kCheckCategory << ": " << message.toStdString();
@@ -75,6 +95,24 @@ void failTestsOnChecks()
 bool checkFailedOutsideTests()
 {
     return g_checkOutsideTests;
+}
+
+ExpectedCheck::ExpectedCheck(const char *condition, int times)
+    : m_times(times)
+{
+    const QMutexLocker lock(&g_expected.mutex);
+    EXPECT_TRUE(g_expected.line.isEmpty()) << "one expected check at a time";
+    // As the check writes it.
+    g_expected.line = uR"(Failed check "%1" at )"_s.arg(QLatin1StringView(condition));
+    g_expected.heard = 0;
+}
+
+ExpectedCheck::~ExpectedCheck()
+{
+    const QMutexLocker lock(&g_expected.mutex);
+    EXPECT_EQ(g_expected.heard, m_times)
+        << "the check that should fail: " << g_expected.line.toStdString();
+    g_expected.line.clear();
 }
 
 TraceCapture::TraceCapture(const QString &rules)
