@@ -66,7 +66,8 @@ QStringList ProgramRig::failedChecks()
 {
     const QString prefix = QString::fromLatin1(kCheckCategory) + u':';
     QStringList lines = output().split(u'\n');
-    lines.removeIf([&](const QString &line) { return !line.startsWith(prefix); });
+    // Where standard output and error mix, a line may begin with the other's.
+    lines.removeIf([&](const QString &line) { return !line.contains(prefix); });
     return lines;
 }
 
