@@ -39,7 +39,7 @@ IdlePointer::IdlePointer(CursorStack &cursors)
 
 IdlePointer::~IdlePointer()
 {
-    m_cursors.remove(m_blank);
+    m_cursors.setResting(false);
 }
 
 void IdlePointer::setEnabled(bool enabled)
@@ -96,7 +96,7 @@ void IdlePointer::hide()
 {
     if (isHidden())
         return;
-    m_blank = m_cursors.push(Qt::BlankCursor);
+    m_cursors.setResting(true);
     // Qt keeps the mark of the widgets under the pointer until it leaves them.
     QList<QPointer<QWidget>> marked;
     for (QWidget *widget : QApplication::allWidgets()) {
@@ -113,7 +113,7 @@ void IdlePointer::show(QPoint position)
 {
     if (!isHidden())
         return;
-    m_cursors.remove(std::exchange(m_blank, 0));
+    m_cursors.setResting(false);
     // Qt would not tell the widgets that the pointer never left, so they learn it here, the
     // outermost first.
     QList<QPointer<QWidget>> under;

@@ -12,7 +12,8 @@ namespace orvelin {
 
 /// Where a remote control works the screens, the focus is the only highlight. Once enabled, the
 /// pointer goes after a while without movement, and every hover state with it; the first movement,
-/// press or turn of the wheel brings both back. The stage hands it the events it sees.
+/// press or turn of the wheel brings both back. A busy cursor shows all the same (CursorStack).
+/// The stage hands it the events it sees.
 class IdlePointer final
 {
 public:
@@ -24,7 +25,7 @@ public:
 
     /// Off at first. Starts the wait anew.
     void setEnabled(bool enabled);
-    bool isHidden() const { return m_blank != 0; }
+    bool isHidden() const { return m_cursors.isResting(); }
 
     /// For the events of the window, which sees each of the pointer's once.
     void observeWindow(const QEvent &event);
@@ -39,7 +40,6 @@ private:
 
     CursorStack &m_cursors;
     Timer m_idle;
-    CursorStack::Id m_blank = 0;
     bool m_enabled = false;
     QPoint m_lastPosition;
 };

@@ -264,6 +264,32 @@ TEST_F(StageKeys, AnIdlePointerTakesItsHoverAlongAndBringsItBackWhenItMoves)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(StageKeys, ABusyCursorShowsWhileAnIdlePointerRests)
+{
+    const auto shown = [] {
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        return cursor ? std::optional(cursor->shape()) : std::nullopt;
+    };
+    stage.idlePointer().setEnabled(true);
+    hover(dialog->first);
+
+    // Set before the pointer comes to rest, and while it rests.
+    stage.cursors().setBusyCursor();
+    clock.advance(IdlePointer::kIdleTime);
+    ASSERT_TRUE(stage.idlePointer().isHidden());
+    EXPECT_EQ(shown(), Qt::BusyCursor);
+    EXPECT_FALSE(dialog->first->underMouse()) << "the hover has gone all the same";
+    stage.cursors().removeBusyCursor();
+    EXPECT_EQ(shown(), Qt::BlankCursor);
+    EXPECT_TRUE(stage.cursors().isEmpty()) << "the rest is no cursor that someone has set";
+    stage.cursors().setBusyCursor();
+    EXPECT_EQ(shown(), Qt::BusyCursor);
+
+    hover(dialog->first, dialog->first->rect().center() + QPoint(1, 1));
+    stage.cursors().removeBusyCursor();
+    EXPECT_EQ(shown(), std::nullopt);
+}
+
 TEST_F(StageKeys, TheNewestCursorShowsAndAnyCanBeRemoved)
 {
     const CursorStack::Id blank = stage.cursors().push(Qt::BlankCursor);
