@@ -2,6 +2,7 @@
 #include "platform/host/ScriptBridge.h"
 #include "platform/media/ErrorDisplay.h"
 #include "platform/media/TimeDisplay.h"
+#include "platform/ui/IdlePointer.h"
 #include "player/ControlBarHost.h"
 #include "player/StatusRules.h"
 #include "stream/QivStreamNetStream.h"
@@ -135,6 +136,41 @@ TEST_F(Recovery, AStreamThatEndsWithAnAddressCheckLeavesTheStoppedBarOrThePanels
         clock.advance(60s);
         EXPECT_EQ(boxText(), QString()) << "and no more than that";
         EXPECT_EQ(host->isVisible(), !panels);
+    }
+}
+
+TEST_F(Recovery, ADryStreamShowsTheBusyCursorAlsoWhileAnIdlePointerRests)
+{
+    const auto shown = [] {
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        return cursor ? std::optional(cursor->shape()) : std::nullopt;
+    };
+    using Fault = std::function<void(devserver::StreamServer &)>;
+    const std::pair<const char *, Fault> faults[] = {
+        {"silent", [](devserver::StreamServer &server) { server.staySilent(); }},
+        {"closing", [](devserver::StreamServer &server) { server.closeAfter(0); }},
+        {"trickling", [](devserver::StreamServer &server) { server.throttle(2000); }},
+    };
+    for (const bool idle : {true, false}) {
+        // Without the rest, one fault will do.
+        for (const auto &[name, fault] : std::span(faults).first(idle ? std::size(faults) : 1)) {
+            SCOPED_TRACE(testing::Message() << name << (idle ? ", the pointer at rest" : ""));
+            start();
+            core().stage.idlePointer().setEnabled(idle);
+            watch(1, 100);
+            clock.advance(IdlePointer::kIdleTime);
+            const std::optional<Qt::CursorShape> atRest =
+                idle ? std::optional(Qt::BlankCursor) : std::nullopt;
+            ASSERT_EQ(shown(), atRest);
+
+            for (auto *server : {&service.mainServer, &service.altServer, &service.supplServer})
+                fault(*server);
+            EXPECT_TRUE(until([&] { return shown() == Qt::BusyCursor; }, 60s));
+            for (auto *server : {&service.mainServer, &service.altServer, &service.supplServer})
+                server->heal();
+            EXPECT_TRUE(until([&] { return shown() == atRest; }, 60s));
+            core().stage.idlePointer().setEnabled(false);
+        }
     }
 }
 
