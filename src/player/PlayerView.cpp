@@ -110,7 +110,7 @@ void PlayerView::showControlPanel()
     m_video.smoothResizeMediaContainer_(false);
     m_context.screens.showChannelPanel();
     // A layout without a channel panel would leave a black screen, and a pointer or key that
-    // calls up nothing: the stopped bar says what has happened and offers to play again.
+    // calls up nothing: the bar in its stopped state says what has happened.
     if (!m_context.screens.isChannelPanelVisible()) {
         m_bar.show();
         m_bar.setBarVisible(true);
