@@ -141,6 +141,16 @@ protected:
         return marks;
     }
 
+    /// Starts in the web layout and plays the plain channel beside the panels.
+    void watchOnTheWeb()
+    {
+        start({"--page", "https://tv.example/?lang=en", "--screen", "1280x720"});
+        waitUntilReady();
+        videoArea = QRect(0, 64, 915, 515);
+        typeChannel(kPlainChannel);
+        ASSERT_TRUE(pictureMoves(kPlainChannel));
+    }
+
     /// Logs in to watch over progressive HTTP from servers that end each stream after a few
     /// seconds. The session status that follows says no more than that the address was checked.
     void watchStreamsThatRunOut(int style)
@@ -235,11 +245,7 @@ TEST_F(StoppedPicture, TheTelevisionBarSaysSoAfterALockedChannelIsRefused)
 TEST_F(StoppedPicture, TheWebBarSaysSoAfterALockedChannelIsRefused)
 {
     rememberLogin(GUI_STYLE_WEB);
-    start({"--page", "https://tv.example/?lang=en", "--screen", "1280x720"});
-    waitUntilReady();
-    videoArea = QRect(0, 64, 915, 515);
-    typeChannel(kPlainChannel);
-    ASSERT_TRUE(pictureMoves(kPlainChannel));
+    ASSERT_NO_FATAL_FAILURE(watchOnTheWeb());
     EXPECT_TRUE(guideMarks(webGuideMarks, "web-playing-guide"));
     // The channel bar and the guide panel go, so that the picture has the screen.
     keys({"i"});
@@ -301,11 +307,7 @@ TEST_F(StoppedPicture, TheTelevisionShowsTheStoppedBarWhenTheStreamRunsOut)
 TEST_F(StoppedPicture, TheWebShowsThePanelsWhenTheStreamRunsOut)
 {
     watchStreamsThatRunOut(GUI_STYLE_WEB);
-    start({"--page", "https://tv.example/?lang=en", "--screen", "1280x720"});
-    waitUntilReady();
-    videoArea = QRect(0, 64, 915, 515);
-    typeChannel(kPlainChannel);
-    ASSERT_TRUE(pictureMoves(kPlainChannel));
+    ASSERT_NO_FATAL_FAILURE(watchOnTheWeb());
     keys({"i"});
     runFor(1500ms);
     videoArea = QRect();
