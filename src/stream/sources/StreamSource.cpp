@@ -64,6 +64,12 @@ void StreamSource::stopAndRaise(const QivStreamEvent &event)
         raise(event);
 }
 
+void StreamSource::reportUnusableStream()
+{
+    stopFetching();
+    emit uncaughtError(u"The stream's sequences hold nothing to play"_s);
+}
+
 void StreamSource::closeAndRaise(const QivStreamEvent &event)
 {
     m_feeder->stop();
