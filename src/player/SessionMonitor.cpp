@@ -240,6 +240,8 @@ void SessionMonitor::onQivStreamStatus(const QivStreamEvent &event)
     switch (event.eventType) {
     case QivStreamEvent::TYPE_SESSION_STATUS:
         apply(ruleForStatusCode(event.eventCode));
+        if (event.eventCode == SESSION_STATUS_BAD_TOKEN)
+            onStreamGaveUpOnToken();
         break;
     case QivStreamEvent::TYPE_IO_ERRORS_:
         if (event.data.retryCount.value_or(kMaxStreamRetries) < kMaxStreamRetries) {
@@ -378,6 +380,22 @@ void SessionMonitor::onStatusBadToken()
 {
     m_context.status.lastSessionStatusBadToken = true;
     m_context.session.getServerTime();
+}
+
+void SessionMonitor::onStreamGaveUpOnToken()
+{
+    // Some sources ask again with a fresh token by themselves; the others stop, and only a new load
+    // brings one.
+    const QivStreamNetStream *stream = m_streams.resource().netStream;
+    if (!stream || stream->sessionStatus != SESSION_STATUS_BAD_TOKEN)
+        return;
+    PlaybackStatus &status = m_context.status;
+    if (++status.playbackErrorCount < Watchdogs::kMaxPlaybackErrors) {
+        m_watchdogs.onBadTokenRetry();
+    } else {
+        status.playbackErrorCount = 0;
+        onProgramError();
+    }
 }
 
 void SessionMonitor::onBadTokenRestart()

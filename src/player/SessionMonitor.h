@@ -62,6 +62,7 @@ private:
     void showNotice(const StatusRule &rule);
     void onStatusEOS();
     void onStatusBadToken();
+    void onStreamGaveUpOnToken();
     void onBadTokenRestart();
     void onDemoEnd();
     void showAlertDialog(int style, const QString &text, std::function<void()> onClose = {});

@@ -60,6 +60,8 @@ void StreamSource::stopAndRaise(const QivStreamEvent &event)
 {
     const Feeder *playback = m_feeder.get();
     m_feeder->stopProcessing();
+    if (event.eventType == QivStreamEvent::TYPE_SESSION_STATUS && m_stream)
+        m_stream->sessionStatus = event.eventCode;
     if (m_feeder.get() == playback)
         raise(event);
 }
