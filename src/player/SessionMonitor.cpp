@@ -128,6 +128,7 @@ void SessionMonitor::onPlaying()
 
     status.jumpedBack = false;
     status.playbackErrorCount = 0;
+    m_badTokenStops = 0;
     status.responseErrorCount = 0;
     status.lastSessionStatusBadToken = false;
     status.isPlayingForRestart = true;
@@ -389,11 +390,10 @@ void SessionMonitor::onStreamGaveUpOnToken()
     const QivStreamNetStream *stream = m_streams.resource().netStream;
     if (!stream || stream->sessionStatus != SESSION_STATUS_BAD_TOKEN)
         return;
-    PlaybackStatus &status = m_context.status;
-    if (++status.playbackErrorCount < Watchdogs::kMaxPlaybackErrors) {
+    if (++m_badTokenStops < kMaxStreamRetries) {
         m_watchdogs.onBadTokenRetry();
     } else {
-        status.playbackErrorCount = 0;
+        m_badTokenStops = 0;
         onProgramError();
     }
 }

@@ -74,6 +74,8 @@ private:
     ControlBarHost &m_bar;
     bool m_onProgramErrorAlertOpened = false;
     bool m_restartAfterPause = false;
+    /// Loads since the last playing state that a refused token has stopped.
+    int m_badTokenStops = 0;
 };
 
 } // namespace orvelin

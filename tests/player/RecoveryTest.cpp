@@ -223,7 +223,7 @@ TEST_F(Recovery, ABadTokenOrADryStreamStopsNothingUnlessTheGuideHasEnded)
     EXPECT_EQ(awaitBox(), qtTrId("lmp.status.EOS"));
 }
 
-TEST_F(Recovery, ATokenThatTheStreamGaveUpOnIsRenewedAndTriedAgainUntilTheTenth)
+TEST_F(Recovery, ATokenThatTheStreamGaveUpOnIsRenewedAndTriedAgainUntilTheThird)
 {
     // Only the first status of a response counts.
     BatchServer refusing([](const BatchServer::Ask &) {
@@ -238,8 +238,8 @@ TEST_F(Recovery, ATokenThatTheStreamGaveUpOnIsRenewedAndTriedAgainUntilTheTenth)
     rig->handOverParameters();
     rig->play(1, 100);
     EXPECT_EQ(awaitBox(), qtTrId("lmp.message9"));
-    EXPECT_EQ(controller().count("getServerTime"), 10);
-    EXPECT_EQ(refusing.requests(), 40);
+    EXPECT_EQ(controller().count("getServerTime"), 3);
+    EXPECT_EQ(refusing.requests(), 12);
     dismissBox();
     EXPECT_EQ(controller().count("restartWithNotice"), 1);
 
