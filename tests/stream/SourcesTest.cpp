@@ -230,38 +230,19 @@ TEST_P(EverySource, ReportsRunawayTimeStamps)
               GetParam() == kSingle ? std::nullopt : std::optional(1));
 }
 
-/// Answers every request at once with complete records of the sequences asked for, each holding
-/// what `flv` makes of its index.
-QByteArray batchOf(const BatchServer::Ask &ask, const std::function<QByteArray(int)> &flv)
-{
-    QByteArray answer;
-    if (ask.timeOffset < 0)
-        answer += BatchServer::record(BatchServer::header(ask, ask.next)
-                                      + QByteArray::fromHex("464c560105000000090000000000"));
-    for (int i = 0; i < ask.count; ++i) {
-        const int index = ask.next + i * ask.step;
-        answer += BatchServer::record(BatchServer::data(index) + flv(index));
-    }
-    return answer;
-}
-
 TEST_P(EverySource, GivesUpAStreamThatHoldsNothingToPlay)
 {
-    const std::function<QByteArray(int)> contents[] = {
-        // A video tag that declares 16 MiB, in a record of 1,000 bytes.
-        [](int) {
-            return (QByteArray::fromHex("09ffffff") + QByteArray(7, 0)).leftJustified(1000, 7);
-        },
-        [](int) { return QByteArray(); },
+    const QByteArray contents[] = {
+        BatchServer::overdeclaredTag(),
+        {},
         // A whole frame, of the same instant every time.
-        [](int) {
-            return QByteArray::fromHex("0900000500000000000000"
-                                       "1701000000"
-                                       "00000010");
-        },
+        QByteArray::fromHex("0900000500000000000000"
+                            "1701000000"
+                            "00000010"),
     };
     for (const auto &flv : contents) {
-        BatchServer server([&](const BatchServer::Ask &ask) { return batchOf(ask, flv); });
+        BatchServer server(
+            [&](const BatchServer::Ask &ask) { return BatchServer::batch(ask, flv); });
         resource.mainServer_ = resource.altServer_ = resource.suplServer_ = resource.orgMainSrv =
             server.address();
         resource.serverList = {server.address(), server.address(), server.address()};
@@ -272,6 +253,7 @@ TEST_P(EverySource, GivesUpAStreamThatHoldsNothingToPlay)
         EXPECT_FALSE(clock.advanceUntil([] { return false; }, 60s, 25ms));
         EXPECT_LE(server.requests(), resource.connectionCount());
         EXPECT_EQ(errors.count(), 1);
+        EXPECT_NE(rig.player.state(), MediaPlayerState::PlaybackError) << "valid FLV all the same";
         EXPECT_TRUE(rig.events.isEmpty());
         EXPECT_TRUE(rig.cursors.isEmpty());
     }

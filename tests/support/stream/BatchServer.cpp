@@ -126,4 +126,21 @@ QByteArray BatchServer::data(int index)
     return payload;
 }
 
+QByteArray BatchServer::batch(const Ask &ask, const QByteArray &flv)
+{
+    QByteArray answer;
+    if (ask.timeOffset < 0)
+        answer += record(header(ask, ask.next)
+                         + QByteArray::fromHex("464c56010500000009"
+                                               "00000000"));
+    for (int i = 0; i < ask.count; ++i)
+        answer += record(data(ask.next + i * ask.step) + flv);
+    return answer;
+}
+
+QByteArray BatchServer::overdeclaredTag()
+{
+    return (QByteArray::fromHex("09ffffff") + QByteArray(7, 0)).leftJustified(1000, 7);
+}
+
 } // namespace orvelin::test

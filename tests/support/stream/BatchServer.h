@@ -38,6 +38,10 @@ public:
     static QByteArray data(int index);
     /// Puts the length in.
     static QByteArray record(QByteArray payload);
+    /// Complete records of all the sequences asked for, each holding `flv`.
+    static QByteArray batch(const Ask &ask, const QByteArray &flv);
+    /// A video tag that declares 16 MiB, in 1,000 bytes.
+    static QByteArray overdeclaredTag();
 
 private:
     void serve(QTcpSocket *socket);
