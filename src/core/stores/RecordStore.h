@@ -39,7 +39,7 @@ public:
     }
 
     void clearConfiguration() { m_store.save({}); }
-    bool canWrite() { return m_store.merge({}); }
+    bool canWrite() { return bool(m_store.merge({})); }
 
 private:
     Store &m_store;
