@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CoreContext.h"
+#include "core/UnsavedChangeNotice.h"
 
 namespace orvelin {
 
@@ -15,6 +16,7 @@ public:
 
 private:
     const AgentTraits m_agent;
+    UnsavedChangeNotice m_unsavedChanges;
     UserSettings m_userSettings;
     MiscSettingsStorage m_miscSettings;
     SimpleConfiguration m_loginStore;

@@ -177,14 +177,17 @@ void UserPanelSetTab::save()
     const SavedSettings &saved = std::get<SavedSettings>(decision);
     m_form->tiEpgTimeLabel->setErrorTip({});
     m_userSets = saved.record;
-    if (saved.code != SavedSettings::CLOSE_USER_PANEL)
-        m_core.userSettings.saveConfiguration(m_userSets);
+    const bool stored = saved.code == SavedSettings::CLOSE_USER_PANEL
+                        || m_core.userSettings.saveUserChange(m_userSets);
 
     switch (saved.code) {
     case SavedSettings::CLOSE_USER_PANEL:
         return emit closeUserPanel();
     case SavedSettings::RESTART_APP:
-        return emit restartPlayer();
+        // The restart would read the old settings: the user has been told instead.
+        if (stored)
+            emit restartPlayer();
+        return;
     case SavedSettings::RESTART_STREAM:
         return emit restartStream();
     case SavedSettings::RELOAD_SETS:
@@ -228,7 +231,7 @@ void UserPanelSetTab::switchLanguage()
 
     auto stored = m_core.userSettings.load<SettingsModel>();
     stored.languageID = language.id;
-    m_core.userSettings.saveConfiguration(stored);
+    m_core.userSettings.saveUserChange(stored);
     Texts::setLocale(language.locale);
     Timer::singleShot(kLanguageReportDelay, this, [this] { emit changeLanguage(); });
 }

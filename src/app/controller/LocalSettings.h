@@ -43,7 +43,9 @@ public:
     /// Null until the settings have been put into force once.
     const SettingsModel *defaults() const { return m_defaults ? &*m_defaults : nullptr; }
 
-    void save();
+    /// Stores a change that the user made; false, and the user is told, if that failed. The
+    /// record stays in force either way.
+    bool save();
     /// Saves the record, if this changes it.
     template <typename T>
     void store(T SettingsModel::*field, const T &value)

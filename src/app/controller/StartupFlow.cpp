@@ -293,23 +293,27 @@ void StartupFlow::showNewInterfaceScreen()
         getPlayerSettings();
     });
     connect(dialog, &NewInterfaceDialog::restartPlayer, this, [this](const auto &choice) {
-        closeNewInterfaceDialog(choice);
-        m_parts.session.restartPlayer(true);
+        // A restart would come back without a choice that could not be stored.
+        if (closeNewInterfaceDialog(choice))
+            return m_parts.session.restartPlayer(true);
+        m_parts.screens.showSplash();
+        getPlayerSettings();
     });
     m_parts.screens.present(dialog);
     dialog->setParams(m_parts.run.settings.GUIStyle,
                       user.mobileMode2 == 1 ? GUI_STYLE_STB_TOUCH : user.GUIStyle, user.colorTheme);
 }
 
-void StartupFlow::closeNewInterfaceDialog(const NewInterfaceDialogCloseEvent &choice)
+bool StartupFlow::closeNewInterfaceDialog(const NewInterfaceDialogCloseEvent &choice)
 {
     SettingsModel &user = m_parts.localSettings.user();
     const bool touch = choice.GUIStyle == GUI_STYLE_STB_TOUCH;
     user.GUIStyle = touch ? GUI_STYLE_STB : choice.GUIStyle;
     user.mobileMode2 = touch ? 1 : 0;
     user.colorTheme = choice.colorTheme;
-    m_parts.localSettings.save();
+    const bool saved = m_parts.localSettings.save();
     m_parts.screens.resizeComponents();
+    return saved;
 }
 
 // Player settings, channels and guide
