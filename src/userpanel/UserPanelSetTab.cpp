@@ -176,6 +176,7 @@ void UserPanelSetTab::save()
 
     const SavedSettings &saved = std::get<SavedSettings>(decision);
     m_form->tiEpgTimeLabel->setErrorTip({});
+    const SettingsModel before = m_userSets;
     m_userSets = saved.record;
     const bool stored = saved.code == SavedSettings::CLOSE_USER_PANEL
                         || m_core.userSettings.saveUserChange(m_userSets);
@@ -184,9 +185,12 @@ void UserPanelSetTab::save()
     case SavedSettings::CLOSE_USER_PANEL:
         return emit closeUserPanel();
     case SavedSettings::RESTART_APP:
-        // The restart would read the old settings: the user has been told instead.
         if (stored)
-            emit restartPlayer();
+            return emit restartPlayer();
+        // Only a restart would put it in force, and that would read the old settings. The user
+        // has been told instead.
+        m_userSets = before;
+        m_core.userSettings.saveConfiguration(before);
         return;
     case SavedSettings::RESTART_STREAM:
         return emit restartStream();

@@ -1,5 +1,6 @@
 #include "core/UnsavedChangeNotice.h"
 #include "platform/base/Texts.h"
+#include "support/base/Files.h"
 #include "support/base/SmallDisk.h"
 #include "support/core/CoreTest.h"
 
@@ -49,11 +50,20 @@ TEST(UnsavedChanges, OnlyTheUsersOwnAreReported)
 
         settings.saveConfiguration(SettingsModel{.streamCount = 4});
         EXPECT_TRUE(listener.results.empty());
+        EXPECT_EQ(settings.load<SettingsModel>().streamCount, 3);
+
         EXPECT_FALSE(settings.saveUserChange(SettingsModel{.streamCount = 5}));
         ASSERT_EQ(listener.results.size(), 1u);
         EXPECT_EQ(listener.results[0].problem(), damage.problem);
         EXPECT_EQ(listener.results[0].folder(), disk.path());
-        EXPECT_EQ(settings.load<SettingsModel>().streamCount, 3);
+        // In force for the run, for every reader of this store, but not stored.
+        EXPECT_EQ(settings.load<SettingsModel>().streamCount, 5);
+        EXPECT_EQ(UserSettings(disk.path()).load<SettingsModel>().streamCount, 3);
+
+        // What the program saves later is newer, though it is not kept either.
+        settings.saveConfiguration(SettingsModel{.streamCount = 6});
+        EXPECT_EQ(settings.load<SettingsModel>().streamCount, 6);
+        EXPECT_EQ(listener.results.size(), 1u);
     }
 }
 
@@ -85,6 +95,19 @@ TEST_F(UnsavedChangesOnScreen, AreToldOnceARunWithTheReasonAndTheFolder)
         EXPECT_FALSE(core().userSettings.saveUserChange(SettingsModel{.streamCount = 4}));
         EXPECT_FALSE(popUp<AlertDialog>());
     }
+}
+
+TEST(UnsavedChanges, GoToTheStoreWithTheNextSaveThatSucceeds)
+{
+    const QTemporaryDir directory;
+    const QString blocked = directory.filePath("blocked");
+    writeFile(blocked, "");
+    UserSettings settings(blocked + "/data", nullptr);
+    EXPECT_FALSE(settings.saveUserChange(SettingsModel{.streamCount = 5}));
+
+    ASSERT_TRUE(QFile::remove(blocked));
+    EXPECT_TRUE(settings.canWrite());
+    EXPECT_EQ(UserSettings(blocked + "/data").load<SettingsModel>().streamCount, 5);
 }
 
 TEST(UnsavedChanges, NameWhatTheSystemSaysWhenNoReasonOfOursFits)

@@ -37,6 +37,12 @@ bool LocalSettings::save()
     return m_parts.core.userSettings.saveUserChange(m_user);
 }
 
+void LocalSettings::putBack(const SettingsModel &before)
+{
+    m_user = before;
+    m_parts.core.userSettings.saveConfiguration(m_user);
+}
+
 void LocalSettings::updateConnectionProtocol()
 {
     const PlayerSettingsVO &settings = m_parts.settings;

@@ -293,9 +293,12 @@ void StartupFlow::showNewInterfaceScreen()
         getPlayerSettings();
     });
     connect(dialog, &NewInterfaceDialog::restartPlayer, this, [this](const auto &choice) {
-        // A restart would come back without a choice that could not be stored.
+        const SettingsModel before = m_parts.localSettings.user();
         if (closeNewInterfaceDialog(choice))
             return m_parts.session.restartPlayer(true);
+        // The restart would come back without the choice, which the user has been told: the
+        // start goes on as it is.
+        m_parts.localSettings.putBack(before);
         m_parts.screens.showSplash();
         getPlayerSettings();
     });
