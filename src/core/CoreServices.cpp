@@ -20,6 +20,7 @@ CoreServices::CoreServices(Host &host, Stage &stage, ApplicationControl &applica
           .miscSettings = m_miscSettings,
           .loginStore = m_loginStore,
           .cookies = m_cookies,
+          .unsavedChanges = m_unsavedChanges,
           .busy = m_busy,
           .videoOverlays = m_videoOverlays,
       }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/CoreContext.h"
-#include "core/UnsavedChangeNotice.h"
 
 namespace orvelin {
 

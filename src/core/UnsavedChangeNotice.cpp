@@ -27,6 +27,28 @@ QString reasonFor(const SaveResult &result)
 
 void UnsavedChangeNotice::changeNotSaved(const SaveResult &result)
 {
+    if (m_held) {
+        if (!m_shown && !m_waiting)
+            m_waiting = result;
+        return;
+    }
+    show(result);
+}
+
+void UnsavedChangeNotice::hold()
+{
+    m_held = true;
+}
+
+void UnsavedChangeNotice::release()
+{
+    m_held = false;
+    if (const std::optional<SaveResult> waiting = std::exchange(m_waiting, std::nullopt))
+        show(*waiting);
+}
+
+void UnsavedChangeNotice::show(const SaveResult &result)
+{
     // Once is enough: every later change of the run meets the same disk.
     if (std::exchange(m_shown, true))
         return;

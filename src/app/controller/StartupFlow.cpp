@@ -500,6 +500,12 @@ void StartupFlow::enter(Phase phase)
     static_assert(std::size(kNames) == size_t(Phase::Complete) + 1);
     if (std::exchange(m_phase, phase) != phase)
         qCInfo(lcApp) << "Start-up phase:" << kNames[int(phase)];
+    // The start-up's own screens would cover a message box of the meantime.
+    UnsavedChangeNotice &unsavedChanges = m_parts.run.core.unsavedChanges;
+    if (phase == Phase::Complete)
+        unsavedChanges.release();
+    else
+        unsavedChanges.hold();
 }
 
 void StartupFlow::completeSoon()
