@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,6 +131,12 @@ bool replaceFile(const QByteArray &target, const QByteArray &bytes)
     return true;
 }
 
+SaveResult failure(int error, const QString &file, const QString &folder)
+{
+    qWarning("Cannot write %s: %s", qPrintable(file), std::strerror(error));
+    return SaveResult::failed(error, folder);
+}
+
 } // namespace
 
 FileStore::FileStore(const QString &directory, const QString &name)
@@ -179,18 +186,12 @@ SaveResult FileStore::save(const ValueRecord &entries)
     const QByteArray json = QJsonDocument(Value(entries).toJson().toObject()).toJson();
     const QString directory = QFileInfo(m_path).path();
     errno = 0;
-    if (!makePrivateDirectory(directory)) {
-        const int error = errno;
-        qWarning("Cannot write %s: %s", qPrintable(m_path), std::strerror(error));
-        return SaveResult::failed(error, directory);
-    }
+    QByteArray file;
+    if (makePrivateDirectory(directory))
+        file = target();
+    if (file.isNull())
+        return failure(errno, m_path, directory);
 
-    const QByteArray file = target();
-    if (file.isNull()) {
-        const int error = errno;
-        qWarning("Cannot write %s: %s", qPrintable(m_path), std::strerror(error));
-        return SaveResult::failed(error, directory);
-    }
     const QString folder = QFile::decodeName(folderOf(file));
     if (struct stat status = {};
         ::lstat(file.constData(), &status) == 0 && !isRegularFile(status)) {
@@ -199,11 +200,8 @@ SaveResult FileStore::save(const ValueRecord &entries)
             return SaveResult::notAFile(folder);
     }
     errno = 0;
-    if (!replaceFile(file, json)) {
-        const int error = errno;
-        qWarning("Cannot write %s: %s", file.constData(), std::strerror(error));
-        return SaveResult::failed(error, folder);
-    }
+    if (!replaceFile(file, json))
+        return failure(errno, QFile::decodeName(file), folder);
     return {};
 }
 
