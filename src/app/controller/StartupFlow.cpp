@@ -104,6 +104,8 @@ void StartupFlow::onScreenLoaded()
 void StartupFlow::acceptKeys()
 {
     m_playerFullyLoaded = true;
+    // A start-up that has stalled holds nothing back any more.
+    m_parts.run.core.unsavedChanges.release();
 }
 
 // Application settings
@@ -500,12 +502,12 @@ void StartupFlow::enter(Phase phase)
     static_assert(std::size(kNames) == size_t(Phase::Complete) + 1);
     if (std::exchange(m_phase, phase) != phase)
         qCInfo(lcApp) << "Start-up phase:" << kNames[int(phase)];
-    // The start-up's own screens would cover a message box of the meantime.
+    // From the login on, the start-up's own screens would cover a message box of the meantime.
     UnsavedChangeNotice &unsavedChanges = m_parts.run.core.unsavedChanges;
-    if (phase == Phase::Complete)
-        unsavedChanges.release();
-    else
+    if (phase == Phase::Login)
         unsavedChanges.hold();
+    else if (phase == Phase::Complete)
+        unsavedChanges.release();
 }
 
 void StartupFlow::completeSoon()
