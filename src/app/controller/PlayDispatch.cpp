@@ -124,9 +124,9 @@ void PlayDispatch::setEpgTimeDeltaOn(bool on)
         panel->setTimeShiftOn(on);
 }
 
-void PlayDispatch::setShowStreamDelay(bool show)
+void PlayDispatch::setShowStreamDelay()
 {
-    m_layout.setShowStreamDelay(show);
+    m_layout.setShowStreamDelay();
 }
 
 void PlayDispatch::showStreamDelay(double position, int bufferedSeconds, const QString &server)

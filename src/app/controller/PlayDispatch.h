@@ -41,7 +41,7 @@ public:
     void setEpgFocus() override;
     bool epgTimeDeltaOn() const override;
     void setEpgTimeDeltaOn(bool on) override;
-    void setShowStreamDelay(bool show) override;
+    void setShowStreamDelay() override;
     void showStreamDelay(double position, int bufferedSeconds, const QString &server) override;
 
 signals:

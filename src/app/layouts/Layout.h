@@ -101,7 +101,9 @@ public:
 
     // The guide's display of the stream's buffer
 
-    virtual void setShowStreamDelay(bool show) = 0;
+    /// The player shows where the stream stands: the web guide shows its box of stream
+    /// information, the full-screen guide as the user's buffer-information setting says.
+    virtual void setShowStreamDelay() = 0;
 
 signals:
     void channelsInitialized();

@@ -151,7 +151,7 @@ void SetTopBoxLayout::clickCurrentChannel_()
         m_comboEPG->playLiveSelectedChannel();
 }
 
-void SetTopBoxLayout::setShowStreamDelay(bool)
+void SetTopBoxLayout::setShowStreamDelay()
 {
     if (m_comboEPG)
         m_comboEPG->setStreamInfoVisible(settings().showBufferInfo);

@@ -41,7 +41,7 @@ public:
     void clickNextChannel(bool up) override;
     void clickCurrentChannel_() override;
 
-    void setShowStreamDelay(bool show) override;
+    void setShowStreamDelay() override;
 
     // The full-screen guide
 

@@ -544,10 +544,10 @@ void WebLayout::updateAudLangSelection(int channelID)
         Layout::updateAudLangSelection(channelID);
 }
 
-void WebLayout::setShowStreamDelay(bool show)
+void WebLayout::setShowStreamDelay()
 {
     if (m_epgPanel)
-        m_epgPanel->setStreamInfoVisible(show);
+        m_epgPanel->setStreamInfoVisible(true);
 }
 
 } // namespace orvelin

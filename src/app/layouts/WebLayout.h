@@ -82,7 +82,7 @@ public:
     void setSelectedAudLangNdx(int index) override;
     void updateAudLangSelection(int channelID) override;
 
-    void setShowStreamDelay(bool show) override;
+    void setShowStreamDelay() override;
 
     /// Shows the guide of the channel at that place of that group, without playing it.
     void selectChannel_(int group, int position);
