@@ -51,7 +51,7 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
                                .channels = m_ctrlChannels,
                                .startupComplete = [this] { return m_startup->isComplete(); }}))
     , m_layout(makeLayout(*this, {guideContext(), *m_localSettings}, GUIStyle))
-    , m_channels(std::make_unique<ChannelCoordinator>(
+    , m_channelList(std::make_unique<ChannelCoordinator>(
           ChannelCoordinator::Parts{.core = core,
                                     .layout = *m_layout,
                                     .localSettings = *m_localSettings,
@@ -68,7 +68,7 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
                                                          .channels = m_ctrlChannels,
                                                          .layout = *m_layout,
                                                          .localSettings = *m_localSettings,
-                                                         .channelList = *m_channels,
+                                                         .channelList = *m_channelList,
                                                          .playback = *m_playback}))
     , m_notices(std::make_unique<Notices>(Notices::Parts{
           .core = core,
@@ -77,7 +77,7 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
           .user = m_userInfo,
           .layout = *m_layout,
           .localSettings = *m_localSettings,
-          .channelList = *m_channels,
+          .channelList = *m_channelList,
           .playback = *m_playback,
           .screens = *m_screens,
           .bookmarkWaiting = [this] { return !m_startup->bookmarkReference().isEmpty(); }}))
@@ -95,15 +95,15 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
                                                            .user = m_userInfo,
                                                            .layout = *m_layout,
                                                            .localSettings = *m_localSettings,
-                                                           .channels = *m_channels,
+                                                           .channelList = *m_channelList,
                                                            .screens = *m_screens}))
     , m_startup(std::make_unique<StartupFlow>(StartupFlow::Parts{.run = runRecords(),
-                                                                 .ctrlChannels = m_ctrlChannels,
+                                                                 .channels = m_ctrlChannels,
                                                                  .session = *m_session,
                                                                  .masterTimer = *m_masterTimer,
                                                                  .localSettings = *m_localSettings,
                                                                  .layout = *m_layout,
-                                                                 .channels = *m_channels,
+                                                                 .channelList = *m_channelList,
                                                                  .playback = *m_playback,
                                                                  .screens = *m_screens,
                                                                  .notices = *m_notices}))
@@ -111,7 +111,7 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
           std::make_unique<PlayerScreens>(PlayerScreens::Parts{.layout = *m_layout,
                                                                .localSettings = *m_localSettings,
                                                                .screens = *m_screens,
-                                                               .channels = *m_channels,
+                                                               .channelList = *m_channelList,
                                                                .notices = *m_notices,
                                                                .indicators = *m_indicators}))
     , m_playerDialogs(std::make_unique<NoticeDialogs>(core))
@@ -135,7 +135,7 @@ void MirnakMenu::wireCollaborators()
     // What a collaborator decides, the controller passes on to the one that acts on it.
     SessionLifecycle *session = m_session.get();
     const MasterTimer *timer = m_masterTimer.get();
-    ChannelCoordinator *channels = m_channels.get();
+    ChannelCoordinator *channelList = m_channelList.get();
     PlayDispatch *playback = m_playback.get();
     Screens *screens = m_screens.get();
     Notices *notices = m_notices.get();
@@ -153,16 +153,16 @@ void MirnakMenu::wireCollaborators()
     connect(timer, &MasterTimer::stopPlaybackDue, playback, &PlayDispatch::stopPlayback);
     connect(timer, &MasterTimer::restartDue, session, [session] { session->restartPlayer(false); });
 
-    connect(channels, &ChannelCoordinator::corePlayerLoaded, this,
+    connect(channelList, &ChannelCoordinator::corePlayerLoaded, this,
             &MirnakMenu::corePlayerLoadedEvent);
-    connect(channels, &ChannelCoordinator::channelListLoaded, this,
+    connect(channelList, &ChannelCoordinator::channelListLoaded, this,
             &MirnakMenu::channelListLoadedEvent);
-    connect(channels, &ChannelCoordinator::listCreated, screens, &Screens::hideSplash);
-    connect(channels, &ChannelCoordinator::presentWanted, screens, &Screens::present);
-    connect(channels, &ChannelCoordinator::focusWanted, screens, &Screens::setFocus);
-    connect(channels, &ChannelCoordinator::itemInfoDue, indicators,
+    connect(channelList, &ChannelCoordinator::listCreated, screens, &Screens::hideSplash);
+    connect(channelList, &ChannelCoordinator::presentWanted, screens, &Screens::present);
+    connect(channelList, &ChannelCoordinator::focusWanted, screens, &Screens::setFocus);
+    connect(channelList, &ChannelCoordinator::itemInfoDue, indicators,
             &OnVideoIndicators::showPlayItemInfo);
-    connect(channels, &ChannelCoordinator::previewEnded, playback, &PlayDispatch::stopPlayback);
+    connect(channelList, &ChannelCoordinator::previewEnded, playback, &PlayDispatch::stopPlayback);
 
     connect(playback, &PlayDispatch::presentWanted, screens, &Screens::present);
     connect(playback, &PlayDispatch::panelsShown, screens, &Screens::resizeComponents);
@@ -200,18 +200,13 @@ void MirnakMenu::wireCollaborators()
     connect(layout, &Layout::helpWanted, screens, &Screens::toggleHelpScreen);
     connect(layout, &Layout::settingsWanted, screens,
             [screens] { screens->showUserPanel(GlobalConsts::USER_PANEL_SETTINGS); });
-    connect(layout, &Layout::disabledChannelClicked, channels,
+    connect(layout, &Layout::disabledChannelClicked, channelList,
             &ChannelCoordinator::disabledChannelClicked);
-    connect(layout, &Layout::channelListRefreshWanted, channels,
+    connect(layout, &Layout::channelListRefreshWanted, channelList,
             &ChannelCoordinator::refreshChannelList);
     connect(layout, &Layout::controlMenuWanted, screens, &Screens::showControlMenu);
-    connect(layout, &Layout::channelListWanted, channels,
+    connect(layout, &Layout::channelListWanted, channelList,
             &ChannelCoordinator::toggleChannelListScreen);
-    // The start-up, which heard it first, has let key commands through by now.
-    connect(layout, &Layout::readyForKeys, this, [this] {
-        m_screens->hideSplash();
-        isPopupVisible();
-    });
 
     const MenuContext *menu = m_menuContext.get();
     connect(menu, &MenuContext::menuLoaded, this, &MirnakMenu::menuLoadedEvent);
@@ -227,7 +222,8 @@ MirnakMenu::~MirnakMenu() = default;
 
 void MirnakMenu::initializeMenu()
 {
-    m_player.setJexMenu({*m_session, *m_playback, *m_channels, *m_playerScreens, *m_playerDialogs});
+    m_player.setJexMenu(
+        {*m_session, *m_playback, *m_channelList, *m_playerScreens, *m_playerDialogs});
     connect(this, &MirnakMenu::masterTimerEvent, &m_player, &LumaroMediaPlayback::onMasterTimer);
     m_startup->start();
 }
@@ -247,6 +243,21 @@ bool MirnakMenu::playerFullyLoaded() const
     return m_startup->playerFullyLoaded();
 }
 
+void MirnakMenu::restartPlayer(bool withNotice)
+{
+    m_session->restartPlayer(withNotice);
+}
+
+void MirnakMenu::terminatePlayer()
+{
+    m_session->terminatePlayer();
+}
+
+void MirnakMenu::setAppActive(bool active)
+{
+    m_masterTimer->setAppActive(active);
+}
+
 bool MirnakMenu::isEpgPanelVisible() const
 {
     return guide() && guide()->isVisible();
@@ -259,12 +270,12 @@ bool MirnakMenu::processKbEvent(KeyContext context, KeyEvent &event)
 
 bool MirnakMenu::isPopupVisible()
 {
-    return m_screens->isPopupVisible();
+    return m_screens->giveKeysToWindow();
 }
 
 QString MirnakMenu::getDisabledChannelInfoMsg(bool isDemoReg) const
 {
-    return m_channels->getDisabledChannelInfoMsg(isDemoReg);
+    return m_channelList->getDisabledChannelInfoMsg(isDemoReg);
 }
 
 int MirnakMenu::getAudioLangCount() const
@@ -279,7 +290,7 @@ void MirnakMenu::showControlMenu()
 
 void MirnakMenu::showChannelList()
 {
-    m_channels->toggleChannelListScreen();
+    m_channelList->toggleChannelListScreen();
 }
 
 void MirnakMenu::showUserPanelTab(int tab)

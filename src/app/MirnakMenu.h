@@ -51,21 +51,13 @@ public:
     UserInfoVO &userInfo() { return m_userInfo; }
     /// Empty until the channels have been loaded.
     ControlChannels &ctrlChannels() { return m_ctrlChannels; }
-    /// A fault of one of its calls ends the program, or restarts the page.
-    ServiceClient &mainDM() { return m_mainDM; }
     /// Of the layout in force. Null until the start-up has made it.
     Guide *guide() const;
-    GuideContext guideContext();
 
-    StartupFlow &startup() const { return *m_startup; }
-    SessionLifecycle &session() const { return *m_session; }
-    MasterTimer &masterTimer() const { return *m_masterTimer; }
-    LocalSettings &localSettings() const { return *m_localSettings; }
     Layout &layout() const { return *m_layout; }
-    ChannelCoordinator &channels() const { return *m_channels; }
+    ChannelCoordinator &channelList() const { return *m_channelList; }
     PlayDispatch &playback() const { return *m_playback; }
     Screens &screens() const { return *m_screens; }
-    PlayerScreens &playerScreens() const { return *m_playerScreens; }
     Notices &notices() const { return *m_notices; }
     OnVideoIndicators &indicators() const { return *m_indicators; }
     MenuContext &menuContext() const { return *m_menuContext; }
@@ -76,6 +68,13 @@ public:
 
     /// Key commands are ignored while this is false. The start-up decides it.
     bool playerFullyLoaded() const;
+
+    /// Ends the service session and restarts the program, after the restart notice if asked.
+    void restartPlayer(bool withNotice);
+    /// Ends the service session, then the program.
+    void terminatePlayer();
+    /// Whether the program's window is active; on a device the master timer rests while it is not.
+    void setAppActive(bool active);
 
     bool processKbEvent(KeyContext context, KeyEvent &event) override;
     bool isPopupVisible() override;
@@ -98,6 +97,7 @@ signals:
 private:
     /// Of its own records, for the collaborators that act on all of them.
     RunRecords runRecords();
+    GuideContext guideContext();
     void wireCollaborators();
 
     const CoreContext &m_core;
@@ -110,7 +110,7 @@ private:
     std::unique_ptr<MasterTimer> m_masterTimer;
     std::unique_ptr<LocalSettings> m_localSettings;
     std::unique_ptr<Layout> m_layout;
-    std::unique_ptr<ChannelCoordinator> m_channels;
+    std::unique_ptr<ChannelCoordinator> m_channelList;
     std::unique_ptr<PlayDispatch> m_playback;
     std::unique_ptr<Screens> m_screens;
     std::unique_ptr<Notices> m_notices;

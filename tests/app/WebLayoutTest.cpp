@@ -263,9 +263,9 @@ TEST_F(WebLayoutTest, TheControllerShowsAndHidesThePanelsAndAnswersForTheBar)
     EXPECT_TRUE(panel().isVisible());
 
     EXPECT_EQ(menu().playback().getPlayingItemChannelID(), kPlainChannel);
-    EXPECT_TRUE(menu().channels().isChannelActive_(kPlainChannel));
-    EXPECT_FALSE(menu().channels().isChannelActive_(kInactiveChannel));
-    EXPECT_FALSE(menu().channels().isChannelActive_(9999));
+    EXPECT_TRUE(menu().channelList().isChannelActive_(kPlainChannel));
+    EXPECT_FALSE(menu().channelList().isChannelActive_(kInactiveChannel));
+    EXPECT_FALSE(menu().channelList().isChannelActive_(9999));
 }
 
 TEST_F(WebLayoutTest, ThePanelsFollowTheWindow)

@@ -22,7 +22,7 @@ namespace orvelin {
 LocalSettings::LocalSettings(Parts parts)
     : m_parts(std::move(parts))
     // Read at once, so that a save before the login cannot replace the user's choices by defaults.
-    , m_user(stored())
+    , m_userSettings(stored())
 {}
 
 SettingsModel LocalSettings::stored() const
@@ -34,14 +34,14 @@ SettingsModel LocalSettings::stored() const
 
 void LocalSettings::save()
 {
-    m_parts.core.userSettings.saveConfiguration(m_user);
+    m_parts.core.userSettings.saveConfiguration(m_userSettings);
 }
 
 void LocalSettings::updateConnectionProtocol()
 {
     const PlayerSettingsVO &settings = m_parts.settings;
-    m_user.connProtocol4 = settings.getProtocolSelectedIndex();
-    m_user.connProtocolAutoFind = settings.protocolAutoSelect ? 1 : 0;
+    m_userSettings.connProtocol4 = settings.getProtocolSelectedIndex();
+    m_userSettings.connProtocolAutoFind = settings.protocolAutoSelect ? 1 : 0;
     save();
 }
 
@@ -67,14 +67,14 @@ void LocalSettings::loadLocalSettings()
                                               .hasCamera = core.host.capabilities().hasCamera,
                                               .isAdmin = m_parts.user.isAdmin()};
 
-    core.userSettings.loadConfiguration(m_user);
+    core.userSettings.loadConfiguration(m_userSettings);
     if (!m_defaults)
         m_defaults = makeDefaultSettings(settings, circumstances);
     const bool wasInteractive = settings.wantFullScreenInteractive;
-    applyUserSettings(m_user, settings, circumstances);
+    applyUserSettings(m_userSettings, settings, circumstances);
 
     changeLanguage();
-    player.setHardwareDecoding(m_user.hardwareAcceleration || !circumstances.inPage);
+    player.setHardwareDecoding(m_userSettings.hardwareAcceleration || !circumstances.inPage);
     player.setControlPanelOnTop(!m_parts.startupComplete());
     player.setAutoClosePanelsOnPlaying(settings.autoClosePanelsOnPlaying);
     if (wasInteractive != settings.wantFullScreenInteractive && core.stage.isFullScreen()) {
@@ -104,7 +104,7 @@ void LocalSettings::restartStream()
 void LocalSettings::changeLanguage()
 {
     if (m_parts.settings.languageForcedID == GlobalConsts::VALUE_NOT_SET)
-        Texts::setLocale(m_parts.core.agent.localeFor(m_user.languageID));
+        Texts::setLocale(m_parts.core.agent.localeFor(m_userSettings.languageID));
     m_parts.player.refreshControlBar();
     AlertDialog::setLabel(AlertDialog::YES, qtTrId("settings.yes"));
     AlertDialog::setLabel(AlertDialog::NO, qtTrId("settings.no"));

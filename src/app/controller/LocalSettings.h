@@ -37,7 +37,7 @@ public:
     explicit LocalSettings(Parts parts);
 
     /// Corrected in memory by each loadLocalSettings(). The settings tab edits and saves this one.
-    SettingsModel &user() { return m_user; }
+    SettingsModel &userSettings() { return m_userSettings; }
     /// What the store holds now.
     SettingsModel stored() const;
     /// Null until the settings have been put into force once.
@@ -48,7 +48,7 @@ public:
     template <typename T>
     void store(T SettingsModel::*field, const T &value)
     {
-        if (std::exchange(m_user.*field, value) != value)
+        if (std::exchange(m_userSettings.*field, value) != value)
             save();
     }
     /// Puts the buffer information in force and stores it.
@@ -80,7 +80,7 @@ private:
     void applyTouchMode();
 
     Parts m_parts;
-    SettingsModel m_user;
+    SettingsModel m_userSettings;
     std::optional<SettingsModel> m_defaults;
     CursorStack::Id m_emptyCursor = 0;
 };

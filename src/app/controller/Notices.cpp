@@ -114,7 +114,8 @@ void Notices::completeDemoNotice()
     if (m_parts.user.isSubscribed()) {
         if (m_parts.layout.guide() || m_parts.layout.channelBarWidget())
             m_parts.playback.stopPlayback();
-        else if (m_parts.localSettings.user().startupOption == GlobalConsts::STARTUP_SHOW_MENU)
+        else if (m_parts.localSettings.userSettings().startupOption
+                 == GlobalConsts::STARTUP_SHOW_MENU)
             m_parts.screens.showControlMenu();
     }
     showMessage(demoMessage() + m_demoDocument.value_or(QString()));
@@ -181,7 +182,7 @@ void Notices::showQuizScreen()
 void Notices::showFreeMinutesScreen()
 {
     const UserInfoVO &user = m_parts.user;
-    const SettingsModel &settings = m_parts.localSettings.user();
+    const SettingsModel &settings = m_parts.localSettings.userSettings();
     const bool hidden = settings.oppProcID == user.opp_ProcessingID
                         && settings.oppShowMsgNdx == user.opp_ShowMsgNdx;
     if (user.opp_ShowMsgNdx > 0 && !user.opp_Message.trimmed().isEmpty() && !hidden)

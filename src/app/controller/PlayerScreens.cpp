@@ -79,7 +79,7 @@ void PlayerScreens::toggleHelpScreen()
 
 void PlayerScreens::toggleChannelListScreen()
 {
-    m_parts.channels.toggleChannelListScreen();
+    m_parts.channelList.toggleChannelListScreen();
 }
 
 void PlayerScreens::showTouchInfoScreen()

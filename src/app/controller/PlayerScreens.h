@@ -21,7 +21,7 @@ public:
         Layout &layout;
         LocalSettings &localSettings;
         Screens &screens;
-        ChannelCoordinator &channels;
+        ChannelCoordinator &channelList;
         Notices &notices;
         OnVideoIndicators &indicators;
     };

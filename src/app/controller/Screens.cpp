@@ -130,7 +130,7 @@ void Screens::openUserPanel(int tab)
     if (!local.defaults())
         local.loadLocalSettings();
     m_parts.core.stage.popUps().bringToFront(m_userPanel);
-    m_userPanel->setParams(m_parts.user, m_parts.settings, local.user(), *local.defaults(),
+    m_userPanel->setParams(m_parts.user, m_parts.settings, local.userSettings(), *local.defaults(),
                            m_parts.user.isDemo(), *this);
     m_userPanel->centerPanel();
     m_userPanel->openTab(tab);
@@ -204,8 +204,8 @@ void Screens::toggleHelpScreen()
     m_helpScreen = m_parts.core.stage.popUps().create<Help>(Modality::Modal, m_parts.core);
     connect(m_helpScreen, &Help::closeHelpScreen, this, &Screens::onCloseHelpScreen);
     present(m_helpScreen);
-    m_helpScreen->setParams(GlobalFuncs::getLanguageID(m_parts.settings.languageForcedID,
-                                                       m_parts.localSettings.user().languageID));
+    m_helpScreen->setParams(GlobalFuncs::getLanguageID(
+        m_parts.settings.languageForcedID, m_parts.localSettings.userSettings().languageID));
 }
 
 void Screens::onCloseHelpScreen()
@@ -291,7 +291,12 @@ void Screens::setFocus()
         Focus::set(window);
 }
 
-bool Screens::isPopupVisible(Key key)
+bool Screens::isPopupVisible() const
+{
+    return topWindow() != nullptr;
+}
+
+bool Screens::giveKeysToWindow(Key key)
 {
     QWidget *window = topWindow();
     if (!window)

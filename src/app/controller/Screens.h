@@ -80,12 +80,16 @@ public:
 
     /// Gives the focus to the screen on top.
     void setFocus();
-    /// Whether a window or a channel list takes the keys; if so it is given the focus, and a list
-    /// or the menu also the press of `key`.
-    bool isPopupVisible(Key key = Key::None);
-    /// Of isPopupVisible()'s windows only the login window, the channel lists, the user panel and
-    /// the control menu; true for all but the user panel, whose tab still gets the key. Nothing
-    /// calls it.
+    /// Whether a window takes the keys: the top-most modal pop-up other than the busy overlays and
+    /// the guide. It changes nothing.
+    bool isPopupVisible() const;
+    /// Gives the window that takes the keys the focus, where it lacks it; a channel list or the
+    /// control menu that gains the focus so also gets the press of `key`. Answers whether there
+    /// was such a window.
+    bool giveKeysToWindow(Key key = Key::None);
+    /// Gives the focus to the login window, a channel list, the user panel's tab or the control
+    /// menu, the first of them that is on screen, and a list or the menu also the press of `key`.
+    /// True for all but the user panel. Nothing calls it.
     bool isMenuOrChanListVisible(Key key = Key::None);
     /// Whether the full-screen guide is on screen; if so it is given the focus and `event` again.
     /// Nothing calls it.

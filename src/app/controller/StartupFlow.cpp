@@ -77,7 +77,7 @@ StartupFlow::StartupFlow(const Parts &parts)
             in(Phase::GuideData, &StartupFlow::onEpgInitialized));
     connect(layout, &Layout::screensLoaded, this,
             in(Phase::Screens, &StartupFlow::onCheckForLoading));
-    connect(layout, &Layout::readyForKeys, this, &StartupFlow::acceptKeys);
+    connect(layout, &Layout::readyForKeys, this, &StartupFlow::endLoadingForLayout);
     connect(&parts.run.core.busy, &BusyOverlays::stallConfirmed, this, &StartupFlow::acceptKeys);
 }
 
@@ -104,6 +104,13 @@ void StartupFlow::onScreenLoaded()
 void StartupFlow::acceptKeys()
 {
     m_playerFullyLoaded = true;
+}
+
+void StartupFlow::endLoadingForLayout()
+{
+    acceptKeys();
+    m_parts.screens.hideSplash();
+    m_parts.screens.giveKeysToWindow();
 }
 
 // Application settings
@@ -282,9 +289,9 @@ void StartupFlow::explainDisabledAccount(const Value &answer)
 
 void StartupFlow::showNewInterfaceScreen()
 {
-    SettingsModel &user = m_parts.localSettings.user();
-    if (user.colorTheme == VALUE_NOT_SET)
-        user.colorTheme = COLOR_THEME_DARK;
+    SettingsModel &userSettings = m_parts.localSettings.userSettings();
+    if (userSettings.colorTheme == VALUE_NOT_SET)
+        userSettings.colorTheme = COLOR_THEME_DARK;
 
     auto *dialog = m_parts.run.core.stage.popUps().create<NewInterfaceDialog>(Modality::Modal);
     connect(dialog, &NewInterfaceDialog::closeDialog, this, [this](const auto &choice) {
@@ -298,16 +305,17 @@ void StartupFlow::showNewInterfaceScreen()
     });
     m_parts.screens.present(dialog);
     dialog->setParams(m_parts.run.settings.GUIStyle,
-                      user.mobileMode2 == 1 ? GUI_STYLE_STB_TOUCH : user.GUIStyle, user.colorTheme);
+                      userSettings.mobileMode2 == 1 ? GUI_STYLE_STB_TOUCH : userSettings.GUIStyle,
+                      userSettings.colorTheme);
 }
 
 void StartupFlow::closeNewInterfaceDialog(const NewInterfaceDialogCloseEvent &choice)
 {
-    SettingsModel &user = m_parts.localSettings.user();
+    SettingsModel &userSettings = m_parts.localSettings.userSettings();
     const bool touch = choice.GUIStyle == GUI_STYLE_STB_TOUCH;
-    user.GUIStyle = touch ? GUI_STYLE_STB : choice.GUIStyle;
-    user.mobileMode2 = touch ? 1 : 0;
-    user.colorTheme = choice.colorTheme;
+    userSettings.GUIStyle = touch ? GUI_STYLE_STB : choice.GUIStyle;
+    userSettings.mobileMode2 = touch ? 1 : 0;
+    userSettings.colorTheme = choice.colorTheme;
     m_parts.localSettings.save();
     m_parts.screens.resizeComponents();
 }
@@ -347,7 +355,7 @@ void StartupFlow::onGetPlayerSettings(const Value &answer)
 void StartupFlow::onChannelsInitialized()
 {
     const UserInfoVO &user = m_parts.run.user;
-    const ControlChannels &channels = m_parts.ctrlChannels;
+    const ControlChannels &channels = m_parts.channels;
     MiscSettingsStorage &misc = m_parts.run.core.miscSettings;
 
     int startChannelID = channels.demoChannelID();
@@ -396,11 +404,11 @@ void StartupFlow::onCheckForLoading()
     if (m_parts.run.settings.newPlayerAvailable)
         return newPlayerAvailableAlert();
 
-    const int option = m_parts.localSettings.user().startupOption;
+    const int option = m_parts.localSettings.userSettings().startupOption;
     const bool hasMenu = m_parts.run.settings.flashVersionNum_() > kLastWebOnlyRuntime;
     if (option == STARTUP_SHOW_CHANNELS) {
-        m_parts.channels.setChannelListModalTransparency();
-        m_parts.channels.toggleChannelListScreen();
+        m_parts.channelList.setChannelListModalTransparency();
+        m_parts.channelList.toggleChannelListScreen();
     } else if (option == STARTUP_SHOW_MENU && hasMenu) {
         m_parts.screens.showControlMenu();
     } else {
@@ -464,9 +472,9 @@ void StartupFlow::continueAfterNotice()
 
 void StartupFlow::openStartupScreen()
 {
-    const int option = m_parts.localSettings.user().startupOption;
+    const int option = m_parts.localSettings.userSettings().startupOption;
     if (option == STARTUP_SHOW_CHANNELS)
-        m_parts.channels.toggleChannelListScreen();
+        m_parts.channelList.toggleChannelListScreen();
     else if (option == STARTUP_SHOW_MENU)
         m_parts.screens.showControlMenu();
     else if (ChannelBar *bar = m_parts.layout.channelBar())
@@ -513,7 +521,7 @@ void StartupFlow::playerLoadingCompleted()
     }
     m_playerFullyLoaded = true;
     m_parts.screens.hideSplash();
-    m_parts.screens.isPopupVisible();
+    m_parts.screens.giveKeysToWindow();
 }
 
 std::function<void()> StartupFlow::in(Phase phase, void (StartupFlow::*step)())

@@ -50,12 +50,12 @@ public:
     struct Parts
     {
         RunRecords run;
-        const ControlChannels &ctrlChannels;
+        const ControlChannels &channels;
         SessionLifecycle &session;
         MasterTimer &masterTimer;
         LocalSettings &localSettings;
         Layout &layout;
-        ChannelCoordinator &channels;
+        ChannelCoordinator &channelList;
         PlayDispatch &playback;
         Screens &screens;
         Notices &notices;
@@ -128,6 +128,9 @@ private:
     void completeSoon();
     void playerLoadingCompleted();
     void acceptKeys();
+    /// A layout that ends the loading itself. In this order: key commands are accepted, the splash
+    /// goes, and the window on top is given the keys, as when the start-up completes.
+    void endLoadingForLayout();
 
     /// The step, but only while the start-up is in that phase.
     std::function<void()> in(Phase phase, void (StartupFlow::*step)());

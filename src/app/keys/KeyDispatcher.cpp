@@ -49,7 +49,7 @@ bool KeyDispatcher::offerToWindows(const KeyCommand &command)
         Keys::send(window, KeyEvent::Up, Key::Back);
         return true;
     }
-    return screens.isPopupVisible(command.key1);
+    return screens.giveKeysToWindow(command.key1);
 }
 
 } // namespace orvelin

@@ -91,12 +91,12 @@ void MenuContext::uploadToFacebook()
 
 void MenuContext::showNextChannel()
 {
-    m_parts.channels.showNextChannelLive(false);
+    m_parts.channelList.showNextChannelLive(false);
 }
 
 void MenuContext::showPrevChannel()
 {
-    m_parts.channels.showNextChannelLive(true);
+    m_parts.channelList.showNextChannelLive(true);
 }
 
 std::function<void()> MenuContext::opener(PageMaker page)
@@ -143,7 +143,7 @@ void MenuContext::open(const Page &page)
 
     const bool first = std::exchange(m_mainMenuFirstShow, false);
     window->showMainMenu(preselected, first && !m_parts.user.isAdmin(),
-                         m_parts.localSettings.user().startupOption);
+                         m_parts.localSettings.userSettings().startupOption);
     if (first) {
         Timer::singleShot(core.host.isPage() ? kFirstShowInPage : kFirstShowOnDevice, this,
                           [this] { emit menuLoaded(); });

@@ -31,7 +31,7 @@ public:
         const UserInfoVO &user;
         Layout &layout;
         LocalSettings &localSettings;
-        ChannelCoordinator &channels;
+        ChannelCoordinator &channelList;
         Screens &screens;
     };
 

@@ -50,7 +50,7 @@ MenuContext::Page MenuContext::mainMenu()
                  .action = [this] { m_parts.player.onInfoControl(); },
                  .enabled = playback},
                 {QT_TRID_NOOP("dmenu.showChannelList"),
-                 [this] { m_parts.channels.toggleChannelListScreen(); }},
+                 [this] { m_parts.channelList.toggleChannelListScreen(); }},
                 {QT_TRID_NOOP("cmenu.lastViewedItems"),
                  [this] { m_parts.screens.openGuideAt(&Guide::showLastViewedItems); }},
                 {QT_TRID_NOOP("cmenu.aspectRatio"), opener(&MenuContext::aspectRatioMenu)},
