@@ -45,24 +45,30 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
     , m_masterTimer(std::make_unique<MasterTimer>(core, m_playerSettings, player.playbackStatus()))
     , m_localSettings(std::make_unique<LocalSettings>(
           LocalSettings::Parts{.core = core,
-                               .player = player,
+                               .playerSetup = player,
+                               .playerView = player,
+                               .playerCommands = player,
+                               .playerState = player,
                                .settings = m_playerSettings,
                                .user = m_userInfo,
                                .channels = m_ctrlChannels,
                                .startupComplete = [this] { return m_startup->isComplete(); }}))
-    , m_layout(makeLayout(*this, {guideContext(), *m_localSettings}, GUIStyle))
+    , m_layout(
+          makeLayout(*this, {guideContext(), player, m_playerSettings, *m_localSettings}, GUIStyle))
     , m_channelList(std::make_unique<ChannelCoordinator>(
           ChannelCoordinator::Parts{.core = core,
                                     .layout = *m_layout,
                                     .localSettings = *m_localSettings,
-                                    .player = player,
+                                    .playerState = player,
                                     .channels = m_ctrlChannels,
                                     .settings = m_playerSettings,
                                     .user = m_userInfo}))
-    , m_playback(std::make_unique<PlayDispatch>(core, *m_layout, player, m_ctrlChannels,
+    , m_playback(std::make_unique<PlayDispatch>(core, *m_layout, player, player, m_ctrlChannels,
                                                 m_playerSettings, m_userInfo))
     , m_screens(std::make_unique<Screens>(Screens::Parts{.core = core,
-                                                         .player = player,
+                                                         .playerCommands = player,
+                                                         .playerState = player,
+                                                         .playerRequests = player,
                                                          .settings = m_playerSettings,
                                                          .user = m_userInfo,
                                                          .channels = m_ctrlChannels,
@@ -72,7 +78,8 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
                                                          .playback = *m_playback}))
     , m_notices(std::make_unique<Notices>(Notices::Parts{
           .core = core,
-          .player = player,
+          .playerView = player,
+          .playerState = player,
           .settings = m_playerSettings,
           .user = m_userInfo,
           .layout = *m_layout,
@@ -87,11 +94,14 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
                                   .localSettings = *m_localSettings,
                                   .screens = *m_screens,
                                   .notices = *m_notices}))
-    , m_indicators(std::make_unique<OnVideoIndicators>(core, *m_layout, player, m_ctrlChannels,
-                                                       m_playerSettings, *m_screens))
+    , m_indicators(std::make_unique<OnVideoIndicators>(
+          core, *m_layout, player, player, m_ctrlChannels, m_playerSettings, *m_screens))
     , m_menuContext(
           std::make_unique<MenuContext>(MenuContext::Parts{.core = core,
-                                                           .player = player,
+                                                           .playerCommands = player,
+                                                           .playerState = player,
+                                                           .playerView = player,
+                                                           .playerRequests = player,
                                                            .user = m_userInfo,
                                                            .layout = *m_layout,
                                                            .localSettings = *m_localSettings,
@@ -106,7 +116,8 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
                                                                  .channelList = *m_channelList,
                                                                  .playback = *m_playback,
                                                                  .screens = *m_screens,
-                                                                 .notices = *m_notices}))
+                                                                 .notices = *m_notices,
+                                                                 .playerView = player}))
     , m_playerScreens(
           std::make_unique<PlayerScreens>(PlayerScreens::Parts{.layout = *m_layout,
                                                                .localSettings = *m_localSettings,
@@ -125,7 +136,7 @@ RunRecords MirnakMenu::runRecords()
 {
     return {.core = m_core,
             .service = m_mainDM,
-            .player = m_player,
+            .playerSetup = m_player,
             .settings = m_playerSettings,
             .user = m_userInfo};
 }
@@ -235,7 +246,8 @@ Guide *MirnakMenu::guide() const
 
 GuideContext MirnakMenu::guideContext()
 {
-    return {m_core, *this, m_playerSettings, m_userInfo, m_ctrlChannels, m_player};
+    return {m_core,         *this,    m_playerSettings, m_userInfo,
+            m_ctrlChannels, m_player, m_player,         m_player};
 }
 
 bool MirnakMenu::playerFullyLoaded() const

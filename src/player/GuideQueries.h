@@ -22,7 +22,7 @@ public:
     virtual int getCurrEpgDuration() const = 0;
     virtual void syncPlayingItemWithEpg(int channelID) = 0;
 
-    /// To be answered with LumaroMediaPlayback::onBookmarkSaved().
+    /// To be answered with PlayerRequests::onBookmarkSaved().
     virtual void saveBookmark(const BookmarkRequest &request) = 0;
     virtual void setEpgFocus() = 0;
 

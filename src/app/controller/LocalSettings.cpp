@@ -14,8 +14,12 @@
 #include "platform/media/MediaEngine.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/Style.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackCommands.h"
+#include "player/PlaybackState.h"
+#include "player/PlaybackStatus.h"
 #include "player/PlayerParsVO.h"
+#include "player/PlayerSetup.h"
+#include "player/VideoView.h"
 
 namespace orvelin {
 
@@ -61,7 +65,8 @@ void LocalSettings::loadLocalSettings()
 {
     const CoreContext &core = m_parts.core;
     PlayerSettingsVO &settings = m_parts.settings;
-    LumaroMediaPlayback &player = m_parts.player;
+    PlayerSetup &setup = m_parts.playerSetup;
+    VideoView &view = m_parts.playerView;
     const SettingsCircumstances circumstances{.agent = core.agent,
                                               .inPage = core.host.isPage(),
                                               .hasCamera = core.host.capabilities().hasCamera,
@@ -74,13 +79,13 @@ void LocalSettings::loadLocalSettings()
     applyUserSettings(m_userSettings, settings, circumstances);
 
     changeLanguage();
-    player.setHardwareDecoding(m_userSettings.hardwareAcceleration || !circumstances.inPage);
-    player.setControlPanelOnTop(!m_parts.startupComplete());
-    player.setAutoClosePanelsOnPlaying(settings.autoClosePanelsOnPlaying);
+    setup.setHardwareDecoding(m_userSettings.hardwareAcceleration || !circumstances.inPage);
+    view.setControlPanelOnTop(!m_parts.startupComplete());
+    setup.setAutoClosePanelsOnPlaying(settings.autoClosePanelsOnPlaying);
     if (wasInteractive != settings.wantFullScreenInteractive && core.stage.isFullScreen()) {
         // Out of full screen and in again, in the new mode.
-        player.onFullScreenRequest();
-        player.onFullScreenRequest();
+        view.onFullScreenRequest();
+        view.onFullScreenRequest();
     }
 
     emit settingsApplied();
@@ -91,21 +96,20 @@ void LocalSettings::loadLocalSettings()
 
 void LocalSettings::restartStream()
 {
-    LumaroMediaPlayback &player = m_parts.player;
-    const bool wasPlaying =
-        player.playbackStatus().playing() || player.playbackStatus().playerPaused;
+    const PlaybackStatus &status = m_parts.playerState.playbackStatus();
+    const bool wasPlaying = status.playing() || status.playerPaused;
     if (wasPlaying)
-        player.stopPlayback(false);
+        m_parts.playerCommands.stopPlayback(false);
     loadLocalSettings();
     setMediaPlaybackPars();
-    player.restartStream(wasPlaying);
+    m_parts.playerCommands.restartStream(wasPlaying);
 }
 
 void LocalSettings::changeLanguage()
 {
     if (m_parts.settings.languageForcedID == GlobalConsts::VALUE_NOT_SET)
         Texts::setLocale(m_parts.core.agent.localeFor(m_userSettings.languageID));
-    m_parts.player.refreshControlBar();
+    m_parts.playerView.refreshControlBar();
     AlertDialog::setLabel(AlertDialog::YES, qtTrId("settings.yes"));
     AlertDialog::setLabel(AlertDialog::NO, qtTrId("settings.no"));
     emit languageChanged();
@@ -114,8 +118,8 @@ void LocalSettings::changeLanguage()
 void LocalSettings::setMediaPlaybackPars()
 {
     const PlayerSettingsVO &settings = m_parts.settings;
-    m_parts.player.setParameters(std::make_unique<PlayerParsVO>(settings, m_parts.user));
-    m_parts.player.setFullScreenSourceRect(settings.maximizeScrCntrlInFullScr_);
+    m_parts.playerSetup.setParameters(std::make_unique<PlayerParsVO>(settings, m_parts.user));
+    m_parts.playerView.setFullScreenSourceRect(settings.maximizeScrCntrlInFullScr_);
 }
 
 void LocalSettings::adjustForMobile()
@@ -123,7 +127,7 @@ void LocalSettings::adjustForMobile()
     if (m_parts.settings.mobileMode_ != 1)
         return;
     m_parts.core.stage.toolTips().setEnabled(false);
-    m_parts.player.adjustForMobile();
+    m_parts.playerView.adjustForMobile();
 }
 
 void LocalSettings::setFontSizes()

@@ -11,9 +11,12 @@
 namespace orvelin {
 
 class ControlChannels;
-class LumaroMediaPlayback;
+class PlaybackCommands;
+class PlaybackState;
 class PlayerSettingsVO;
+class PlayerSetup;
 class UserInfoVO;
+class VideoView;
 struct CoreContext;
 
 /// Holds the user's settings record for the run, and puts it into force in the player and the
@@ -27,7 +30,10 @@ public:
     struct Parts
     {
         const CoreContext &core;
-        LumaroMediaPlayback &player;
+        PlayerSetup &playerSetup;
+        VideoView &playerView;
+        PlaybackCommands &playerCommands;
+        const PlaybackState &playerState;
         PlayerSettingsVO &settings;
         const UserInfoVO &user;
         ControlChannels &channels;

@@ -134,7 +134,7 @@ void Notices::showTouchInfoScreen()
     Stage &stage = m_parts.core.stage;
     if (!m_touchInfo)
         m_touchInfo = stage.popUps().create<TouchInfoScreen>(Modality::Modeless);
-    m_touchInfo->init(stage.height(), stage.width(), m_parts.player);
+    m_touchInfo->init(stage.height(), stage.width(), m_parts.playerView, m_parts.playerState);
     stage.popUps().bringToFront(m_touchInfo);
     m_touchInfo->show();
     m_touchInfoTimer.start();

@@ -13,12 +13,13 @@ namespace orvelin {
 class ChannelCoordinator;
 class Layout;
 class LocalSettings;
-class LumaroMediaPlayback;
 class PlayDispatch;
+class PlaybackState;
 class PlayerSettingsVO;
 class Screens;
 class TouchInfoScreen;
 class UserInfoVO;
+class VideoView;
 struct CoreContext;
 
 /// The windows that tell the user something, and what follows from their answers.
@@ -31,7 +32,8 @@ public:
     struct Parts
     {
         const CoreContext &core;
-        const LumaroMediaPlayback &player;
+        const VideoView &playerView;
+        const PlaybackState &playerState;
         const PlayerSettingsVO &settings;
         const UserInfoVO &user;
         Layout &layout;

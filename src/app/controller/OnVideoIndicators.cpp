@@ -13,7 +13,8 @@
 #include "guide/Guide.h"
 #include "platform/base/Trace.h"
 #include "platform/ui/Stage.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackState.h"
+#include "player/VideoView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,12 +61,14 @@ Patterns patternsOf(AgentTraits::DateStyle style)
 
 } // namespace
 
-OnVideoIndicators::OnVideoIndicators(const CoreContext &core, Layout &layout,
-                                     LumaroMediaPlayback &player, const ControlChannels &channels,
+OnVideoIndicators::OnVideoIndicators(const CoreContext &core, Layout &layout, VideoView &playerView,
+                                     const PlaybackState &playerState,
+                                     const ControlChannels &channels,
                                      const PlayerSettingsVO &settings, const Screens &screens)
     : m_core(core)
     , m_layout(layout)
-    , m_player(player)
+    , m_playerView(playerView)
+    , m_playerState(playerState)
     , m_channels(channels)
     , m_settings(settings)
     , m_screens(screens)
@@ -110,7 +113,7 @@ void OnVideoIndicators::showPlayItemInfo()
     if (isGuideVisible())
         return;
     displayCurrentShowInfo();
-    m_player.showControlBar(true, false);
+    m_playerView.showControlBar(true, false);
 }
 
 void OnVideoIndicators::displayCurrentShowInfo()
@@ -121,19 +124,20 @@ void OnVideoIndicators::displayCurrentShowInfo()
         return;
     // The guide's playing item may be one that was refused, such as a locked channel's.
     const PlayingItemVO &item = m_layout.guide()->playingItem();
-    if (item.itemID == -1 || item.startTime > settings.serverTime() || m_player.hasNothingLoaded())
+    if (item.itemID == -1 || item.startTime > settings.serverTime()
+        || m_playerState.hasNothingLoaded())
         return;
 
     const bool shifted = settings.epgTimeDeltaOn_ && !settings.liveByLocation_;
     const QDateTime start = item.startTime.addSecs(shifted ? settings.epgTimeDeltaMins * 60LL : 0);
     const Patterns patterns = patternsOf(m_core.agent.dateStyle);
     const Stage &stage = m_core.stage;
-    const LumaroMediaPlayback &player = m_player;
+    const VideoView &view = m_playerView;
     m_overlays.showChannelInfo(m_channels.getChannelButton(item.channelID).buttonSkin,
                                QLocale::c().toString(start, patterns.time),
                                QLocale::c().toString(start, patterns.date), item.title, 0,
-                               stage.height() - player.getControlBarHeight(), stage.width(),
-                               kInfoShown, player.isControlBarVisible());
+                               stage.height() - view.getControlBarHeight(), stage.width(),
+                               kInfoShown, view.isControlBarVisible());
     resizeCCInfo(false);
 }
 
@@ -166,13 +170,13 @@ std::optional<CaptionPlace> OnVideoIndicators::captionPlace() const
         || qobject_cast<const ControlMenuHint *>(topMost))
         return std::nullopt;
 
-    const LumaroMediaPlayback &player = m_player;
-    int lift = player.isControlBarVisible() ? player.getControlBarHeight() / 2 : 0;
+    const VideoView &view = m_playerView;
+    int lift = view.isControlBarVisible() ? view.getControlBarHeight() / 2 : 0;
     if (qobject_cast<const JexPlayerInfoScreen *>(topMost))
         lift += kLiftAboveInfoBox;
 
     const Stage &stage = m_core.stage;
-    const double videoHeight = player.getVideoHeight();
+    const double videoHeight = view.getVideoHeight();
     CaptionPlace place{.fontSize = int(videoHeight / kVideoHeightPerFontSize),
                        .y = int(stage.height() / 2.0 + videoHeight / 2 - videoHeight / 8),
                        .vHeight = int(videoHeight),

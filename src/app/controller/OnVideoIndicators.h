@@ -8,9 +8,10 @@ namespace orvelin {
 
 class ControlChannels;
 class Layout;
-class LumaroMediaPlayback;
+class PlaybackState;
 class PlayerSettingsVO;
 class Screens;
+class VideoView;
 struct CoreContext;
 
 /// Decides what the boxes over the video show and where: the jump and winding indicators, the
@@ -18,9 +19,9 @@ struct CoreContext;
 class OnVideoIndicators final : public QObject
 {
 public:
-    OnVideoIndicators(const CoreContext &core, Layout &layout, LumaroMediaPlayback &player,
-                      const ControlChannels &channels, const PlayerSettingsVO &settings,
-                      const Screens &screens);
+    OnVideoIndicators(const CoreContext &core, Layout &layout, VideoView &playerView,
+                      const PlaybackState &playerState, const ControlChannels &channels,
+                      const PlayerSettingsVO &settings, const Screens &screens);
 
     void jumpAction(const QIcon &icon, int kind);
     void startPlayerActionFFRW();
@@ -42,7 +43,8 @@ private:
 
     const CoreContext &m_core;
     Layout &m_layout;
-    LumaroMediaPlayback &m_player;
+    VideoView &m_playerView;
+    const PlaybackState &m_playerState;
     const ControlChannels &m_channels;
     const PlayerSettingsVO &m_settings;
     const Screens &m_screens;

@@ -9,16 +9,19 @@
 #include "guide/Guide.h"
 #include "platform/base/Trace.h"
 #include "platform/ui/Stage.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackCommands.h"
+#include "player/VideoView.h"
 
 namespace orvelin {
 
-PlayDispatch::PlayDispatch(const CoreContext &core, Layout &layout, LumaroMediaPlayback &player,
+PlayDispatch::PlayDispatch(const CoreContext &core, Layout &layout,
+                           PlaybackCommands &playerCommands, VideoView &playerView,
                            ControlChannels &channels, const PlayerSettingsVO &settings,
                            const UserInfoVO &user)
     : m_core(core)
     , m_layout(layout)
-    , m_player(player)
+    , m_playerCommands(playerCommands)
+    , m_playerView(playerView)
     , m_channels(channels)
     , m_settings(settings)
     , m_user(user)
@@ -41,12 +44,12 @@ void PlayDispatch::onPlayItem()
     request.setClickType_(guide->getClickType());
     if (FullScreenGuide *cover = m_layout.fullScreenGuide())
         cover->beforePlay();
-    m_player.playResource(request);
+    m_playerCommands.playResource(request);
 }
 
 void PlayDispatch::showUnlockPanel(int channelID)
 {
-    m_player.showControlBar(false);
+    m_playerView.showControlBar(false);
     if (m_unlockChannelScreen)
         return;
 
@@ -67,7 +70,7 @@ void PlayDispatch::showUnlockPanel(int channelID)
 
 void PlayDispatch::stopPlayback()
 {
-    m_player.stopPlayback(true);
+    m_playerCommands.stopPlayback(true);
     m_layout.onPlaybackStopped();
 }
 

@@ -10,10 +10,11 @@ namespace orvelin {
 class ControlChannels;
 class Guide;
 class Layout;
-class LumaroMediaPlayback;
+class PlaybackCommands;
 class PlayerSettingsVO;
 class UnlockChannel;
 class UserInfoVO;
+class VideoView;
 struct CoreContext;
 
 /// Turns the guide's playing item into a play request, behind the PIN if its channel is locked, and
@@ -23,8 +24,8 @@ class PlayDispatch final : public QObject, public GuideQueries
     Q_OBJECT
 
 public:
-    PlayDispatch(const CoreContext &core, Layout &layout, LumaroMediaPlayback &player,
-                 ControlChannels &channels, const PlayerSettingsVO &settings,
+    PlayDispatch(const CoreContext &core, Layout &layout, PlaybackCommands &playerCommands,
+                 VideoView &playerView, ControlChannels &channels, const PlayerSettingsVO &settings,
                  const UserInfoVO &user);
 
     void onPlayItem();
@@ -59,7 +60,8 @@ private:
 
     const CoreContext &m_core;
     Layout &m_layout;
-    LumaroMediaPlayback &m_player;
+    PlaybackCommands &m_playerCommands;
+    VideoView &m_playerView;
     ControlChannels &m_channels;
     const PlayerSettingsVO &m_settings;
     const UserInfoVO &m_user;

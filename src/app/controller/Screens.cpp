@@ -25,7 +25,9 @@
 #include "platform/ui/Focus.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Stage.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackCommands.h"
+#include "player/PlaybackState.h"
+#include "player/PlayerRequests.h"
 #include "userpanel/UserPanel.h"
 
 namespace orvelin {
@@ -88,7 +90,7 @@ void Screens::showUserPanel(int tab)
     if (m_userPanel)
         return removeUserPanel();
 
-    if (m_parts.player.pausePlaying())
+    if (m_parts.playerCommands.pausePlaying())
         m_parts.core.videoOverlays.hideChannelInfo();
     if (!m_parts.user.isSubscribed())
         tab = USER_PANEL_SUBSCRIPTION;
@@ -138,7 +140,7 @@ void Screens::openUserPanel(int tab)
 
 const QivStreamResource &Screens::getResource() const
 {
-    return m_parts.player.streamResource();
+    return m_parts.playerState.streamResource();
 }
 
 void Screens::stopPlayback()
@@ -244,7 +246,7 @@ void Screens::hideEPG()
 void Screens::showGuide()
 {
     if (!shownGuide())
-        m_parts.player.onInfoControl();
+        m_parts.playerRequests.onInfoControl();
 }
 
 void Screens::openGuideAt(void (Guide::*area)())

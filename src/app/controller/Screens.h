@@ -17,8 +17,10 @@ class Help;
 class KeyEvent;
 class Layout;
 class LocalSettings;
-class LumaroMediaPlayback;
 class PlayDispatch;
+class PlaybackCommands;
+class PlaybackState;
+class PlayerRequests;
 class PlayerSettingsVO;
 class UserInfoVO;
 class UserPanel;
@@ -35,7 +37,9 @@ public:
     struct Parts
     {
         const CoreContext &core;
-        LumaroMediaPlayback &player;
+        PlaybackCommands &playerCommands;
+        const PlaybackState &playerState;
+        PlayerRequests &playerRequests;
         const PlayerSettingsVO &settings;
         UserInfoVO &user;
         ControlChannels &channels;

@@ -34,7 +34,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Stage.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/VideoView.h"
 
 namespace orvelin {
 namespace {
@@ -125,7 +125,7 @@ void StartupFlow::onGetAppSettings(const Value &answer)
     PlayerSettingsVO &settings = m_parts.run.settings;
     const bool compliant =
         applyAppSettings(settings, answer, core.agent.number, core.host.isPage());
-    m_parts.run.player.processPoster(settings.poster1);
+    m_parts.playerView.processPoster(settings.poster1);
     if (compliant)
         checkForLoginInfo();
     else
@@ -189,8 +189,8 @@ void StartupFlow::showLoginScreen(bool registration)
     });
     connect(m_login, &Login::loginSuccess, this,
             [this](const DataLoadedEvent &event) { onLoginSuccess(event.result); });
-    connect(m_login, &Login::posterReceived, &m_parts.run.player,
-            &LumaroMediaPlayback::processPoster);
+    connect(m_login, &Login::posterReceived, this,
+            [this](const QString &address) { m_parts.playerView.processPoster(address); });
     connect(m_login, &Login::showDemo, this, &StartupFlow::onDemoChosen);
     connect(m_login, &Login::loginClose, this, [this] {
         removeLoginScreen();

@@ -20,6 +20,7 @@ class Notices;
 class PlayDispatch;
 class Screens;
 class SessionLifecycle;
+class VideoView;
 struct NewInterfaceDialogCloseEvent;
 
 /// Takes a run from its first request to the moment when key commands are accepted. Each phase
@@ -59,6 +60,7 @@ public:
         PlayDispatch &playback;
         Screens &screens;
         Notices &notices;
+        VideoView &playerView;
     };
 
     explicit StartupFlow(const Parts &parts);

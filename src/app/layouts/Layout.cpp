@@ -4,7 +4,8 @@
 #include "app/layouts/GuidePanel.h"
 #include "channels/ControlChannels.h"
 #include "guide/Guide.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackCommands.h"
+#include "player/PlaybackState.h"
 
 namespace orvelin {
 
@@ -53,12 +54,12 @@ void Layout::setSelectedAudLangNdx(int index)
 {
     channels().setSelectedAudLangNdx(index);
     if (index >= 0)
-        player().setAudioLang(index + 1, true);
+        playerCommands().setAudioLang(index + 1, true);
 }
 
 void Layout::updateAudLangSelection(int)
 {
-    channels().setSelectedChannelAudioIndex(player().getAudioLangNdx());
+    channels().setSelectedChannelAudioIndex(playerState().getAudioLangNdx());
 }
 
 void Layout::adoptGuide(Guide *guide)

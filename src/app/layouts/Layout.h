@@ -18,6 +18,9 @@ class FullScreenGuide;
 class Guide;
 class GuidePanel;
 class LocalSettings;
+class PlaybackCommands;
+class PlaybackState;
+class VideoView;
 
 /// The screens that make up one interface style, and what each request means there. The main
 /// controller has one for the whole run. A request for a screen that does not exist yet does
@@ -31,10 +34,15 @@ class Layout : public QObject
     Q_OBJECT
 
 public:
-    /// What a layout gives orders to: all that its guide works with, and the user's settings.
+    /// What a layout gives orders to: all that its guide works with, the picture and the user's
+    /// settings.
     struct Parts
     {
         GuideContext guide;
+        VideoView &playerView;
+        /// The channel screens that the layout makes keep the profile in use here, and nothing
+        /// else writes it.
+        PlayerSettingsVO &channelSettings;
         LocalSettings &localSettings;
     };
 
@@ -145,7 +153,9 @@ protected:
     void adoptGuide(Guide *guide);
 
     const CoreContext &core() const { return m_parts.guide.core; }
-    LumaroMediaPlayback &player() const { return m_parts.guide.player; }
+    PlaybackCommands &playerCommands() const { return m_parts.guide.playerCommands; }
+    const PlaybackState &playerState() const { return m_parts.guide.playerState; }
+    VideoView &playerView() const { return m_parts.playerView; }
     ControlChannels &channels() const { return m_parts.guide.channels; }
     /// Read only: the settings are written by their owner.
     const PlayerSettingsVO &settings() const { return m_parts.guide.playerSettings; }

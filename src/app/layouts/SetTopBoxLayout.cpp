@@ -8,7 +8,7 @@
 #include "guide_fullscreen/ComboEPG.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Stage.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/VideoView.h"
 
 namespace orvelin {
 namespace {
@@ -29,7 +29,7 @@ SetTopBoxLayout::SetTopBoxLayout(const Parts &parts)
 
 void SetTopBoxLayout::loadChannels()
 {
-    channels().setParamsAndGetInfo(m_parts.guide.playerSettings, {}, user());
+    channels().setParamsAndGetInfo(m_parts.channelSettings, {}, user());
 }
 
 void SetTopBoxLayout::showStartChannel(int channelID)
@@ -59,7 +59,7 @@ Guide *SetTopBoxLayout::guide() const
 
 ChannelListScreen *SetTopBoxLayout::createChannelList()
 {
-    return new ChannelListHiRes(core(), channels(), m_parts.guide.playerSettings, user());
+    return new ChannelListHiRes(core(), channels(), m_parts.channelSettings, user());
 }
 
 int SetTopBoxLayout::channelForList() const
@@ -114,7 +114,7 @@ void SetTopBoxLayout::focusGuide()
     if (isGuideVisible())
         m_comboEPG->restoreFocus();
     else
-        Focus::set(&player());
+        Focus::set(&playerView().focusHolder());
 }
 
 void SetTopBoxLayout::applySettings()
@@ -192,7 +192,7 @@ void SetTopBoxLayout::createComboEPG(int startChannelID)
 void SetTopBoxLayout::showComboEPG()
 {
     core().stage.popUps().bringToFront(m_comboEPG);
-    player().setControlBarVisibility(false, true);
+    playerView().setControlBarVisibility(false, true);
     positionComboEPG();
     m_comboEPG->showForm();
     m_comboEPG->restoreFocus();
@@ -213,7 +213,7 @@ void SetTopBoxLayout::onHideComboEPG(bool force)
         return;
     m_comboEPG->hide();
     m_comboEPG->hideForm();
-    player().setControlBarVisibility(true, true);
+    playerView().setControlBarVisibility(true, true);
     emit focusWanted();
 }
 

@@ -11,7 +11,7 @@
 #include "platform/ui/Effects.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Stage.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/VideoView.h"
 
 namespace orvelin {
 namespace {
@@ -53,7 +53,7 @@ void WebLayout::addPanel(QWidget *panel)
 
 void WebLayout::createChannelPanel()
 {
-    m_chanPanel = new Channels(core(), channels(), m_parts.guide.playerSettings, user());
+    m_chanPanel = new Channels(core(), channels(), m_parts.channelSettings, user());
     addPanel(m_chanPanel);
 
     const Channels *bar = m_chanPanel;
@@ -139,9 +139,9 @@ void WebLayout::onEpgPanelReady()
 void WebLayout::onEpgPanelVisible()
 {
     m_isEPGVisible = true;
-    player().smoothResizeMediaContainer_(true);
-    player().setControlPanelOnTop(false);
-    player().refreshControlBar();
+    playerView().smoothResizeMediaContainer_(true);
+    playerView().setControlPanelOnTop(false);
+    playerView().refreshControlBar();
 
     if (settings().flashVersionNum_() <= kLastWebOnlyRuntime)
         emit readyForKeys();
@@ -190,7 +190,7 @@ int WebLayout::edgeGap() const
 
 ChannelListScreen *WebLayout::createChannelList()
 {
-    return new ChannelList(core(), channels(), m_parts.guide.playerSettings, user());
+    return new ChannelList(core(), channels(), m_parts.channelSettings, user());
 }
 
 bool WebLayout::isChannelPanelVisible() const
@@ -235,7 +235,7 @@ void WebLayout::showEpgPanel()
 {
     m_epgPanel->show();
     emit resizeWanted();
-    player().smoothResizeMediaContainer_();
+    playerView().smoothResizeMediaContainer_();
     followPlayingItem();
 }
 
@@ -265,7 +265,7 @@ void WebLayout::onCloseEpgPanel()
 {
     if (m_epgPanel)
         m_epgPanel->hide();
-    player().smoothResizeMediaContainer_();
+    playerView().smoothResizeMediaContainer_();
     emit focusWanted();
 }
 
@@ -317,8 +317,8 @@ void WebLayout::resizeEpgPanel()
             : std::clamp(int(stage.width() * stage.scaleFactor() / kStageToPanelRatio),
                          m_epgPanel->minWidth(), m_epgPanel->maxWidth());
     const int top = m_chanPanel->height();
-    const int bottom =
-        player().getControlBarHeight() + (scaled ? kScaledGapAboveControlBar : kGapAboveControlBar);
+    const int bottom = playerView().getControlBarHeight()
+                       + (scaled ? kScaledGapAboveControlBar : kGapAboveControlBar);
     m_epgPanel->setGeometry(stage.width() - width - edgeGap(), top, width,
                             stage.height() - top - bottom);
 }
@@ -328,7 +328,7 @@ void WebLayout::focusGuide()
     if (m_epgPanel && m_epgPanel->isVisible())
         m_epgPanel->restoreFocus();
     else
-        Focus::set(&player());
+        Focus::set(&playerView().focusHolder());
 }
 
 void WebLayout::applySettings()

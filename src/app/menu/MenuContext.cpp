@@ -11,7 +11,9 @@
 #include "platform/host/Host.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Stage.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackCommands.h"
+#include "player/PlayerRequests.h"
+#include "player/VideoView.h"
 
 namespace orvelin {
 namespace {
@@ -65,13 +67,13 @@ bool MenuContext::processKbEvent(GuideController::KeyContext context, KeyEvent &
 void MenuContext::jumpBackCustom(int minutes)
 {
     m_parts.localSettings.store(&SettingsModel::jumpBackCustomCounter, minutes);
-    m_parts.player.jumpPlaybackByKey(JUMP_CUSTOM, -minutes, false);
+    m_parts.playerCommands.jumpPlaybackByKey(JUMP_CUSTOM, -minutes, false);
 }
 
 void MenuContext::jumpForthCustom(int minutes)
 {
     m_parts.localSettings.store(&SettingsModel::jumpForthCustomCounter, minutes);
-    m_parts.player.jumpPlaybackByKey(JUMP_CUSTOM, minutes, false);
+    m_parts.playerCommands.jumpPlaybackByKey(JUMP_CUSTOM, minutes, false);
 }
 
 int MenuContext::jumpBackCustomCounter() const
@@ -86,7 +88,7 @@ int MenuContext::jumpForthCustomCounter() const
 
 void MenuContext::uploadToFacebook()
 {
-    m_parts.player.onPostToFbRequest();
+    m_parts.playerRequests.onPostToFbRequest();
 }
 
 void MenuContext::showNextChannel()
@@ -113,7 +115,7 @@ void MenuContext::open(const Page &page)
     ControlMenu *window = m_window = ControlMenu::get(core.stage.popUps(), this);
     connect(window, &ControlMenu::closed, this, &MenuContext::onCloseMenu);
     if (page.pinsControlBar)
-        m_parts.player.showControlBar(true, true);
+        m_parts.playerView.showControlBar(true, true);
 
     window->setTitleLocalized(QLatin1StringView(page.title));
     for (const Entry &entry : page.entries) {
@@ -155,7 +157,7 @@ void MenuContext::onCloseMenu(int startupOption)
     if (startupOption != STARTUP_NOT_SET)
         m_parts.localSettings.store(&SettingsModel::startupOption, startupOption);
     m_window = nullptr;
-    m_parts.player.showControlBar(false, true);
+    m_parts.playerView.showControlBar(false, true);
     m_parts.screens.setFocus();
 }
 

@@ -11,9 +11,12 @@ class ChannelCoordinator;
 class Guide;
 class Layout;
 class LocalSettings;
-class LumaroMediaPlayback;
+class PlaybackCommands;
+class PlaybackState;
+class PlayerRequests;
 class Screens;
 class UserInfoVO;
+class VideoView;
 struct CoreContext;
 
 /// The on-screen control menu: what its menus offer and do, and which item of each was chosen last.
@@ -27,7 +30,10 @@ public:
     struct Parts
     {
         const CoreContext &core;
-        LumaroMediaPlayback &player;
+        PlaybackCommands &playerCommands;
+        const PlaybackState &playerState;
+        VideoView &playerView;
+        PlayerRequests &playerRequests;
         const UserInfoVO &user;
         Layout &layout;
         LocalSettings &localSettings;

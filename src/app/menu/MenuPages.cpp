@@ -12,7 +12,10 @@
 #include "core/CoreContext.h"
 #include "guide/Guide.h"
 #include "platform/host/Host.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackCommands.h"
+#include "player/PlaybackState.h"
+#include "player/PlaybackStatus.h"
+#include "player/PlayerRequests.h"
 
 namespace orvelin {
 
@@ -25,7 +28,7 @@ Guide *MenuContext::guide() const
 
 bool MenuContext::hasPlayback() const
 {
-    const PlaybackStatus &status = m_parts.player.playbackStatus();
+    const PlaybackStatus &status = m_parts.playerState.playbackStatus();
     return status.playing() || status.paused();
 }
 
@@ -45,9 +48,9 @@ MenuContext::Page MenuContext::mainMenu()
                  playback},
                 {QT_TRID_NOOP("cmenu.playControl.playLive"),
                  [this] { m_parts.layout.clickCurrentChannel_(); }, !playback},
-                {QT_TRID_NOOP("cmenu.showNowOn"), [this] { m_parts.player.showNowOn(); }},
+                {QT_TRID_NOOP("cmenu.showNowOn"), [this] { m_parts.playerRequests.showNowOn(); }},
                 {.label = QT_TRID_NOOP("cmenu.showEPG"),
-                 .action = [this] { m_parts.player.onInfoControl(); },
+                 .action = [this] { m_parts.playerRequests.onInfoControl(); },
                  .enabled = playback},
                 {QT_TRID_NOOP("dmenu.showChannelList"),
                  [this] { m_parts.channelList.toggleChannelListScreen(); }},
@@ -60,7 +63,7 @@ MenuContext::Page MenuContext::mainMenu()
                  .enabled = languages > 1},
                 {QT_TRID_NOOP("cmenu.epgControl"), opener(&MenuContext::epgControlMenu)},
                 {.label = QT_TRID_NOOP("cmenu.createBookmark"),
-                 .action = [this] { m_parts.player.onBookmarkRequest(); },
+                 .action = [this] { m_parts.playerRequests.onBookmarkRequest(); },
                  .enabled = playback},
                 {QT_TRID_NOOP("cmenu.otherMenus"), opener(&MenuContext::otherMenus)},
                 {.label = QT_TRID_NOOP("cmenu.testMenu"),
@@ -75,10 +78,11 @@ MenuContext::Page MenuContext::mainMenu()
 MenuContext::Page MenuContext::playControlMenu()
 {
     const auto jump = [this](const char *label, int kind) {
-        return Entry{.label = label,
-                     .action = [this, kind] { m_parts.player.jumpPlaybackByKey(kind, 0, false); },
-                     .enabled = m_parts.player.playbackStatus().playing(),
-                     .closes = false};
+        return Entry{
+            .label = label,
+            .action = [this, kind] { m_parts.playerCommands.jumpPlaybackByKey(kind, 0, false); },
+            .enabled = m_parts.playerState.playbackStatus().playing(),
+            .closes = false};
     };
     return {
         .slot = MIX_PLAY_CONTROL_,
@@ -88,7 +92,7 @@ MenuContext::Page MenuContext::playControlMenu()
                 {QT_TRID_NOOP("cmenu.playControl.playLive"),
                  [this] { m_parts.layout.clickCurrentChannel_(); }},
                 {.label = QT_TRID_NOOP("cmenu.playControl.playPause"),
-                 .action = [this] { m_parts.player.togglePlayerPause(); },
+                 .action = [this] { m_parts.playerCommands.togglePlayerPause(); },
                  .enabled = hasPlayback()},
                 jump(QT_TRID_NOOP("cmenu.playControl.jumpBack10S"), JUMP_BACK_10S),
                 jump(QT_TRID_NOOP("cmenu.playControl.jumpForth30S"), JUMP_FORW_30S),
@@ -102,7 +106,7 @@ MenuContext::Page MenuContext::playControlMenu()
 
 MenuContext::Entry MenuContext::qualityEntry()
 {
-    const auto flipSdModeChannel = [this] { m_parts.player.setSdMode(-1, true); };
+    const auto flipSdModeChannel = [this] { m_parts.playerCommands.setSdMode(-1, true); };
     const Guide *current = guide();
     if (!current || current->getSdModeCount() <= 1) {
         return {.label = QT_TRID_NOOP("cmenu.playControl.sdquality"),
@@ -147,7 +151,7 @@ MenuContext::Page MenuContext::aspectRatioMenu()
 {
     const auto aspect = [this](const char *label, int mode) {
         return Entry{.label = label,
-                     .action = [this, mode] { m_parts.player.setScaleMode(mode); },
+                     .action = [this, mode] { m_parts.playerCommands.setScaleMode(mode); },
                      .closes = false};
     };
     return {
@@ -160,7 +164,7 @@ MenuContext::Page MenuContext::aspectRatioMenu()
                 aspect(QT_TRID_NOOP("cmenu.aspectRatio.4_3_zoom"), SCALE_MODE_ZOOM_NDX),
                 aspect(QT_TRID_NOOP("cmenu.aspectRatio.streched"), SCALE_MODE_STRETCH_NDX),
             },
-        .preselected = m_parts.player.playbackStatus().mediaScaleModeNdx - 1,
+        .preselected = m_parts.playerState.playbackStatus().mediaScaleModeNdx - 1,
     };
 }
 
@@ -185,7 +189,7 @@ MenuContext::Page MenuContext::otherMenus()
         return [this, index] { m_parts.screens.showUserPanelTab(index); };
     };
     const UserInfoVO &user = m_parts.user;
-    const bool serverKnown = hasPlayback() && m_parts.player.getAddrInUseNdx() > -1;
+    const bool serverKnown = hasPlayback() && m_parts.playerState.getAddrInUseNdx() > -1;
     return {
         .slot = MIX_OTHER_,
         .title = QT_TRID_NOOP("cmenu.other.title"),
