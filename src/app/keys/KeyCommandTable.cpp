@@ -10,6 +10,8 @@
 #include "core/AgentTraits.h"
 #include "guide/Guide.h"
 #include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackCommands.h"
+#include "player/PlayerRequests.h"
 
 #include <algorithm>
 #include <variant>
@@ -24,7 +26,8 @@ using enum Key;
 struct Press
 {
     MirnakMenu &menu;
-    LumaroMediaPlayback &player;
+    PlaybackCommands &playback;
+    PlayerRequests &requests;
     Layout &layout;
     KeyCommand command;
 
@@ -108,17 +111,17 @@ constexpr bool kForward = false;
 /// Brings the panels up; the guide panel if they were there already, for the arrow to move in.
 GuidePanel *arrowPanel(Press &p) { return p.layout.onArrowKey() ? p.layout.guidePanel() : nullptr; }
 
-template <int kind> void jump(Press &p) { p.player.jumpPlaybackByKey(kind, 0, true); }
+template <int kind> void jump(Press &p) { p.playback.jumpPlaybackByKey(kind, 0, true); }
 template <bool back> void zap(Press &p) { p.layout.clickNextChannel(back); }
 template <bool back> void stepWeek(Press &, GuidePanel &panel) { panel.jumpOneWeek(back); }
 template <bool back> void stepDay(Press &p) { if (GuidePanel *panel = arrowPanel(p)) panel->selectNextDate(back); }
 template <bool back> void stepRow(Press &p) { if (GuidePanel *panel = arrowPanel(p)) panel->selectNextItem(back); }
-void togglePause(Press &p) { p.player.togglePlayerPause(); }
+void togglePause(Press &p) { p.playback.togglePlayerPause(); }
 void playRow(Press &, GuidePanel &panel) { panel.playSelectedItem(); }
 void channelList(Press &p) { p.menu.showChannelList(); }
 void controlMenu(Press &p) { p.menu.showControlMenu(); }
 void typedChannel(Press &p) { p.layout.playTypedChannel(*digitOf(p.command.key1), p.command.key2); }
-void typedQuality(Press &p) { p.player.setSdMode(p.digit() > 0 ? p.digit() : -1, true); }
+void typedQuality(Press &p) { p.playback.setSdMode(p.digit() > 0 ? p.digit() : -1, true); }
 
 const std::vector<Key> kDigitsFromOne{Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9};
 
@@ -144,8 +147,8 @@ const Binding kBindings[] = {
     {"jumpForward30s", {Right, FastForward, X, Period, MediaNext}, kAlone, always, jump<JUMP_FORW_30S>},
     {"jumpBack1m", {Left, Rewind, C, Semicolon}, kAnyKey, always, jump<JUMP_BACK_1M>},
     {"jumpForward3m", {Right, FastForward, V, Quote}, kAnyKey, always, jump<JUMP_FORW_3M>},
-    {"slower", {H}, kAlone, always, [](Press &p) { p.player.playSlower(); }},
-    {"faster", {J}, kAlone, always, [](Press &p) { p.player.playFaster(); }},
+    {"slower", {H}, kAlone, always, [](Press &p) { p.playback.playSlower(); }},
+    {"faster", {J}, kAlone, always, [](Press &p) { p.playback.playFaster(); }},
 
     {"zapBack", {Up}, kAlone, arrowsZap, zap<kBack>},
     {"rowBack", {Up}, kAlone, guideShown, stepRow<kBack>},
@@ -159,7 +162,7 @@ const Binding kBindings[] = {
     {"channelGroup", {Digit0, G}, kAnyKey, guideIdle, [](Press &p, ChannelBar &bar) { bar.setChannelGroup_(p.digit(), true); }},
     {"typedChannel", kDigitsFromOne, kAnyKey, guideIdle, typedChannel},
     {"currentChannel", {MediaLive}, kAlone, always, [](Press &p) { p.layout.clickCurrentChannel_(); }},
-    {"channelListScreen", {K, S}, kAlone, guideIdle, [](Press &p) { p.player.onChannelListScreenRequest(); }},
+    {"channelListScreen", {K, S}, kAlone, guideIdle, [](Press &p) { p.requests.onChannelListScreenRequest(); }},
 
     {"today", {T}, kAlone, always, [](Press &, GuidePanel &panel) { panel.selectCurrentDate(); }},
     {"archiveCalendar", {D}, kAlone, guideIdle, [](Press &, GuidePanel &panel) { panel.showArchiveCalendar(); }},
@@ -167,19 +170,19 @@ const Binding kBindings[] = {
     {"searchPlaying", {P}, kAlone, always, [](Press &p) { p.menu.screens().openGuideAt(&Guide::searchForCurrItem); }},
     {"bufferServers", {Equal}, kAlone, always, [](Press &p) { p.menu.screens().epgBufferSeqsClick(); }},
 
-    {"nextAudio", {A}, A, always, [](Press &p) { p.player.setAudioLang(AUDIOLANG_NDX_NEXT, true); }},
-    {"audio", {A}, kAnyDigit, always, [](Press &p) { p.player.setAudioLang(p.digit(), true); }},
-    {"otherQuality", {Q}, Q, always, [](Press &p) { p.player.setSdMode(-1, true); }},
+    {"nextAudio", {A}, A, always, [](Press &p) { p.playback.setAudioLang(AUDIOLANG_NDX_NEXT, true); }},
+    {"audio", {A}, kAnyDigit, always, [](Press &p) { p.playback.setAudioLang(p.digit(), true); }},
+    {"otherQuality", {Q}, Q, always, [](Press &p) { p.playback.setSdMode(-1, true); }},
     {"quality", {Q}, kAnyDigit, always, typedQuality},
-    {"nextScale", {W}, W, always, [](Press &p) { p.player.setScaleMode(SCALE_MODE_NDX_NEXT); }},
-    {"scale", {W}, kAnyDigit, always, [](Press &p) { p.player.setScaleMode(p.digit()); }},
+    {"nextScale", {W}, W, always, [](Press &p) { p.playback.setScaleMode(SCALE_MODE_NDX_NEXT); }},
+    {"scale", {W}, kAnyDigit, always, [](Press &p) { p.playback.setScaleMode(p.digit()); }},
 
-    {"bookmark", {B}, kAlone, always, [](Press &p) { p.player.onBookmarkRequest(); }},
-    {"post", {F}, kAlone, mayPost, [](Press &p) { p.player.onPostToFbRequest(); }},
-    {"help", {Slash}, kAlone, always, [](Press &p) { p.player.onHelpScreenRequest(); }},
+    {"bookmark", {B}, kAlone, always, [](Press &p) { p.requests.onBookmarkRequest(); }},
+    {"post", {F}, kAlone, mayPost, [](Press &p) { p.requests.onPostToFbRequest(); }},
+    {"help", {Slash}, kAlone, always, [](Press &p) { p.requests.onHelpScreenRequest(); }},
     {"settings", {N}, kAlone, always, [](Press &p) { p.menu.showUserPanelTab(USER_PANEL_SETTINGS); }},
-    {"closeInfo", {Escape, MediaStop}, kAlone, always, [](Press &p) { p.player.infoControlClose(); }},
-    {"infoControl", {Back, I}, kAlone, always, [](Press &p) { p.player.onInfoControl(); }},
+    {"closeInfo", {Escape, MediaStop}, kAlone, always, [](Press &p) { p.requests.infoControlClose(); }},
+    {"infoControl", {Back, I}, kAlone, always, [](Press &p) { p.requests.onInfoControl(); }},
     {"controlMenu", {Back}, Back, always, controlMenu},
     {"controlMenu", {Menu, Search, M}, kAlone, always, controlMenu},
 };
@@ -197,14 +200,14 @@ const Binding *rowFor(Press &press)
 
 void runKeyCommand(MirnakMenu &menu, const KeyCommand &command)
 {
-    Press press{menu, menu.player(), menu.layout(), command};
+    Press press{menu, menu.player(), menu.player(), menu.layout(), command};
     if (const Binding *binding = rowFor(press))
         binding->action(press);
 }
 
 const char *keyCommandRow(MirnakMenu &menu, const KeyCommand &command)
 {
-    Press press{menu, menu.player(), menu.layout(), command};
+    Press press{menu, menu.player(), menu.player(), menu.layout(), command};
     const Binding *binding = rowFor(press);
     return binding ? binding->name : nullptr;
 }
