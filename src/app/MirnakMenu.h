@@ -69,7 +69,8 @@ public:
     /// Key commands are ignored while this is false. The start-up decides it.
     bool playerFullyLoaded() const;
 
-    /// Ends the service session and restarts the program, after the restart notice if asked.
+    /// Ends the service session and starts the program again: a page reloads, a device restarts
+    /// the program, after the restart notice if asked.
     void restartPlayer(bool withNotice);
     /// Ends the service session, then the program.
     void terminatePlayer();

@@ -11,7 +11,7 @@ class LastItems;
 class PlaybackStatus;
 struct QivStreamResource;
 
-/// What the shell plays and how, read only: no call here changes anything. An answer holds at the
+/// What the shell plays and how, read only: no call here changes playback. An answer holds at the
 /// moment of asking; the records that it hands out stay, and change as playback goes on. The shell
 /// implements it, and stays for as long as the event loop runs.
 class PlaybackState
