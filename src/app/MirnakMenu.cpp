@@ -1,5 +1,7 @@
 #include "app/MirnakMenu.h"
 
+#include "app/commands/UserCommands.h"
+
 #include "app/controller/ChannelCoordinator.h"
 #include "app/controller/LocalSettings.h"
 #include "app/controller/MasterTimer.h"
@@ -15,6 +17,7 @@
 #include "app/menu/MenuContext.h"
 #include "guide/Guide.h"
 #include "notices/NoticeDialogs.h"
+#include "platform/base/Trace.h"
 #include "platform/host/Host.h"
 #include "player/LumaroMediaPlayback.h"
 #include "player/PlayerController.h"
@@ -22,14 +25,11 @@
 namespace orvelin {
 namespace {
 
-std::unique_ptr<Layout> makeLayout(MirnakMenu &menu, const Layout::Parts &parts, int GUIStyle)
+std::unique_ptr<Layout> makeLayout(const Layout::Parts &parts, int GUIStyle)
 {
     if (GUIStyle == GlobalConsts::GUI_STYLE_WEB)
         return std::make_unique<WebLayout>(parts);
-    auto layout = std::make_unique<SetTopBoxLayout>(parts);
-    QObject::connect(layout.get(), &SetTopBoxLayout::corePlayerLoaded, &menu,
-                     &MirnakMenu::corePlayerLoadedEvent);
-    return layout;
+    return std::make_unique<SetTopBoxLayout>(parts);
 }
 
 } // namespace
@@ -50,7 +50,7 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
                                .user = m_userInfo,
                                .channels = m_ctrlChannels,
                                .startupComplete = [this] { return m_startup->isComplete(); }}))
-    , m_layout(makeLayout(*this, {guideContext(), *m_localSettings}, GUIStyle))
+    , m_layout(makeLayout({guideContext(), *m_localSettings}, GUIStyle))
     , m_channels(std::make_unique<ChannelCoordinator>(
           ChannelCoordinator::Parts{.core = core,
                                     .layout = *m_layout,
@@ -97,6 +97,13 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
                                                            .localSettings = *m_localSettings,
                                                            .channels = *m_channels,
                                                            .screens = *m_screens}))
+    , m_commands(std::make_unique<UserCommands>(UserCommands::Parts{.layout = *m_layout,
+                                                                    .player = player,
+                                                                    .settings = m_playerSettings,
+                                                                    .channels = *m_channels,
+                                                                    .screens = *m_screens,
+                                                                    .indicators = *m_indicators,
+                                                                    .menu = *m_menuContext}))
     , m_startup(std::make_unique<StartupFlow>(StartupFlow::Parts{.run = runRecords(),
                                                                  .ctrlChannels = m_ctrlChannels,
                                                                  .session = *m_session,
@@ -111,9 +118,9 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
           std::make_unique<PlayerScreens>(PlayerScreens::Parts{.layout = *m_layout,
                                                                .localSettings = *m_localSettings,
                                                                .screens = *m_screens,
-                                                               .channels = *m_channels,
                                                                .notices = *m_notices,
-                                                               .indicators = *m_indicators}))
+                                                               .indicators = *m_indicators,
+                                                               .commands = *m_commands}))
     , m_playerDialogs(std::make_unique<NoticeDialogs>(core))
 {
     m_playerSettings.GUIStyle = GUIStyle;
@@ -183,7 +190,6 @@ void MirnakMenu::wireCollaborators()
     connect(screens, &Screens::restartWanted, session, restart);
     connect(screens, &Screens::logoutWanted, session, &SessionLifecycle::logoutAndRestartAlert);
     connect(screens, &Screens::demoNoticeDue, notices, [notices] { notices->showDemoUserMsg(); });
-    connect(screens, &Screens::controlMenuWanted, m_menuContext.get(), &MenuContext::showMain);
     connect(screens, &Screens::captionsRelayoutDue, indicators, &OnVideoIndicators::resizeCCInfo);
 
     connect(notices, &Notices::restartWanted, session, restart);
@@ -195,23 +201,20 @@ void MirnakMenu::wireCollaborators()
     const Layout *layout = m_layout.get();
     connect(layout, &Layout::playItem, playback, &PlayDispatch::onPlayItem);
     connect(layout, &Layout::focusWanted, screens, &Screens::setFocus);
-    connect(layout, &Layout::resizeWanted, screens, &Screens::resizeComponents);
-    connect(layout, &Layout::panelsToggleWanted, screens, &Screens::toggleChannelForm);
-    connect(layout, &Layout::helpWanted, screens, &Screens::toggleHelpScreen);
-    connect(layout, &Layout::settingsWanted, screens,
-            [screens] { screens->showUserPanel(GlobalConsts::USER_PANEL_SETTINGS); });
-    connect(layout, &Layout::disabledChannelClicked, channels,
-            &ChannelCoordinator::disabledChannelClicked);
-    connect(layout, &Layout::channelListRefreshWanted, channels,
-            &ChannelCoordinator::refreshChannelList);
-    connect(layout, &Layout::controlMenuWanted, screens, &Screens::showControlMenu);
-    connect(layout, &Layout::channelListWanted, channels,
-            &ChannelCoordinator::toggleChannelListScreen);
     // The start-up, which heard it first, has let key commands through by now.
     connect(layout, &Layout::readyForKeys, this, [this] {
         m_screens->hideSplash();
         isPopupVisible();
     });
+
+    // Whatever gives a command, it is carried out in one place.
+    const auto run = [commands = m_commands.get()](const CommandCall &call) {
+        commands->run(call);
+    };
+    connect(layout, &Layout::commandGiven, this, run);
+    connect(m_menuContext.get(), &MenuContext::commandChosen, this, run);
+    connect(notices, &Notices::commandWanted, this, run);
+    connect(startup, &StartupFlow::commandWanted, this, run);
 
     const MenuContext *menu = m_menuContext.get();
     connect(menu, &MenuContext::menuLoaded, this, &MirnakMenu::menuLoadedEvent);
@@ -221,6 +224,25 @@ void MirnakMenu::wireCollaborators()
     connect(this, &MirnakMenu::corePlayerLoadedEvent, startup, &StartupFlow::onFirstScreenShown);
     for (const auto shown : {&MirnakMenu::menuLoadedEvent, &MirnakMenu::channelListLoadedEvent})
         connect(this, shown, startup, &StartupFlow::onScreenLoaded);
+    wireLayout();
+}
+
+void MirnakMenu::wireLayout()
+{
+    if (const auto *stb = qobject_cast<const SetTopBoxLayout *>(m_layout.get())) {
+        connect(stb, &SetTopBoxLayout::corePlayerLoaded, this, &MirnakMenu::corePlayerLoadedEvent);
+        return;
+    }
+    const auto *web = qobject_cast<const WebLayout *>(m_layout.get());
+    ORVELIN_CHECK(web, return);
+    Screens *screens = m_screens.get();
+    ChannelCoordinator *channels = m_channels.get();
+    connect(web, &WebLayout::panelsMoved, screens, &Screens::resizeComponents);
+    connect(web, &WebLayout::panelsToggleWanted, screens, &Screens::toggleChannelForm);
+    connect(web, &WebLayout::disabledChannelClicked, channels,
+            &ChannelCoordinator::disabledChannelClicked);
+    connect(web, &WebLayout::channelListRefreshWanted, channels,
+            &ChannelCoordinator::refreshChannelList);
 }
 
 MirnakMenu::~MirnakMenu() = default;
@@ -249,7 +271,12 @@ bool MirnakMenu::playerFullyLoaded() const
 
 bool MirnakMenu::isEpgPanelVisible() const
 {
-    return guide() && guide()->isVisible();
+    return m_layout->isGuideShown();
+}
+
+KeyState MirnakMenu::keyState()
+{
+    return {.layout = *m_layout, .settings = m_playerSettings, .agent = m_core.agent};
 }
 
 bool MirnakMenu::processKbEvent(KeyContext context, KeyEvent &event)
@@ -274,17 +301,17 @@ int MirnakMenu::getAudioLangCount() const
 
 void MirnakMenu::showControlMenu()
 {
-    m_screens->showControlMenu();
+    m_commands->run(UserCommand::ControlMenu);
 }
 
 void MirnakMenu::showChannelList()
 {
-    m_channels->toggleChannelListScreen();
+    m_commands->run(UserCommand::ChannelList);
 }
 
 void MirnakMenu::showUserPanelTab(int tab)
 {
-    m_screens->showUserPanelTab(tab);
+    m_commands->run(UserCommand::UserPanel, tab);
 }
 
 } // namespace orvelin

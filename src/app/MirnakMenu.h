@@ -2,6 +2,7 @@
 
 #include "account/UserInfoVO.h"
 #include "app/controller/RunRecords.h"
+#include "app/keys/KeyCommandTable.h"
 #include "channels/ControlChannels.h"
 #include "core/CoreContext.h"
 #include "core/PlayerSettingsVO.h"
@@ -28,11 +29,11 @@ class PlayerScreens;
 class Screens;
 class SessionLifecycle;
 class StartupFlow;
+class UserCommands;
 
 /// The main controller. It owns the records of the run and hands each duty to a collaborator of
 /// that one concern, which is given the parts it commands; it passes on what each decides to the
-/// part that acts on it. The key commands reach the collaborators through its accessors, as the
-/// facade they command, and nothing outside this folder sees it.
+/// part that acts on it. Every command of the user, whatever gave it, reaches `commands()`.
 class MirnakMenu final : public QObject, public GuideController
 {
     Q_OBJECT
@@ -69,6 +70,9 @@ public:
     Notices &notices() const { return *m_notices; }
     OnVideoIndicators &indicators() const { return *m_indicators; }
     MenuContext &menuContext() const { return *m_menuContext; }
+    UserCommands &commands() const { return *m_commands; }
+    /// What the key table asks.
+    KeyState keyState();
 
     int getGUIStyle() const { return m_playerSettings.GUIStyle; }
     /// Whether the guide of the layout in force is on screen.
@@ -99,6 +103,8 @@ private:
     /// Of its own records, for the collaborators that act on all of them.
     RunRecords runRecords();
     void wireCollaborators();
+    /// What only one interface style raises.
+    void wireLayout();
 
     const CoreContext &m_core;
     LumaroMediaPlayback &m_player;
@@ -117,6 +123,7 @@ private:
     std::unique_ptr<SessionLifecycle> m_session;
     std::unique_ptr<OnVideoIndicators> m_indicators;
     std::unique_ptr<MenuContext> m_menuContext;
+    std::unique_ptr<UserCommands> m_commands;
     std::unique_ptr<StartupFlow> m_startup;
     std::unique_ptr<PlayerScreens> m_playerScreens;
     std::unique_ptr<PlayerDialogs> m_playerDialogs;

@@ -115,7 +115,7 @@ void Notices::completeDemoNotice()
         if (m_parts.layout.guide() || m_parts.layout.channelBarWidget())
             m_parts.playback.stopPlayback();
         else if (m_parts.localSettings.user().startupOption == GlobalConsts::STARTUP_SHOW_MENU)
-            m_parts.screens.showControlMenu();
+            emit commandWanted({UserCommand::ControlMenu});
     }
     showMessage(demoMessage() + m_demoDocument.value_or(QString()));
     emit demoNoticeShown(kKeysAfterDemoNotice);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/commands/UserCommand.h"
 #include "notices/DocumentLoader.h"
 #include "platform/base/Timer.h"
 
@@ -74,6 +75,8 @@ signals:
     /// The demo notice is up: the start-up ends without a first screen, and takes keys after
     /// `keysAfter`.
     void demoNoticeShown(Timer::Duration keysAfter);
+    /// What the user has chosen to see first is to open.
+    void commandWanted(const orvelin::CommandCall &call);
 
 private:
     QString demoMessage() const;

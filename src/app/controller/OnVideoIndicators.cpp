@@ -72,11 +72,6 @@ OnVideoIndicators::OnVideoIndicators(const CoreContext &core, Layout &layout,
     , m_overlays(core.videoOverlays)
 {}
 
-bool OnVideoIndicators::isGuideVisible() const
-{
-    return m_layout.guide() && m_layout.guide()->isVisible();
-}
-
 void OnVideoIndicators::jumpAction(const QIcon &icon, int kind)
 {
     const auto indicator = std::ranges::find(kJumpIndicators, kind, &JumpIndicator::kind);
@@ -107,7 +102,7 @@ void OnVideoIndicators::showPlayerActionFFRW(const QIcon &forward, const QIcon &
 
 void OnVideoIndicators::showPlayItemInfo()
 {
-    if (isGuideVisible())
+    if (m_layout.isGuideShown())
         return;
     displayCurrentShowInfo();
     m_player.showControlBar(true, false);
@@ -116,7 +111,7 @@ void OnVideoIndicators::showPlayItemInfo()
 void OnVideoIndicators::displayCurrentShowInfo()
 {
     const PlayerSettingsVO &settings = m_settings;
-    if (!m_layout.guide() || isGuideVisible() || m_screens.isUserPanelVisible()
+    if (!m_layout.guide() || m_layout.isGuideShown() || m_screens.isUserPanelVisible()
         || settings.mobileMode_ == 1)
         return;
     // The guide's playing item may be one that was refused, such as a locked channel's.
@@ -192,7 +187,7 @@ std::optional<CaptionPlace> OnVideoIndicators::captionPlace() const
 
 QWidget *OnVideoIndicators::visibleSidePanel() const
 {
-    return isGuideVisible() ? m_layout.guidePanelWidget() : nullptr;
+    return m_layout.isGuideShown() ? m_layout.guidePanelWidget() : nullptr;
 }
 
 } // namespace orvelin

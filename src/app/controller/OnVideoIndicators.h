@@ -35,7 +35,6 @@ public:
     void resizeCCInfo(bool delayed);
 
 private:
-    bool isGuideVisible() const;
     QWidget *visibleSidePanel() const;
     /// Nothing while the control menu is on top.
     std::optional<CaptionPlace> captionPlace() const;

@@ -1,6 +1,6 @@
 #include "app/controller/PlayerScreens.h"
 
-#include "app/controller/ChannelCoordinator.h"
+#include "app/commands/UserCommands.h"
 #include "app/controller/LocalSettings.h"
 #include "app/controller/Notices.h"
 #include "app/controller/OnVideoIndicators.h"
@@ -8,7 +8,6 @@
 #include "app/layouts/ChannelBar.h"
 #include "app/layouts/GuidePanel.h"
 #include "app/layouts/Layout.h"
-#include "guide/Guide.h"
 
 namespace orvelin {
 
@@ -18,8 +17,7 @@ PlayerScreens::PlayerScreens(const Parts &parts)
 
 bool PlayerScreens::isChannelPanelVisible() const
 {
-    const QWidget *bar = m_parts.layout.channelBarWidget();
-    return bar && bar->isVisible();
+    return m_parts.layout.isChannelBarShown();
 }
 
 double PlayerScreens::channelPanelHeight(bool evenIfHidden) const
@@ -69,17 +67,17 @@ void PlayerScreens::showPanels(bool show)
 
 void PlayerScreens::showNowOn()
 {
-    m_parts.screens.openGuideAt(&Guide::showNowOn);
+    m_parts.commands.run(UserCommand::OpenNowOn);
 }
 
 void PlayerScreens::toggleHelpScreen()
 {
-    m_parts.screens.toggleHelpScreen();
+    m_parts.commands.run(UserCommand::Help);
 }
 
 void PlayerScreens::toggleChannelListScreen()
 {
-    m_parts.channels.toggleChannelListScreen();
+    m_parts.commands.run(UserCommand::ChannelList);
 }
 
 void PlayerScreens::showTouchInfoScreen()

@@ -402,7 +402,7 @@ void StartupFlow::onCheckForLoading()
         m_parts.channels.setChannelListModalTransparency();
         m_parts.channels.toggleChannelListScreen();
     } else if (option == STARTUP_SHOW_MENU && hasMenu) {
-        m_parts.screens.showControlMenu();
+        emit commandWanted({UserCommand::ControlMenu});
     } else {
         emit corePlayerLoaded();
         completeSoon();
@@ -468,7 +468,7 @@ void StartupFlow::openStartupScreen()
     if (option == STARTUP_SHOW_CHANNELS)
         m_parts.channels.toggleChannelListScreen();
     else if (option == STARTUP_SHOW_MENU)
-        m_parts.screens.showControlMenu();
+        emit commandWanted({UserCommand::ControlMenu});
     else if (ChannelBar *bar = m_parts.layout.channelBar())
         bar->showChannelPanel();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/commands/UserCommand.h"
 #include "app/controller/RunRecords.h"
 #include "platform/base/Timer.h"
 #include "platform/base/Value.h"
@@ -96,6 +97,8 @@ public:
 signals:
     /// The start-up has put up its first screen.
     void corePlayerLoaded();
+    /// What the user has chosen to see first is to open.
+    void commandWanted(const orvelin::CommandCall &call);
 
 private:
     /// Traces each phase as it begins.
