@@ -1,6 +1,7 @@
 #include "app/MirnakMenu.h"
 
 #include "app/commands/UserCommands.h"
+#include "app/controller/Announcements.h"
 
 #include "app/controller/ChannelCoordinator.h"
 #include "app/controller/LocalSettings.h"
@@ -15,6 +16,7 @@
 #include "app/layouts/SetTopBoxLayout.h"
 #include "app/layouts/WebLayout.h"
 #include "app/menu/MenuContext.h"
+#include "core/PlayerUrlArguments.h"
 #include "guide/Guide.h"
 #include "notices/NoticeDialogs.h"
 #include "platform/base/Trace.h"
@@ -42,14 +44,14 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
     , m_userInfo(core.host.configuration().keys.defaultPin)
     , m_mainDM(core)
     , m_ctrlChannels(core)
+    , m_bookmark{PlayerUrlArguments(core.host).getArgument("bmr")}
     , m_masterTimer(std::make_unique<MasterTimer>(core, m_playerSettings, player.playbackStatus()))
-    , m_localSettings(std::make_unique<LocalSettings>(
-          LocalSettings::Parts{.core = core,
-                               .player = player,
-                               .settings = m_playerSettings,
-                               .user = m_userInfo,
-                               .channels = m_ctrlChannels,
-                               .startupComplete = [this] { return m_startup->isComplete(); }}))
+    , m_localSettings(
+          std::make_unique<LocalSettings>(LocalSettings::Parts{.core = core,
+                                                               .player = player,
+                                                               .settings = m_playerSettings,
+                                                               .user = m_userInfo,
+                                                               .channels = m_ctrlChannels}))
     , m_layout(makeLayout({guideContext(), *m_localSettings}, GUIStyle))
     , m_channels(std::make_unique<ChannelCoordinator>(
           ChannelCoordinator::Parts{.core = core,
@@ -59,8 +61,12 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
                                     .channels = m_ctrlChannels,
                                     .settings = m_playerSettings,
                                     .user = m_userInfo}))
-    , m_playback(std::make_unique<PlayDispatch>(core, *m_layout, player, m_ctrlChannels,
-                                                m_playerSettings, m_userInfo))
+    , m_playback(std::make_unique<PlayDispatch>(PlayDispatch::Parts{.core = core,
+                                                                    .layout = *m_layout,
+                                                                    .player = player,
+                                                                    .channels = m_ctrlChannels,
+                                                                    .settings = m_playerSettings,
+                                                                    .user = m_userInfo}))
     , m_screens(std::make_unique<Screens>(Screens::Parts{.core = core,
                                                          .player = player,
                                                          .settings = m_playerSettings,
@@ -70,25 +76,33 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
                                                          .localSettings = *m_localSettings,
                                                          .channelList = *m_channels,
                                                          .playback = *m_playback}))
-    , m_notices(std::make_unique<Notices>(Notices::Parts{
-          .core = core,
-          .player = player,
-          .settings = m_playerSettings,
-          .user = m_userInfo,
-          .layout = *m_layout,
-          .localSettings = *m_localSettings,
-          .channelList = *m_channels,
-          .playback = *m_playback,
-          .screens = *m_screens,
-          .bookmarkWaiting = [this] { return !m_startup->bookmarkReference().isEmpty(); }}))
+    , m_notices(std::make_unique<Notices>(Notices::Parts{.core = core,
+                                                         .settings = m_playerSettings,
+                                                         .user = m_userInfo,
+                                                         .layout = *m_layout,
+                                                         .localSettings = *m_localSettings,
+                                                         .playback = *m_playback,
+                                                         .screens = *m_screens,
+                                                         .bookmark = m_bookmark}))
+    , m_announcements(
+          std::make_unique<Announcements>(Announcements::Parts{.core = core,
+                                                               .user = m_userInfo,
+                                                               .localSettings = *m_localSettings,
+                                                               .channelList = *m_channels,
+                                                               .screens = *m_screens}))
     , m_session(std::make_unique<SessionLifecycle>(
           SessionLifecycle::Parts{.run = runRecords(),
                                   .layout = *m_layout,
                                   .localSettings = *m_localSettings,
                                   .screens = *m_screens,
                                   .notices = *m_notices}))
-    , m_indicators(std::make_unique<OnVideoIndicators>(core, *m_layout, player, m_ctrlChannels,
-                                                       m_playerSettings, *m_screens))
+    , m_indicators(
+          std::make_unique<OnVideoIndicators>(OnVideoIndicators::Parts{.core = core,
+                                                                       .layout = *m_layout,
+                                                                       .player = player,
+                                                                       .channels = m_ctrlChannels,
+                                                                       .settings = m_playerSettings,
+                                                                       .screens = *m_screens}))
     , m_menuContext(
           std::make_unique<MenuContext>(MenuContext::Parts{.core = core,
                                                            .player = player,
@@ -100,7 +114,7 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
     , m_commands(std::make_unique<UserCommands>(UserCommands::Parts{.layout = *m_layout,
                                                                     .player = player,
                                                                     .settings = m_playerSettings,
-                                                                    .channels = *m_channels,
+                                                                    .channelList = *m_channels,
                                                                     .screens = *m_screens,
                                                                     .indicators = *m_indicators,
                                                                     .menu = *m_menuContext}))
@@ -113,12 +127,12 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
                                                                  .channels = *m_channels,
                                                                  .playback = *m_playback,
                                                                  .screens = *m_screens,
-                                                                 .notices = *m_notices}))
+                                                                 .notices = *m_notices,
+                                                                 .bookmark = m_bookmark}))
     , m_playerScreens(
           std::make_unique<PlayerScreens>(PlayerScreens::Parts{.layout = *m_layout,
                                                                .localSettings = *m_localSettings,
                                                                .screens = *m_screens,
-                                                               .notices = *m_notices,
                                                                .indicators = *m_indicators,
                                                                .commands = *m_commands}))
     , m_playerDialogs(std::make_unique<NoticeDialogs>(core))
@@ -220,6 +234,8 @@ void MirnakMenu::wireCollaborators()
     connect(menu, &MenuContext::menuLoaded, this, &MirnakMenu::menuLoadedEvent);
     connect(menu, &MenuContext::updaterWanted, session, &SessionLifecycle::startPlayerUpdater);
     connect(menu, &MenuContext::terminationWanted, session, &SessionLifecycle::terminatePlayer);
+    connect(startup, &StartupFlow::completeChanged, m_localSettings.get(),
+            &LocalSettings::setStartupComplete);
     connect(startup, &StartupFlow::corePlayerLoaded, this, &MirnakMenu::corePlayerLoadedEvent);
     connect(this, &MirnakMenu::corePlayerLoadedEvent, startup, &StartupFlow::onFirstScreenShown);
     for (const auto shown : {&MirnakMenu::menuLoadedEvent, &MirnakMenu::channelListLoadedEvent})

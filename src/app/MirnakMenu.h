@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/UserInfoVO.h"
+#include "app/controller/PageBookmark.h"
 #include "app/controller/RunRecords.h"
 #include "app/keys/KeyCommandTable.h"
 #include "channels/ControlChannels.h"
@@ -14,6 +15,7 @@
 
 namespace orvelin {
 
+class Announcements;
 class ChannelCoordinator;
 class Guide;
 class Layout;
@@ -68,6 +70,7 @@ public:
     Screens &screens() const { return *m_screens; }
     PlayerScreens &playerScreens() const { return *m_playerScreens; }
     Notices &notices() const { return *m_notices; }
+    Announcements &announcements() const { return *m_announcements; }
     OnVideoIndicators &indicators() const { return *m_indicators; }
     MenuContext &menuContext() const { return *m_menuContext; }
     UserCommands &commands() const { return *m_commands; }
@@ -112,6 +115,7 @@ private:
     UserInfoVO m_userInfo;
     ServiceClient m_mainDM;
     ControlChannels m_ctrlChannels;
+    PageBookmark m_bookmark;
 
     std::unique_ptr<MasterTimer> m_masterTimer;
     std::unique_ptr<LocalSettings> m_localSettings;
@@ -120,6 +124,7 @@ private:
     std::unique_ptr<PlayDispatch> m_playback;
     std::unique_ptr<Screens> m_screens;
     std::unique_ptr<Notices> m_notices;
+    std::unique_ptr<Announcements> m_announcements;
     std::unique_ptr<SessionLifecycle> m_session;
     std::unique_ptr<OnVideoIndicators> m_indicators;
     std::unique_ptr<MenuContext> m_menuContext;

@@ -121,7 +121,7 @@ constexpr Handler kHandlers[] = {
     {PlayLive, "playLive", [](const Parts &p, int) { p.layout.clickCurrentChannel_(); }},
     {TypedChannel, "typedChannel", [](const Parts &p, int number) { p.layout.playTypedChannel(number); }},
     {ChannelGroup, "channelGroup", [](const Parts &, int group, ChannelBar &bar) { bar.setChannelGroup_(group, true); }},
-    {ChannelList, "channelList", [](const Parts &p, int) { p.channels.toggleChannelListScreen(); }},
+    {ChannelList, "channelList", [](const Parts &p, int) { p.channelList.toggleChannelListScreen(); }},
 
     {ToggleGuide, "toggleGuide", [](const Parts &p, int) { p.player.onInfoControl(); }},
     {CloseGuide, "closeGuide", [](const Parts &p, int) { p.player.infoControlClose(); }},

@@ -24,7 +24,7 @@ public:
         Layout &layout;
         LumaroMediaPlayback &player;
         const PlayerSettingsVO &settings;
-        ChannelCoordinator &channels;
+        ChannelCoordinator &channelList;
         Screens &screens;
         OnVideoIndicators &indicators;
         MenuContext &menu;

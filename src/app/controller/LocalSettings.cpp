@@ -19,8 +19,8 @@
 
 namespace orvelin {
 
-LocalSettings::LocalSettings(Parts parts)
-    : m_parts(std::move(parts))
+LocalSettings::LocalSettings(const Parts &parts)
+    : m_parts(parts)
     // Read at once, so that a save before the login cannot replace the user's choices by defaults.
     , m_user(stored())
 {}
@@ -75,7 +75,7 @@ void LocalSettings::loadLocalSettings()
 
     changeLanguage();
     player.setHardwareDecoding(m_user.hardwareAcceleration || !circumstances.inPage);
-    player.setControlPanelOnTop(!m_parts.startupComplete());
+    player.setControlPanelOnTop(!m_startupComplete);
     player.setAutoClosePanelsOnPlaying(settings.autoClosePanelsOnPlaying);
     if (wasInteractive != settings.wantFullScreenInteractive && core.stage.isFullScreen()) {
         // Out of full screen and in again, in the new mode.

@@ -5,7 +5,6 @@
 
 #include <QObject>
 
-#include <functional>
 #include <optional>
 
 namespace orvelin {
@@ -23,7 +22,7 @@ class LocalSettings final : public QObject
     Q_OBJECT
 
 public:
-    /// What it gives orders to, and the one question it asks of the start-up, which is made later.
+    /// What it gives orders to.
     struct Parts
     {
         const CoreContext &core;
@@ -31,10 +30,9 @@ public:
         PlayerSettingsVO &settings;
         const UserInfoVO &user;
         ControlChannels &channels;
-        std::function<bool()> startupComplete;
     };
 
-    explicit LocalSettings(Parts parts);
+    explicit LocalSettings(const Parts &parts);
 
     /// Corrected in memory by each loadLocalSettings(). The settings tab edits and saves this one.
     SettingsModel &user() { return m_user; }
@@ -66,6 +64,9 @@ public:
     void setMediaPlaybackPars();
     /// Does nothing outside touch mode.
     void adjustForMobile();
+    /// Until the start-up is complete, settings put into force keep the control bar above the
+    /// panels. A login in the login window makes it incomplete again.
+    void setStartupComplete(bool complete) { m_startupComplete = complete; }
 
 signals:
     /// The texts are in the new language: the screens are to follow.
@@ -83,6 +84,7 @@ private:
     SettingsModel m_user;
     std::optional<SettingsModel> m_defaults;
     CursorStack::Id m_emptyCursor = 0;
+    bool m_startupComplete = false;
 };
 
 } // namespace orvelin

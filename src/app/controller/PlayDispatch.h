@@ -23,9 +23,18 @@ class PlayDispatch final : public QObject, public GuideQueries
     Q_OBJECT
 
 public:
-    PlayDispatch(const CoreContext &core, Layout &layout, LumaroMediaPlayback &player,
-                 ControlChannels &channels, const PlayerSettingsVO &settings,
-                 const UserInfoVO &user);
+    /// What it gives orders to.
+    struct Parts
+    {
+        const CoreContext &core;
+        Layout &layout;
+        LumaroMediaPlayback &player;
+        ControlChannels &channels;
+        const PlayerSettingsVO &settings;
+        const UserInfoVO &user;
+    };
+
+    explicit PlayDispatch(const Parts &parts);
 
     void onPlayItem();
     /// Stops, and keeps the guide from closing until something plays again.
@@ -57,12 +66,7 @@ private:
     void showUnlockPanel(int channelID);
     Guide *guide() const;
 
-    const CoreContext &m_core;
-    Layout &m_layout;
-    LumaroMediaPlayback &m_player;
-    ControlChannels &m_channels;
-    const PlayerSettingsVO &m_settings;
-    const UserInfoVO &m_user;
+    Parts m_parts;
     QPointer<UnlockChannel> m_unlockChannelScreen;
 };
 

@@ -2,7 +2,6 @@
 
 #include "app/commands/UserCommands.h"
 #include "app/controller/LocalSettings.h"
-#include "app/controller/Notices.h"
 #include "app/controller/OnVideoIndicators.h"
 #include "app/controller/Screens.h"
 #include "app/layouts/ChannelBar.h"
@@ -82,7 +81,7 @@ void PlayerScreens::toggleChannelListScreen()
 
 void PlayerScreens::showTouchInfoScreen()
 {
-    m_parts.notices.showTouchInfoScreen();
+    m_parts.indicators.showTouchInfoScreen();
 }
 
 void PlayerScreens::setFocus()

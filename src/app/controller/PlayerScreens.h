@@ -6,7 +6,6 @@ namespace orvelin {
 
 class Layout;
 class LocalSettings;
-class Notices;
 class OnVideoIndicators;
 class Screens;
 class UserCommands;
@@ -21,7 +20,6 @@ public:
         Layout &layout;
         LocalSettings &localSettings;
         Screens &screens;
-        Notices &notices;
         OnVideoIndicators &indicators;
         /// For the commands of the control bar's buttons.
         UserCommands &commands;

@@ -18,6 +18,7 @@ class LocalSettings;
 class Login;
 class MasterTimer;
 class Notices;
+struct PageBookmark;
 class PlayDispatch;
 class Screens;
 class SessionLifecycle;
@@ -60,6 +61,7 @@ public:
         PlayDispatch &playback;
         Screens &screens;
         Notices &notices;
+        PageBookmark &bookmark;
     };
 
     explicit StartupFlow(const Parts &parts);
@@ -80,9 +82,6 @@ public:
     /// completes the start-up.
     void onScreenLoaded();
 
-    /// The bookmark that the page has asked for and that has not been played yet.
-    QString bookmarkReference() const { return m_bookmarkReference; }
-
     void showLoginScreen(bool registration = false);
     /// Null unless it is on screen.
     Login *loginWindow() const;
@@ -95,6 +94,8 @@ public:
     void completeWithoutScreens(Timer::Duration delay);
 
 signals:
+    /// The start-up has completed, or has become incomplete again for a new login.
+    void completeChanged(bool complete);
     /// The start-up has put up its first screen.
     void corePlayerLoaded();
     /// What the user has chosen to see first is to open.
@@ -143,7 +144,6 @@ private:
     bool m_playerFullyLoaded = false;
     QPointer<Login> m_login;
     Clock::Duration m_getPlayerSettingsTime{0};
-    QString m_bookmarkReference;
     bool m_autoContinueLastItem = false;
 };
 
