@@ -22,14 +22,17 @@ bool PlayerScreens::isChannelPanelVisible() const
 double PlayerScreens::channelPanelHeight(bool evenIfHidden) const
 {
     const QWidget *bar = m_parts.layout.channelBarWidget();
-    return bar && (evenIfHidden || bar->isVisible()) ? bar->height() : 0;
+    return bar && (evenIfHidden || m_parts.layout.isChannelBarShown()) ? bar->height() : 0;
 }
 
 double PlayerScreens::epgPanelWidth(bool evenIfHidden) const
 {
     const GuidePanel *panel = m_parts.layout.guidePanel();
     const QWidget *widget = panel ? panel->panelWidget() : nullptr;
-    return widget && (evenIfHidden || widget->isVisible()) ? widget->width() + panel->edgeGap() : 0;
+    // The guide panel is the layout's guide.
+    return widget && (evenIfHidden || m_parts.layout.isGuideShown())
+               ? widget->width() + panel->edgeGap()
+               : 0;
 }
 
 double PlayerScreens::getControlBarScaleFactor() const
