@@ -1,5 +1,8 @@
 #include "app/MirnakMenu.h"
 
+#include "app/commands/UserCommands.h"
+#include "app/controller/Announcements.h"
+
 #include "app/controller/ChannelCoordinator.h"
 #include "app/controller/LocalSettings.h"
 #include "app/controller/MasterTimer.h"
@@ -13,8 +16,10 @@
 #include "app/layouts/SetTopBoxLayout.h"
 #include "app/layouts/WebLayout.h"
 #include "app/menu/MenuContext.h"
+#include "core/PlayerUrlArguments.h"
 #include "guide/Guide.h"
 #include "notices/NoticeDialogs.h"
+#include "platform/base/Trace.h"
 #include "platform/host/Host.h"
 #include "player/LumaroMediaPlayback.h"
 #include "player/PlayerController.h"
@@ -22,14 +27,11 @@
 namespace orvelin {
 namespace {
 
-std::unique_ptr<Layout> makeLayout(MirnakMenu &menu, const Layout::Parts &parts, int GUIStyle)
+std::unique_ptr<Layout> makeLayout(const Layout::Parts &parts, int GUIStyle)
 {
     if (GUIStyle == GlobalConsts::GUI_STYLE_WEB)
         return std::make_unique<WebLayout>(parts);
-    auto layout = std::make_unique<SetTopBoxLayout>(parts);
-    QObject::connect(layout.get(), &SetTopBoxLayout::corePlayerLoaded, &menu,
-                     &MirnakMenu::corePlayerLoadedEvent);
-    return layout;
+    return std::make_unique<SetTopBoxLayout>(parts);
 }
 
 } // namespace
@@ -42,19 +44,18 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
     , m_userInfo(core.host.configuration().keys.defaultPin)
     , m_mainDM(core)
     , m_ctrlChannels(core)
+    , m_bookmark{PlayerUrlArguments(core.host).getArgument("bmr")}
     , m_masterTimer(std::make_unique<MasterTimer>(core, m_playerSettings, player.playbackStatus()))
-    , m_localSettings(std::make_unique<LocalSettings>(
-          LocalSettings::Parts{.core = core,
-                               .playerSetup = player,
-                               .playerView = player,
-                               .playerCommands = player,
-                               .playerState = player,
-                               .settings = m_playerSettings,
-                               .user = m_userInfo,
-                               .channels = m_ctrlChannels,
-                               .startupComplete = [this] { return m_startup->isComplete(); }}))
-    , m_layout(
-          makeLayout(*this, {guideContext(), player, m_playerSettings, *m_localSettings}, GUIStyle))
+    , m_localSettings(
+          std::make_unique<LocalSettings>(LocalSettings::Parts{.core = core,
+                                                               .playerSetup = player,
+                                                               .playerView = player,
+                                                               .playerCommands = player,
+                                                               .playerState = player,
+                                                               .settings = m_playerSettings,
+                                                               .user = m_userInfo,
+                                                               .channels = m_ctrlChannels}))
+    , m_layout(makeLayout({guideContext(), player, m_playerSettings, *m_localSettings}, GUIStyle))
     , m_channelList(std::make_unique<ChannelCoordinator>(
           ChannelCoordinator::Parts{.core = core,
                                     .layout = *m_layout,
@@ -63,8 +64,13 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
                                     .channels = m_ctrlChannels,
                                     .settings = m_playerSettings,
                                     .user = m_userInfo}))
-    , m_playback(std::make_unique<PlayDispatch>(core, *m_layout, player, player, m_ctrlChannels,
-                                                m_playerSettings, m_userInfo))
+    , m_playback(std::make_unique<PlayDispatch>(PlayDispatch::Parts{.core = core,
+                                                                    .layout = *m_layout,
+                                                                    .playerCommands = player,
+                                                                    .playerView = player,
+                                                                    .channels = m_ctrlChannels,
+                                                                    .settings = m_playerSettings,
+                                                                    .user = m_userInfo}))
     , m_screens(std::make_unique<Screens>(Screens::Parts{.core = core,
                                                          .playerCommands = player,
                                                          .playerState = player,
@@ -76,37 +82,52 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
                                                          .localSettings = *m_localSettings,
                                                          .channelList = *m_channelList,
                                                          .playback = *m_playback}))
-    , m_notices(std::make_unique<Notices>(Notices::Parts{
-          .core = core,
-          .playerView = player,
-          .playerState = player,
-          .settings = m_playerSettings,
-          .user = m_userInfo,
-          .layout = *m_layout,
-          .localSettings = *m_localSettings,
-          .channelList = *m_channelList,
-          .playback = *m_playback,
-          .screens = *m_screens,
-          .bookmarkWaiting = [this] { return !m_startup->bookmarkReference().isEmpty(); }}))
+    , m_notices(std::make_unique<Notices>(Notices::Parts{.core = core,
+                                                         .settings = m_playerSettings,
+                                                         .user = m_userInfo,
+                                                         .layout = *m_layout,
+                                                         .localSettings = *m_localSettings,
+                                                         .playback = *m_playback,
+                                                         .screens = *m_screens,
+                                                         .bookmark = m_bookmark}))
+    , m_announcements(
+          std::make_unique<Announcements>(Announcements::Parts{.core = core,
+                                                               .user = m_userInfo,
+                                                               .localSettings = *m_localSettings,
+                                                               .channelList = *m_channelList,
+                                                               .screens = *m_screens}))
     , m_session(std::make_unique<SessionLifecycle>(
           SessionLifecycle::Parts{.run = runRecords(),
                                   .layout = *m_layout,
                                   .localSettings = *m_localSettings,
                                   .screens = *m_screens,
                                   .notices = *m_notices}))
-    , m_indicators(std::make_unique<OnVideoIndicators>(
-          core, *m_layout, player, player, m_ctrlChannels, m_playerSettings, *m_screens))
+    , m_indicators(
+          std::make_unique<OnVideoIndicators>(OnVideoIndicators::Parts{.core = core,
+                                                                       .layout = *m_layout,
+                                                                       .playerView = player,
+                                                                       .playerState = player,
+                                                                       .channels = m_ctrlChannels,
+                                                                       .settings = m_playerSettings,
+                                                                       .screens = *m_screens}))
     , m_menuContext(
           std::make_unique<MenuContext>(MenuContext::Parts{.core = core,
                                                            .playerCommands = player,
                                                            .playerState = player,
                                                            .playerView = player,
-                                                           .playerRequests = player,
                                                            .user = m_userInfo,
                                                            .layout = *m_layout,
                                                            .localSettings = *m_localSettings,
                                                            .channelList = *m_channelList,
                                                            .screens = *m_screens}))
+    , m_commands(std::make_unique<UserCommands>(UserCommands::Parts{.layout = *m_layout,
+                                                                    .playerCommands = player,
+                                                                    .playerRequests = player,
+                                                                    .settings = m_playerSettings,
+                                                                    .channelList = *m_channelList,
+                                                                    .screens = *m_screens,
+                                                                    .indicators = *m_indicators,
+                                                                    .menu = *m_menuContext}))
     , m_startup(std::make_unique<StartupFlow>(StartupFlow::Parts{.run = runRecords(),
                                                                  .channels = m_ctrlChannels,
                                                                  .session = *m_session,
@@ -117,14 +138,14 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
                                                                  .playback = *m_playback,
                                                                  .screens = *m_screens,
                                                                  .notices = *m_notices,
-                                                                 .playerView = player}))
+                                                                 .playerView = player,
+                                                                 .bookmark = m_bookmark}))
     , m_playerScreens(
           std::make_unique<PlayerScreens>(PlayerScreens::Parts{.layout = *m_layout,
                                                                .localSettings = *m_localSettings,
                                                                .screens = *m_screens,
-                                                               .channelList = *m_channelList,
-                                                               .notices = *m_notices,
-                                                               .indicators = *m_indicators}))
+                                                               .indicators = *m_indicators,
+                                                               .commands = *m_commands}))
     , m_playerDialogs(std::make_unique<NoticeDialogs>(core))
 {
     m_playerSettings.GUIStyle = GUIStyle;
@@ -194,7 +215,6 @@ void MirnakMenu::wireCollaborators()
     connect(screens, &Screens::restartWanted, session, restart);
     connect(screens, &Screens::logoutWanted, session, &SessionLifecycle::logoutAndRestartAlert);
     connect(screens, &Screens::demoNoticeDue, notices, [notices] { notices->showDemoUserMsg(); });
-    connect(screens, &Screens::controlMenuWanted, m_menuContext.get(), &MenuContext::showMain);
     connect(screens, &Screens::captionsRelayoutDue, indicators, &OnVideoIndicators::resizeCCInfo);
 
     connect(notices, &Notices::restartWanted, session, restart);
@@ -206,27 +226,45 @@ void MirnakMenu::wireCollaborators()
     const Layout *layout = m_layout.get();
     connect(layout, &Layout::playItem, playback, &PlayDispatch::onPlayItem);
     connect(layout, &Layout::focusWanted, screens, &Screens::setFocus);
-    connect(layout, &Layout::resizeWanted, screens, &Screens::resizeComponents);
-    connect(layout, &Layout::panelsToggleWanted, screens, &Screens::toggleChannelForm);
-    connect(layout, &Layout::helpWanted, screens, &Screens::toggleHelpScreen);
-    connect(layout, &Layout::settingsWanted, screens,
-            [screens] { screens->showUserPanel(GlobalConsts::USER_PANEL_SETTINGS); });
-    connect(layout, &Layout::disabledChannelClicked, channelList,
-            &ChannelCoordinator::disabledChannelClicked);
-    connect(layout, &Layout::channelListRefreshWanted, channelList,
-            &ChannelCoordinator::refreshChannelList);
-    connect(layout, &Layout::controlMenuWanted, screens, &Screens::showControlMenu);
-    connect(layout, &Layout::channelListWanted, channelList,
-            &ChannelCoordinator::toggleChannelListScreen);
+
+    // Whatever gives a command, it is carried out in one place.
+    const auto run = [commands = m_commands.get()](const CommandCall &call) {
+        commands->run(call);
+    };
+    connect(layout, &Layout::commandGiven, this, run);
+    connect(m_menuContext.get(), &MenuContext::commandChosen, this, run);
+    connect(notices, &Notices::commandWanted, this, run);
+    connect(startup, &StartupFlow::commandWanted, this, run);
 
     const MenuContext *menu = m_menuContext.get();
     connect(menu, &MenuContext::menuLoaded, this, &MirnakMenu::menuLoadedEvent);
     connect(menu, &MenuContext::updaterWanted, session, &SessionLifecycle::startPlayerUpdater);
     connect(menu, &MenuContext::terminationWanted, session, &SessionLifecycle::terminatePlayer);
+    connect(startup, &StartupFlow::completeChanged, m_localSettings.get(),
+            &LocalSettings::setStartupComplete);
     connect(startup, &StartupFlow::corePlayerLoaded, this, &MirnakMenu::corePlayerLoadedEvent);
     connect(this, &MirnakMenu::corePlayerLoadedEvent, startup, &StartupFlow::onFirstScreenShown);
     for (const auto shown : {&MirnakMenu::menuLoadedEvent, &MirnakMenu::channelListLoadedEvent})
         connect(this, shown, startup, &StartupFlow::onScreenLoaded);
+    wireLayout();
+}
+
+void MirnakMenu::wireLayout()
+{
+    if (const auto *stb = qobject_cast<const SetTopBoxLayout *>(m_layout.get())) {
+        connect(stb, &SetTopBoxLayout::corePlayerLoaded, this, &MirnakMenu::corePlayerLoadedEvent);
+        return;
+    }
+    const auto *web = qobject_cast<const WebLayout *>(m_layout.get());
+    ORVELIN_CHECK(web, return);
+    Screens *screens = m_screens.get();
+    ChannelCoordinator *channelList = m_channelList.get();
+    connect(web, &WebLayout::panelsMoved, screens, &Screens::resizeComponents);
+    connect(web, &WebLayout::panelsToggleWanted, screens, &Screens::toggleChannelForm);
+    connect(web, &WebLayout::disabledChannelClicked, channelList,
+            &ChannelCoordinator::disabledChannelClicked);
+    connect(web, &WebLayout::channelListRefreshWanted, channelList,
+            &ChannelCoordinator::refreshChannelList);
 }
 
 MirnakMenu::~MirnakMenu() = default;
@@ -272,7 +310,12 @@ void MirnakMenu::setAppActive(bool active)
 
 bool MirnakMenu::isEpgPanelVisible() const
 {
-    return guide() && guide()->isVisible();
+    return m_layout->isGuideShown();
+}
+
+KeyState MirnakMenu::keyState()
+{
+    return {.layout = *m_layout, .settings = m_playerSettings, .agent = m_core.agent};
 }
 
 bool MirnakMenu::processKbEvent(KeyContext context, KeyEvent &event)
@@ -297,17 +340,17 @@ int MirnakMenu::getAudioLangCount() const
 
 void MirnakMenu::showControlMenu()
 {
-    m_screens->showControlMenu();
+    m_commands->run(UserCommand::ControlMenu);
 }
 
 void MirnakMenu::showChannelList()
 {
-    m_channelList->toggleChannelListScreen();
+    m_commands->run(UserCommand::ChannelList);
 }
 
 void MirnakMenu::showUserPanelTab(int tab)
 {
-    m_screens->showUserPanelTab(tab);
+    m_commands->run(UserCommand::UserPanel, tab);
 }
 
 } // namespace orvelin

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "account/UserInfoVO.h"
+#include "app/controller/PageBookmark.h"
 #include "app/controller/RunRecords.h"
+#include "app/keys/KeyCommandTable.h"
 #include "channels/ControlChannels.h"
 #include "core/CoreContext.h"
 #include "core/PlayerSettingsVO.h"
@@ -13,6 +15,7 @@
 
 namespace orvelin {
 
+class Announcements;
 class ChannelCoordinator;
 class Guide;
 class Layout;
@@ -28,11 +31,11 @@ class PlayerScreens;
 class Screens;
 class SessionLifecycle;
 class StartupFlow;
+class UserCommands;
 
 /// The main controller. It owns the records of the run and hands each duty to a collaborator of
 /// that one concern, which is given the parts it commands; it passes on what each decides to the
-/// part that acts on it. The key commands reach the collaborators through its accessors, as the
-/// facade they command, and nothing outside this folder sees it.
+/// part that acts on it. Every command of the user, whatever gave it, reaches `commands()`.
 class MirnakMenu final : public QObject, public GuideController
 {
     Q_OBJECT
@@ -59,8 +62,12 @@ public:
     PlayDispatch &playback() const { return *m_playback; }
     Screens &screens() const { return *m_screens; }
     Notices &notices() const { return *m_notices; }
+    Announcements &announcements() const { return *m_announcements; }
     OnVideoIndicators &indicators() const { return *m_indicators; }
     MenuContext &menuContext() const { return *m_menuContext; }
+    UserCommands &commands() const { return *m_commands; }
+    /// What the key table asks.
+    KeyState keyState();
 
     int getGUIStyle() const { return m_playerSettings.GUIStyle; }
     /// Whether the guide of the layout in force is on screen.
@@ -100,6 +107,8 @@ private:
     RunRecords runRecords();
     GuideContext guideContext();
     void wireCollaborators();
+    /// What only one interface style raises.
+    void wireLayout();
 
     const CoreContext &m_core;
     LumaroMediaPlayback &m_player;
@@ -107,6 +116,7 @@ private:
     UserInfoVO m_userInfo;
     ServiceClient m_mainDM;
     ControlChannels m_ctrlChannels;
+    PageBookmark m_bookmark;
 
     std::unique_ptr<MasterTimer> m_masterTimer;
     std::unique_ptr<LocalSettings> m_localSettings;
@@ -115,9 +125,11 @@ private:
     std::unique_ptr<PlayDispatch> m_playback;
     std::unique_ptr<Screens> m_screens;
     std::unique_ptr<Notices> m_notices;
+    std::unique_ptr<Announcements> m_announcements;
     std::unique_ptr<SessionLifecycle> m_session;
     std::unique_ptr<OnVideoIndicators> m_indicators;
     std::unique_ptr<MenuContext> m_menuContext;
+    std::unique_ptr<UserCommands> m_commands;
     std::unique_ptr<StartupFlow> m_startup;
     std::unique_ptr<PlayerScreens> m_playerScreens;
     std::unique_ptr<PlayerDialogs> m_playerDialogs;

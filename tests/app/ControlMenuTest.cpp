@@ -158,10 +158,10 @@ TEST_F(ControlMenus, DimDisabledItemsYetKeepThemLegibleInBothThemes)
 TEST_F(ControlMenus, OpenOnceAndCloseByABackThatReachesTheStage)
 {
     startUp();
-    menu().showControlMenu();
-    menu().showControlMenu();
+    give(UserCommand::ControlMenu);
+    give(UserCommand::ControlMenu);
     pass(500ms);
-    menu().showControlMenu();
+    give(UserCommand::ControlMenu);
     pass(500ms);
     EXPECT_EQ(stage.findChildren<ControlMenu *>().size(), 1);
     EXPECT_EQ(popUp<ControlMenu>()->items().size(), 11);

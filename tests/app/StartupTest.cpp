@@ -1,5 +1,6 @@
 #include "account/Login.h"
 #include "account/RememberedLogin.h"
+#include "app/controller/Announcements.h"
 #include "app/controller/Notices.h"
 #include "app/menu/ControlMenu.h"
 #include "app/windows/NewInterfaceDialog.h"
@@ -251,7 +252,7 @@ TEST_F(Startup, TheReleaseNotesAreMarkedAsSeenWhenClosed)
 {
     startUp();
     service.gateway.publish("/whatsnew.xml", " <b>Faster</b>\nzapping ");
-    menu().notices().showWhatsNewScreen();
+    menu().announcements().showWhatsNewScreen();
     ASSERT_TRUE(await<WhatsNew>());
     pass(300ms);
     screenshot("app-whats-new");

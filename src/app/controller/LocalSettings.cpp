@@ -23,8 +23,8 @@
 
 namespace orvelin {
 
-LocalSettings::LocalSettings(Parts parts)
-    : m_parts(std::move(parts))
+LocalSettings::LocalSettings(const Parts &parts)
+    : m_parts(parts)
     // Read at once, so that a save before the login cannot replace the user's choices by defaults.
     , m_userSettings(stored())
 {}
@@ -80,7 +80,7 @@ void LocalSettings::loadLocalSettings()
 
     changeLanguage();
     setup.setHardwareDecoding(m_userSettings.hardwareAcceleration || !circumstances.inPage);
-    view.setControlPanelOnTop(!m_parts.startupComplete());
+    view.setControlPanelOnTop(!m_startupComplete);
     setup.setAutoClosePanelsOnPlaying(settings.autoClosePanelsOnPlaying);
     if (wasInteractive != settings.wantFullScreenInteractive && core.stage.isFullScreen()) {
         // Out of full screen and in again, in the new mode.

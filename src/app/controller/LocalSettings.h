@@ -5,7 +5,6 @@
 
 #include <QObject>
 
-#include <functional>
 #include <optional>
 
 namespace orvelin {
@@ -26,7 +25,7 @@ class LocalSettings final : public QObject
     Q_OBJECT
 
 public:
-    /// What it gives orders to, and the one question it asks of the start-up, which is made later.
+    /// What it gives orders to.
     struct Parts
     {
         const CoreContext &core;
@@ -37,10 +36,9 @@ public:
         PlayerSettingsVO &settings;
         const UserInfoVO &user;
         ControlChannels &channels;
-        std::function<bool()> startupComplete;
     };
 
-    explicit LocalSettings(Parts parts);
+    explicit LocalSettings(const Parts &parts);
 
     /// Corrected in memory by each loadLocalSettings(). The settings tab edits and saves this one.
     SettingsModel &userSettings() { return m_userSettings; }
@@ -72,6 +70,9 @@ public:
     void setMediaPlaybackPars();
     /// Does nothing outside touch mode.
     void adjustForMobile();
+    /// Until the start-up is complete, settings put into force keep the control bar above the
+    /// panels. A login in the login window makes it incomplete again.
+    void setStartupComplete(bool complete) { m_startupComplete = complete; }
 
 signals:
     /// The texts are in the new language: the screens are to follow.
@@ -89,6 +90,7 @@ private:
     SettingsModel m_userSettings;
     std::optional<SettingsModel> m_defaults;
     CursorStack::Id m_emptyCursor = 0;
+    bool m_startupComplete = false;
 };
 
 } // namespace orvelin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/commands/UserCommand.h"
 #include "notices/DocumentLoader.h"
 #include "platform/base/Timer.h"
 
@@ -10,16 +11,13 @@
 
 namespace orvelin {
 
-class ChannelCoordinator;
 class Layout;
 class LocalSettings;
 class PlayDispatch;
-class PlaybackState;
+struct PageBookmark;
 class PlayerSettingsVO;
 class Screens;
-class TouchInfoScreen;
 class UserInfoVO;
-class VideoView;
 struct CoreContext;
 
 /// The windows that tell the user something, and what follows from their answers.
@@ -28,24 +26,20 @@ class Notices final : public QObject
     Q_OBJECT
 
 public:
-    /// What it gives orders to, and the one question it asks of the start-up, which is made later.
+    /// What it gives orders to, and the bookmark of the page, which changes the notice's button.
     struct Parts
     {
         const CoreContext &core;
-        const VideoView &playerView;
-        const PlaybackState &playerState;
         const PlayerSettingsVO &settings;
         const UserInfoVO &user;
         Layout &layout;
         LocalSettings &localSettings;
-        ChannelCoordinator &channelList;
         PlayDispatch &playback;
         Screens &screens;
-        /// Whether a bookmarked item waits to be played at the end of the start-up.
-        std::function<bool()> bookmarkWaiting;
+        const PageBookmark &bookmark;
     };
 
-    explicit Notices(Parts parts);
+    explicit Notices(const Parts &parts);
 
     /// The subscription notice, which cannot be dismissed.
     void showMessage(const QString &message);
@@ -55,14 +49,6 @@ public:
     bool hasShownDemoNotice() const { return m_demoUserMsgVisible; }
 
     void showPlayerMessage(const QString &message, std::function<void()> onClose);
-    /// Stays until half a second after the last call.
-    void showTouchInfoScreen();
-
-    // Nothing opens these at present.
-    void showWhatsNewScreen();
-    /// The survey, and after it the promotional message.
-    void showQuizScreen();
-    void showFreeMinutesScreen();
 
 signals:
     /// The player is to restart, for the user's answer or for a registered user whose time is up.
@@ -76,24 +62,19 @@ signals:
     /// The demo notice is up: the start-up ends without a first screen, and takes keys after
     /// `keysAfter`.
     void demoNoticeShown(Timer::Duration keysAfter);
+    /// What the user has chosen to see first is to open.
+    void commandWanted(const orvelin::CommandCall &call);
 
 private:
     QString demoMessage() const;
     void completeDemoNotice();
     void onSubscribeMsgHandler();
-    void hideTouchInfoScreen();
-    void openWhatsNew(const QString &text);
-    void openFreeMinutes(const QString &html);
 
     Parts m_parts;
     bool m_demoUserMsgVisible = false;
     DocumentLoader m_demoMsgLoader;
     /// Empty while it is on its way; nothing before it has been asked for.
     std::optional<QString> m_demoDocument;
-    DocumentLoader m_wnMsgLoader;
-    DocumentLoader m_promotionLoader;
-    QPointer<TouchInfoScreen> m_touchInfo;
-    Timer m_touchInfoTimer;
 };
 
 } // namespace orvelin

@@ -14,22 +14,13 @@
 
 namespace orvelin {
 
-PlayDispatch::PlayDispatch(const CoreContext &core, Layout &layout,
-                           PlaybackCommands &playerCommands, VideoView &playerView,
-                           ControlChannels &channels, const PlayerSettingsVO &settings,
-                           const UserInfoVO &user)
-    : m_core(core)
-    , m_layout(layout)
-    , m_playerCommands(playerCommands)
-    , m_playerView(playerView)
-    , m_channels(channels)
-    , m_settings(settings)
-    , m_user(user)
+PlayDispatch::PlayDispatch(const Parts &parts)
+    : m_parts(parts)
 {}
 
 Guide *PlayDispatch::guide() const
 {
-    return m_layout.guide();
+    return m_parts.layout.guide();
 }
 
 void PlayDispatch::onPlayItem()
@@ -37,32 +28,33 @@ void PlayDispatch::onPlayItem()
     // Only a guide raises the event.
     const Guide *guide = this->guide();
     ORVELIN_CHECK(guide, return);
-    if (const int channelID = guide->playingItem().channelID; m_channels.isChannelLocked(channelID))
+    if (const int channelID = guide->playingItem().channelID;
+        m_parts.channels.isChannelLocked(channelID))
         return showUnlockPanel(channelID);
 
     PlayRequestVO request(guide->playingItem());
     request.setClickType_(guide->getClickType());
-    if (FullScreenGuide *cover = m_layout.fullScreenGuide())
+    if (FullScreenGuide *cover = m_parts.layout.fullScreenGuide())
         cover->beforePlay();
-    m_playerCommands.playResource(request);
+    m_parts.playerCommands.playResource(request);
 }
 
 void PlayDispatch::showUnlockPanel(int channelID)
 {
-    m_playerView.showControlBar(false);
+    m_parts.playerView.showControlBar(false);
     if (m_unlockChannelScreen)
         return;
 
-    PopUpStack &popUps = m_core.stage.popUps();
-    m_unlockChannelScreen =
-        popUps.create<UnlockChannel>(Modality::Modal, m_settings, m_user, m_channels, channelID);
+    PopUpStack &popUps = m_parts.core.stage.popUps();
+    m_unlockChannelScreen = popUps.create<UnlockChannel>(Modality::Modal, m_parts.settings,
+                                                         m_parts.user, m_parts.channels, channelID);
     connect(m_unlockChannelScreen, &UnlockChannel::unlockChannel, this, &PlayDispatch::onPlayItem);
     connect(m_unlockChannelScreen, &UnlockChannel::unlockChannelClose, this,
             [this, &popUps](const UnlockPanelCloseEvent &event) {
                 popUps.remove(std::exchange(m_unlockChannelScreen, nullptr));
                 if (!event.showPanels)
                     return;
-                m_layout.showPanels(true);
+                m_parts.layout.showPanels(true);
                 emit panelsShown();
             });
     emit presentWanted(m_unlockChannelScreen);
@@ -70,8 +62,8 @@ void PlayDispatch::showUnlockPanel(int channelID)
 
 void PlayDispatch::stopPlayback()
 {
-    m_playerCommands.stopPlayback(true);
-    m_layout.onPlaybackStopped();
+    m_parts.playerCommands.stopPlayback(true);
+    m_parts.layout.onPlaybackStopped();
 }
 
 const PlayingItemVO *PlayDispatch::playingItem() const
@@ -101,7 +93,7 @@ int PlayDispatch::getCurrEpgDuration() const
 
 void PlayDispatch::syncPlayingItemWithEpg(int channelID)
 {
-    if (GuidePanel *panel = m_layout.guidePanel())
+    if (GuidePanel *panel = m_parts.layout.guidePanel())
         panel->syncPlayingItemWithEpg(channelID);
 }
 
@@ -118,18 +110,18 @@ void PlayDispatch::setEpgFocus()
 
 bool PlayDispatch::epgTimeDeltaOn() const
 {
-    return m_layout.guidePanelWidget() && guide()->epgTimeDeltaOn();
+    return m_parts.layout.guidePanelWidget() && guide()->epgTimeDeltaOn();
 }
 
 void PlayDispatch::setEpgTimeDeltaOn(bool on)
 {
-    if (GuidePanel *panel = m_layout.guidePanel())
+    if (GuidePanel *panel = m_parts.layout.guidePanel())
         panel->setTimeShiftOn(on);
 }
 
 void PlayDispatch::setShowStreamDelay()
 {
-    m_layout.setShowStreamDelay();
+    m_parts.layout.setShowStreamDelay();
 }
 
 void PlayDispatch::showStreamDelay(double position, int bufferedSeconds, const QString &server)

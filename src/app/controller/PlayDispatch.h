@@ -24,9 +24,19 @@ class PlayDispatch final : public QObject, public GuideQueries
     Q_OBJECT
 
 public:
-    PlayDispatch(const CoreContext &core, Layout &layout, PlaybackCommands &playerCommands,
-                 VideoView &playerView, ControlChannels &channels, const PlayerSettingsVO &settings,
-                 const UserInfoVO &user);
+    /// What it gives orders to.
+    struct Parts
+    {
+        const CoreContext &core;
+        Layout &layout;
+        PlaybackCommands &playerCommands;
+        VideoView &playerView;
+        ControlChannels &channels;
+        const PlayerSettingsVO &settings;
+        const UserInfoVO &user;
+    };
+
+    explicit PlayDispatch(const Parts &parts);
 
     void onPlayItem();
     /// Stops, and keeps the guide from closing until something plays again.
@@ -58,13 +68,7 @@ private:
     void showUnlockPanel(int channelID);
     Guide *guide() const;
 
-    const CoreContext &m_core;
-    Layout &m_layout;
-    PlaybackCommands &m_playerCommands;
-    VideoView &m_playerView;
-    ControlChannels &m_channels;
-    const PlayerSettingsVO &m_settings;
-    const UserInfoVO &m_user;
+    Parts m_parts;
     QPointer<UnlockChannel> m_unlockChannelScreen;
 };
 

@@ -8,7 +8,6 @@
 #include "app/layouts/ChannelBar.h"
 #include "app/layouts/Layout.h"
 #include "app/menu/ControlMenu.h"
-#include "app/settings/StartupChoices.h"
 #include "channels/ChannelListScreen.h"
 #include "channels/ControlChannels.h"
 #include "core/AlertDialog.h"
@@ -216,12 +215,6 @@ void Screens::onCloseHelpScreen()
     setFocus();
 }
 
-void Screens::showControlMenu()
-{
-    if (m_parts.settings.flashVersionNum_() > kLastWebOnlyRuntime)
-        emit controlMenuWanted();
-}
-
 void Screens::toggleChannelForm()
 {
     m_parts.core.videoOverlays.hideChannelInfo();
@@ -245,7 +238,7 @@ void Screens::hideEPG()
 
 void Screens::showGuide()
 {
-    if (!shownGuide())
+    if (!m_parts.layout.isGuideShown())
         m_parts.playerRequests.onInfoControl();
 }
 
@@ -258,8 +251,8 @@ void Screens::openGuideAt(void (Guide::*area)())
 
 void Screens::epgBufferSeqsClick()
 {
-    if (Guide *guide = shownGuide())
-        guide->laBufferSeqs_clickHandler();
+    if (m_parts.layout.isGuideShown())
+        m_parts.layout.guide()->laBufferSeqs_clickHandler();
 }
 
 // Layout and focus
@@ -340,10 +333,9 @@ bool Screens::isMenuOrChanListVisible(Key key)
 
 bool Screens::isComboEPGVisible(const KeyEvent &event)
 {
-    Guide *guide = shownGuide();
-    if (m_parts.settings.GUIStyle == GUI_STYLE_WEB || !guide)
+    if (m_parts.settings.GUIStyle == GUI_STYLE_WEB || !m_parts.layout.isGuideShown())
         return false;
-    guide->restoreFocus();
+    m_parts.layout.guide()->restoreFocus();
     Keys::send(Focus::current(), event.type(), event.key());
     return true;
 }
@@ -375,12 +367,6 @@ Window *Screens::shownWindow() const
             return window;
     }
     return nullptr;
-}
-
-Guide *Screens::shownGuide() const
-{
-    Guide *guide = m_parts.layout.guide();
-    return guide && guide->isVisible() ? guide : nullptr;
 }
 
 } // namespace orvelin

@@ -67,7 +67,6 @@ public:
     bool isUserPanelVisible() const;
 
     void toggleHelpScreen();
-    void showControlMenu();
 
     void toggleChannelForm();
     /// Shows the web layout's channel bar with its guide panel, or hides them, in place of the busy
@@ -111,8 +110,6 @@ signals:
     void logoutWanted();
     /// A user without a subscription has closed the user panel: the demo notice is to show.
     void demoNoticeDue();
-    /// The control menu is to open.
-    void controlMenuWanted();
     /// The screens have moved: the captions are to follow, at once or after the layout settles.
     void captionsRelayoutDue(bool delayed);
 
@@ -131,8 +128,6 @@ private:
     /// The window of this class while it is on screen, else null.
     template <typename Window>
     Window *shownWindow() const;
-    /// The guide of the layout in force while it is on screen, else null.
-    Guide *shownGuide() const;
 
     Parts m_parts;
     QPointer<UserPanel> m_userPanel;

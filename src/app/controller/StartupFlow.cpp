@@ -8,6 +8,7 @@
 #include "app/controller/LocalSettings.h"
 #include "app/controller/MasterTimer.h"
 #include "app/controller/Notices.h"
+#include "app/controller/PageBookmark.h"
 #include "app/controller/PlayDispatch.h"
 #include "app/controller/Screens.h"
 #include "app/controller/SessionLifecycle.h"
@@ -62,7 +63,6 @@ bool isFirstRun(const SettingsModel &stored)
 
 StartupFlow::StartupFlow(const Parts &parts)
     : m_parts(parts)
-    , m_bookmarkReference(PlayerUrlArguments(parts.run.core.host).getArgument("bmr"))
 {
     ServiceClient &service = parts.run.service;
     service.onLoaded(MainDM::OPN_getAppSettings, this, &StartupFlow::onGetAppSettings);
@@ -180,7 +180,7 @@ void StartupFlow::showLoginScreen(bool registration)
     m_login = core.stage.popUps().create<Login>(Modality::Modal, core, m_parts.run.settings);
     m_login->setShowCloseButton(!registration
                                 && m_parts.run.user.userMode() > UserInfoVO::USER_MODE_DEMO);
-    m_login->setBookmarkReference(m_bookmarkReference);
+    m_login->setBookmarkReference(m_parts.bookmark.reference);
 
     connect(m_login, &Login::preLoginSuccess, this, [this] {
         m_playerFullyLoaded = false;
@@ -399,7 +399,7 @@ void StartupFlow::onCheckForLoading()
     m_parts.session.requestServerLabels();
     if (!user.isSubscribed())
         return m_parts.screens.hideSplash();
-    if (!m_bookmarkReference.isEmpty() || m_autoContinueLastItem)
+    if (m_parts.bookmark.isWaiting() || m_autoContinueLastItem)
         return after(kStepPause, &StartupFlow::playOnStartup);
     if (m_parts.run.settings.newPlayerAvailable)
         return newPlayerAvailableAlert();
@@ -410,7 +410,7 @@ void StartupFlow::onCheckForLoading()
         m_parts.channelList.setChannelListModalTransparency();
         m_parts.channelList.toggleChannelListScreen();
     } else if (option == STARTUP_SHOW_MENU && hasMenu) {
-        m_parts.screens.showControlMenu();
+        emit commandWanted({UserCommand::ControlMenu});
     } else {
         emit corePlayerLoaded();
         completeSoon();
@@ -449,7 +449,7 @@ void StartupFlow::continueLoadingPlayer()
 
 void StartupFlow::playOnStartup()
 {
-    const QString bookmark = std::exchange(m_bookmarkReference, {});
+    const QString bookmark = std::exchange(m_parts.bookmark.reference, {});
     const bool resumes = std::exchange(m_autoContinueLastItem, false);
     if (Guide *guide = m_parts.layout.guide(); guide && !bookmark.isEmpty())
         guide->playBookmarkByGUID(bookmark);
@@ -462,7 +462,7 @@ void StartupFlow::playOnStartup()
 void StartupFlow::continueAfterNotice()
 {
     m_parts.screens.setFocus();
-    if (!m_bookmarkReference.isEmpty())
+    if (m_parts.bookmark.isWaiting())
         playOnStartup();
     else if (m_parts.localSettings.defaults())
         openStartupScreen();
@@ -476,7 +476,7 @@ void StartupFlow::openStartupScreen()
     if (option == STARTUP_SHOW_CHANNELS)
         m_parts.channelList.toggleChannelListScreen();
     else if (option == STARTUP_SHOW_MENU)
-        m_parts.screens.showControlMenu();
+        emit commandWanted({UserCommand::ControlMenu});
     else if (ChannelBar *bar = m_parts.layout.channelBar())
         bar->showChannelPanel();
 }
@@ -499,8 +499,11 @@ void StartupFlow::enter(Phase phase)
         "guide data",           "screens", "first screen",     "complete",
     };
     static_assert(std::size(kNames) == size_t(Phase::Complete) + 1);
+    const bool wasComplete = isComplete();
     if (std::exchange(m_phase, phase) != phase)
         qCInfo(lcApp) << "Start-up phase:" << kNames[int(phase)];
+    if (isComplete() != wasComplete)
+        emit completeChanged(isComplete());
 }
 
 void StartupFlow::completeSoon()

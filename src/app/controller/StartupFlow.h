@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/commands/UserCommand.h"
 #include "app/controller/RunRecords.h"
 #include "platform/base/Timer.h"
 #include "platform/base/Value.h"
@@ -17,6 +18,7 @@ class LocalSettings;
 class Login;
 class MasterTimer;
 class Notices;
+struct PageBookmark;
 class PlayDispatch;
 class Screens;
 class SessionLifecycle;
@@ -61,6 +63,7 @@ public:
         Screens &screens;
         Notices &notices;
         VideoView &playerView;
+        PageBookmark &bookmark;
     };
 
     explicit StartupFlow(const Parts &parts);
@@ -81,9 +84,6 @@ public:
     /// completes the start-up.
     void onScreenLoaded();
 
-    /// The bookmark that the page has asked for and that has not been played yet.
-    QString bookmarkReference() const { return m_bookmarkReference; }
-
     void showLoginScreen(bool registration = false);
     /// Null unless it is on screen.
     Login *loginWindow() const;
@@ -96,8 +96,12 @@ public:
     void completeWithoutScreens(Timer::Duration delay);
 
 signals:
+    /// The start-up has completed, or has become incomplete again for a new login.
+    void completeChanged(bool complete);
     /// The start-up has put up its first screen.
     void corePlayerLoaded();
+    /// What the user has chosen to see first is to open.
+    void commandWanted(const orvelin::CommandCall &call);
 
 private:
     /// Traces each phase as it begins.
@@ -145,7 +149,6 @@ private:
     bool m_playerFullyLoaded = false;
     QPointer<Login> m_login;
     Clock::Duration m_getPlayerSettingsTime{0};
-    QString m_bookmarkReference;
     bool m_autoContinueLastItem = false;
 };
 

@@ -21,9 +21,21 @@ QWidget *Layout::guidePanelWidget()
     return panel ? panel->panelWidget() : nullptr;
 }
 
+bool Layout::isGuideShown() const
+{
+    const Guide *shown = guide();
+    return shown && shown->isVisible();
+}
+
+bool Layout::isChannelBarShown()
+{
+    const QWidget *bar = channelBarWidget();
+    return bar && bar->isVisible();
+}
+
 bool Layout::onArrowKey()
 {
-    if (const QWidget *bar = channelBarWidget(); bar && bar->isVisible())
+    if (isChannelBarShown())
         return true;
     showPanels(true);
     return false;

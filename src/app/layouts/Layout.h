@@ -1,9 +1,8 @@
 #pragma once
 
+#include "app/commands/UserCommand.h"
 #include "channels/ChannelSelectedEvent.h"
-#include "controls/ChannelButton.h"
 #include "guide/GuideContext.h"
-#include "platform/ui/Key.h"
 
 #include <QObject>
 #include <QStringList>
@@ -66,6 +65,10 @@ public:
     QWidget *channelBarWidget();
     /// The guide panel's, likewise.
     QWidget *guidePanelWidget();
+    /// Whether the guide is on screen, in whichever form the layout has it.
+    bool isGuideShown() const;
+    /// Whether the channel bar is; false where there is none.
+    bool isChannelBarShown();
 
     // The screens
 
@@ -92,8 +95,9 @@ public:
 
     /// Plays the chosen channel live.
     virtual void playChannel(const ChannelSelectedEvent &channel) = 0;
-    /// Two keys typed on the picture, the first a digit from 1 to 9.
-    virtual void playTypedChannel(int firstDigit, Key secondKey) = 0;
+    /// The number typed on the picture: two digits, or a first one from 1 to 9 that no second
+    /// digit followed.
+    virtual void playTypedChannel(int number) = 0;
     virtual void clickNextChannel(bool up) = 0;
     /// Plays the selected channel live.
     virtual void clickCurrentChannel_() = 0;
@@ -127,22 +131,8 @@ signals:
     /// The screen on top is to have the focus.
     void focusWanted();
 
-    // Raised by a layout with a channel bar and a guide panel
-
-    /// The panels have moved or changed size; the screens are to fit around them.
-    void resizeWanted();
-    /// The panels are to be shown or hidden, and whatever is drawn over them fitted to that.
-    void panelsToggleWanted();
-    void helpWanted();
-    /// The user panel is to open on the settings.
-    void settingsWanted();
-    void controlMenuWanted();
-    /// The channel list is to be opened, or closed if it is open.
-    void channelListWanted();
-    /// A channel that the user may not watch has been clicked.
-    void disabledChannelClicked(const orvelin::ChannelButton &channel);
-    /// A channel list that is open is to show the selection as it is now.
-    void channelListRefreshWanted();
+    /// The user has given a command by a button of the layout's own screens.
+    void commandGiven(const orvelin::CommandCall &call);
 
 protected:
     explicit Layout(const Parts &parts)

@@ -37,7 +37,7 @@ public:
     void applySettings() override;
 
     void playChannel(const ChannelSelectedEvent &channel) override;
-    void playTypedChannel(int firstDigit, Key secondKey) override;
+    void playTypedChannel(int number) override;
     void clickNextChannel(bool up) override;
     void clickCurrentChannel_() override;
 
@@ -54,7 +54,6 @@ signals:
     void corePlayerLoaded();
 
 private:
-    bool isGuideVisible() const;
     void createComboEPG(int startChannelID);
     void showComboEPG();
     void positionComboEPG();

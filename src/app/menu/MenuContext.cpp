@@ -57,7 +57,7 @@ ControlMenu *MenuContext::window() const
 
 bool MenuContext::processKbEvent(GuideController::KeyContext context, KeyEvent &event)
 {
-    if (context != GuideController::MENU_CONTEXT_EPG_MAIN || (guide() && guide()->isVisible()))
+    if (context != GuideController::MENU_CONTEXT_EPG_MAIN || m_parts.layout.isGuideShown())
         return false;
     event.consume();
     Keys::send(&m_parts.core.stage, event.type(), event.key());
@@ -88,7 +88,7 @@ int MenuContext::jumpForthCustomCounter() const
 
 void MenuContext::uploadToFacebook()
 {
-    m_parts.playerRequests.onPostToFbRequest();
+    emit commandChosen({UserCommand::Post});
 }
 
 void MenuContext::showNextChannel()
