@@ -2,7 +2,6 @@
 
 #include "app/commands/UserCommands.h"
 #include "app/controller/Announcements.h"
-
 #include "app/controller/ChannelCoordinator.h"
 #include "app/controller/LocalSettings.h"
 #include "app/controller/MasterTimer.h"

@@ -4,8 +4,6 @@
 #include "notices/DocumentLoader.h"
 #include "platform/base/Timer.h"
 
-#include <QPointer>
-
 #include <functional>
 #include <optional>
 
@@ -14,11 +12,11 @@ namespace orvelin {
 class Layout;
 class LocalSettings;
 class PlayDispatch;
-struct PageBookmark;
 class PlayerSettingsVO;
 class Screens;
 class UserInfoVO;
 struct CoreContext;
+struct PageBookmark;
 
 /// The windows that tell the user something, and what follows from their answers.
 class Notices final : public QObject

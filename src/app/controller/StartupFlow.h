@@ -18,12 +18,12 @@ class LocalSettings;
 class Login;
 class MasterTimer;
 class Notices;
-struct PageBookmark;
 class PlayDispatch;
 class Screens;
 class SessionLifecycle;
 class VideoView;
 struct NewInterfaceDialogCloseEvent;
+struct PageBookmark;
 
 /// Takes a run from its first request to the moment when key commands are accepted. Each phase
 /// waits for one thing; a failure leaves the flow where it is, behind a message that ends the run.
