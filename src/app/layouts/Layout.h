@@ -39,8 +39,8 @@ public:
     {
         GuideContext guide;
         VideoView &playerView;
-        /// The channel screens that the layout makes keep the profile in use here, and nothing
-        /// else writes it.
+        /// For the channel model and the channel screens that the layout makes, which keep the
+        /// profile in use here. The layout itself writes nothing in it.
         PlayerSettingsVO &channelSettings;
         LocalSettings &localSettings;
     };
