@@ -22,8 +22,10 @@ public:
     void powerOff();
     /// The exit status; -1 if the program does not end by itself.
     int waitForExit();
-    /// All that the program has printed, over all runs.
+    /// All that the program has printed, over all runs. Failed checks are always among it.
     QString output();
+    /// The lines of `output()` that name a failed check.
+    QStringList failedChecks();
 
     /// Leaves in the data directory what an earlier run would have.
     void rememberLogin(int style);
