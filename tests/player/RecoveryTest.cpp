@@ -1,9 +1,13 @@
 #include "ShellTest.h"
 #include "platform/host/ScriptBridge.h"
 #include "platform/media/ErrorDisplay.h"
+#include "platform/media/TimeDisplay.h"
+#include "platform/ui/IdlePointer.h"
+#include "player/ControlBarHost.h"
 #include "player/StatusRules.h"
 #include "stream/QivStreamNetStream.h"
 #include "stream/QivStreamResource.h"
+#include "support/stream/BatchServer.h"
 
 namespace orvelin::test {
 namespace {
@@ -104,6 +108,71 @@ TEST_F(Recovery, TenErrorsAfterAnUnknownSessionAskForARestart)
     EXPECT_EQ(controller().count("getServerTime"), 9);
     dismissBox();
     EXPECT_EQ(controller().count("restartWithNotice"), 1);
+}
+
+TEST_F(Recovery, AStreamThatEndsWithAnAddressCheckLeavesTheStoppedBarOrThePanels)
+{
+    for (const bool panels : {false, true}) {
+        SCOPED_TRACE(panels ? "with a channel panel" : "without");
+        start(Delivery::Progressive);
+        controller().hasChannelPanel = panels;
+        for (auto *server : {&service.mainServer, &service.altServer, &service.supplServer}) {
+            server->closeAfter(3);
+            server->sendStatus(SESSION_STATUS_IP_CHECKED, 100);
+        }
+        watch(1, 100);
+        ControlBarHost *host = shell().findChild<ControlBarHost *>();
+        ASSERT_TRUE(host->isVisible());
+        ASSERT_TRUE(until([&] { return !shell().getPlayTrait(); }));
+        settle();
+
+        EXPECT_EQ(controller().count("showChannelPanel"), 1);
+        EXPECT_EQ(controller().isChannelPanelVisible(), panels);
+        EXPECT_EQ(host->isVisible(), !panels) << "one or the other";
+        if (!panels) {
+            EXPECT_TRUE(host->isControlBarVisible());
+            EXPECT_EQ(bar().findChild<TimeDisplay *>()->text(), u"0:00 / 0:00"_s);
+            screenshot(u"player-stopped-bar"_s);
+        }
+        clock.advance(60s);
+        EXPECT_EQ(boxText(), QString()) << "and no more than that";
+        EXPECT_EQ(host->isVisible(), !panels);
+    }
+}
+
+TEST_F(Recovery, ADryStreamShowsTheBusyCursorAlsoWhileAnIdlePointerRests)
+{
+    const auto shown = [] {
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        return cursor ? std::optional(cursor->shape()) : std::nullopt;
+    };
+    using Fault = std::function<void(devserver::StreamServer &)>;
+    const std::pair<const char *, Fault> faults[] = {
+        {"silent", [](devserver::StreamServer &server) { server.staySilent(); }},
+        {"closing", [](devserver::StreamServer &server) { server.closeAfter(0); }},
+        {"trickling", [](devserver::StreamServer &server) { server.throttle(2000); }},
+    };
+    for (const bool idle : {true, false}) {
+        // Without the rest, one fault will do.
+        for (const auto &[name, fault] : std::span(faults).first(idle ? std::size(faults) : 1)) {
+            SCOPED_TRACE(testing::Message() << name << (idle ? ", the pointer at rest" : ""));
+            start();
+            core().stage.idlePointer().setEnabled(idle);
+            watch(1, 100);
+            clock.advance(IdlePointer::kIdleTime);
+            const std::optional<Qt::CursorShape> atRest =
+                idle ? std::optional(Qt::BlankCursor) : std::nullopt;
+            ASSERT_EQ(shown(), atRest);
+
+            for (auto *server : {&service.mainServer, &service.altServer, &service.supplServer})
+                fault(*server);
+            EXPECT_TRUE(until([&] { return shown() == Qt::BusyCursor; }, 60s));
+            for (auto *server : {&service.mainServer, &service.altServer, &service.supplServer})
+                server->heal();
+            EXPECT_TRUE(until([&] { return shown() == atRest; }, 60s));
+            core().stage.idlePointer().setEnabled(false);
+        }
+    }
 }
 
 TEST_F(Recovery, ASilentServerIsLeftAndABetterOneProbedBeforeALaterLoad)
@@ -220,6 +289,38 @@ TEST_F(Recovery, ABadTokenOrADryStreamStopsNothingUnlessTheGuideHasEnded)
     watch(4, 586);
     raise({QivStreamEvent::TYPE_SESSION_STATUS, SESSION_STATUS_CHECK_EPG_END, 0, {}});
     EXPECT_EQ(awaitBox(), qtTrId("lmp.status.EOS"));
+}
+
+TEST_F(Recovery, ATokenThatTheStreamGaveUpOnIsRenewedAndTriedAgainUntilTheThird)
+{
+    // Only the first status of a response counts.
+    BatchServer refusing([](const BatchServer::Ask &) {
+        return BatchServer::status(SESSION_STATUS_BAD_TOKEN)
+               + BatchServer::status(SESSION_STATUS_NO_SEQ)
+               + BatchServer::status(SESSION_STATUS_EOS);
+    });
+    start();
+    PlayerSettingsVO &settings = controller().settings;
+    settings.resourceServer1_1 = settings.resourceServer1_2 = settings.resourceServer1_S1 =
+        refusing.address();
+    rig->handOverParameters();
+    rig->play(1, 100);
+    EXPECT_EQ(awaitBox(), qtTrId("lmp.message9"));
+    EXPECT_EQ(controller().count("getServerTime"), 3);
+    EXPECT_EQ(refusing.requests(), 12);
+    dismissBox();
+    EXPECT_EQ(controller().count("restartWithNotice"), 1);
+
+    // Once the server takes the token again, it plays.
+    for (auto *server : {&service.mainServer, &service.altServer, &service.supplServer})
+        server->sendStatus(SESSION_STATUS_BAD_TOKEN);
+    start();
+    rig->play(1, 100);
+    ASSERT_TRUE(until([&] { return controller().count("getServerTime") == 1; }));
+    for (auto *server : {&service.mainServer, &service.altServer, &service.supplServer})
+        server->heal();
+    EXPECT_TRUE(playsAnew());
+    EXPECT_TRUE(boxText().isEmpty());
 }
 
 TEST_F(Recovery, AnUncaughtErrorIsShownAndToldToThePageUntilTheNextRequest)
