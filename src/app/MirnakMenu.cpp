@@ -1,5 +1,7 @@
 #include "app/MirnakMenu.h"
 
+#include "app/commands/UserCommands.h"
+#include "app/controller/Announcements.h"
 #include "app/controller/ChannelCoordinator.h"
 #include "app/controller/LocalSettings.h"
 #include "app/controller/MasterTimer.h"
@@ -13,8 +15,10 @@
 #include "app/layouts/SetTopBoxLayout.h"
 #include "app/layouts/WebLayout.h"
 #include "app/menu/MenuContext.h"
+#include "core/PlayerUrlArguments.h"
 #include "guide/Guide.h"
 #include "notices/NoticeDialogs.h"
+#include "platform/base/Trace.h"
 #include "platform/host/Host.h"
 #include "player/LumaroMediaPlayback.h"
 #include "player/PlayerController.h"
@@ -22,14 +26,11 @@
 namespace orvelin {
 namespace {
 
-std::unique_ptr<Layout> makeLayout(MirnakMenu &menu, const Layout::Parts &parts, int GUIStyle)
+std::unique_ptr<Layout> makeLayout(const Layout::Parts &parts, int GUIStyle)
 {
     if (GUIStyle == GlobalConsts::GUI_STYLE_WEB)
         return std::make_unique<WebLayout>(parts);
-    auto layout = std::make_unique<SetTopBoxLayout>(parts);
-    QObject::connect(layout.get(), &SetTopBoxLayout::corePlayerLoaded, &menu,
-                     &MirnakMenu::corePlayerLoadedEvent);
-    return layout;
+    return std::make_unique<SetTopBoxLayout>(parts);
 }
 
 } // namespace
@@ -42,78 +43,108 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
     , m_userInfo(core.host.configuration().keys.defaultPin)
     , m_mainDM(core)
     , m_ctrlChannels(core)
+    , m_bookmark{PlayerUrlArguments(core.host).getArgument("bmr")}
     , m_masterTimer(std::make_unique<MasterTimer>(core, m_playerSettings, player.playbackStatus()))
-    , m_localSettings(std::make_unique<LocalSettings>(
-          LocalSettings::Parts{.core = core,
-                               .player = player,
-                               .settings = m_playerSettings,
-                               .user = m_userInfo,
-                               .channels = m_ctrlChannels,
-                               .startupComplete = [this] { return m_startup->isComplete(); }}))
-    , m_layout(makeLayout(*this, {guideContext(), *m_localSettings}, GUIStyle))
-    , m_channels(std::make_unique<ChannelCoordinator>(
+    , m_localSettings(
+          std::make_unique<LocalSettings>(LocalSettings::Parts{.core = core,
+                                                               .playerSetup = player,
+                                                               .playerView = player,
+                                                               .playerCommands = player,
+                                                               .playerState = player,
+                                                               .settings = m_playerSettings,
+                                                               .user = m_userInfo,
+                                                               .channels = m_ctrlChannels}))
+    , m_layout(makeLayout({guideContext(), player, m_playerSettings, *m_localSettings}, GUIStyle))
+    , m_channelList(std::make_unique<ChannelCoordinator>(
           ChannelCoordinator::Parts{.core = core,
                                     .layout = *m_layout,
                                     .localSettings = *m_localSettings,
-                                    .player = player,
+                                    .playerState = player,
                                     .channels = m_ctrlChannels,
                                     .settings = m_playerSettings,
                                     .user = m_userInfo}))
-    , m_playback(std::make_unique<PlayDispatch>(core, *m_layout, player, m_ctrlChannels,
-                                                m_playerSettings, m_userInfo))
+    , m_playback(std::make_unique<PlayDispatch>(PlayDispatch::Parts{.core = core,
+                                                                    .layout = *m_layout,
+                                                                    .playerCommands = player,
+                                                                    .playerView = player,
+                                                                    .channels = m_ctrlChannels,
+                                                                    .settings = m_playerSettings,
+                                                                    .user = m_userInfo}))
     , m_screens(std::make_unique<Screens>(Screens::Parts{.core = core,
-                                                         .player = player,
+                                                         .playerCommands = player,
+                                                         .playerState = player,
+                                                         .playerRequests = player,
                                                          .settings = m_playerSettings,
                                                          .user = m_userInfo,
                                                          .channels = m_ctrlChannels,
                                                          .layout = *m_layout,
                                                          .localSettings = *m_localSettings,
-                                                         .channelList = *m_channels,
+                                                         .channelList = *m_channelList,
                                                          .playback = *m_playback}))
-    , m_notices(std::make_unique<Notices>(Notices::Parts{
-          .core = core,
-          .player = player,
-          .settings = m_playerSettings,
-          .user = m_userInfo,
-          .layout = *m_layout,
-          .localSettings = *m_localSettings,
-          .channelList = *m_channels,
-          .playback = *m_playback,
-          .screens = *m_screens,
-          .bookmarkWaiting = [this] { return !m_startup->bookmarkReference().isEmpty(); }}))
+    , m_notices(std::make_unique<Notices>(Notices::Parts{.core = core,
+                                                         .settings = m_playerSettings,
+                                                         .user = m_userInfo,
+                                                         .layout = *m_layout,
+                                                         .localSettings = *m_localSettings,
+                                                         .playback = *m_playback,
+                                                         .screens = *m_screens,
+                                                         .bookmark = m_bookmark}))
+    , m_announcements(
+          std::make_unique<Announcements>(Announcements::Parts{.core = core,
+                                                               .user = m_userInfo,
+                                                               .localSettings = *m_localSettings,
+                                                               .channelList = *m_channelList,
+                                                               .screens = *m_screens}))
     , m_session(std::make_unique<SessionLifecycle>(
           SessionLifecycle::Parts{.run = runRecords(),
                                   .layout = *m_layout,
                                   .localSettings = *m_localSettings,
                                   .screens = *m_screens,
                                   .notices = *m_notices}))
-    , m_indicators(std::make_unique<OnVideoIndicators>(core, *m_layout, player, m_ctrlChannels,
-                                                       m_playerSettings, *m_screens))
+    , m_indicators(
+          std::make_unique<OnVideoIndicators>(OnVideoIndicators::Parts{.core = core,
+                                                                       .layout = *m_layout,
+                                                                       .playerView = player,
+                                                                       .playerState = player,
+                                                                       .channels = m_ctrlChannels,
+                                                                       .settings = m_playerSettings,
+                                                                       .screens = *m_screens}))
     , m_menuContext(
           std::make_unique<MenuContext>(MenuContext::Parts{.core = core,
-                                                           .player = player,
+                                                           .playerCommands = player,
+                                                           .playerState = player,
+                                                           .playerView = player,
                                                            .user = m_userInfo,
                                                            .layout = *m_layout,
                                                            .localSettings = *m_localSettings,
-                                                           .channels = *m_channels,
+                                                           .channelList = *m_channelList,
                                                            .screens = *m_screens}))
+    , m_commands(std::make_unique<UserCommands>(UserCommands::Parts{.layout = *m_layout,
+                                                                    .playerCommands = player,
+                                                                    .playerRequests = player,
+                                                                    .settings = m_playerSettings,
+                                                                    .channelList = *m_channelList,
+                                                                    .screens = *m_screens,
+                                                                    .indicators = *m_indicators,
+                                                                    .menu = *m_menuContext}))
     , m_startup(std::make_unique<StartupFlow>(StartupFlow::Parts{.run = runRecords(),
-                                                                 .ctrlChannels = m_ctrlChannels,
+                                                                 .channels = m_ctrlChannels,
                                                                  .session = *m_session,
                                                                  .masterTimer = *m_masterTimer,
                                                                  .localSettings = *m_localSettings,
                                                                  .layout = *m_layout,
-                                                                 .channels = *m_channels,
+                                                                 .channelList = *m_channelList,
                                                                  .playback = *m_playback,
                                                                  .screens = *m_screens,
-                                                                 .notices = *m_notices}))
+                                                                 .notices = *m_notices,
+                                                                 .playerView = player,
+                                                                 .bookmark = m_bookmark}))
     , m_playerScreens(
           std::make_unique<PlayerScreens>(PlayerScreens::Parts{.layout = *m_layout,
                                                                .localSettings = *m_localSettings,
                                                                .screens = *m_screens,
-                                                               .channels = *m_channels,
-                                                               .notices = *m_notices,
-                                                               .indicators = *m_indicators}))
+                                                               .indicators = *m_indicators,
+                                                               .commands = *m_commands}))
     , m_playerDialogs(std::make_unique<NoticeDialogs>(core))
 {
     m_playerSettings.GUIStyle = GUIStyle;
@@ -125,7 +156,7 @@ RunRecords MirnakMenu::runRecords()
 {
     return {.core = m_core,
             .service = m_mainDM,
-            .player = m_player,
+            .playerSetup = m_player,
             .settings = m_playerSettings,
             .user = m_userInfo};
 }
@@ -135,7 +166,7 @@ void MirnakMenu::wireCollaborators()
     // What a collaborator decides, the controller passes on to the one that acts on it.
     SessionLifecycle *session = m_session.get();
     const MasterTimer *timer = m_masterTimer.get();
-    ChannelCoordinator *channels = m_channels.get();
+    ChannelCoordinator *channelList = m_channelList.get();
     PlayDispatch *playback = m_playback.get();
     Screens *screens = m_screens.get();
     Notices *notices = m_notices.get();
@@ -153,16 +184,16 @@ void MirnakMenu::wireCollaborators()
     connect(timer, &MasterTimer::stopPlaybackDue, playback, &PlayDispatch::stopPlayback);
     connect(timer, &MasterTimer::restartDue, session, [session] { session->restartPlayer(false); });
 
-    connect(channels, &ChannelCoordinator::corePlayerLoaded, this,
+    connect(channelList, &ChannelCoordinator::corePlayerLoaded, this,
             &MirnakMenu::corePlayerLoadedEvent);
-    connect(channels, &ChannelCoordinator::channelListLoaded, this,
+    connect(channelList, &ChannelCoordinator::channelListLoaded, this,
             &MirnakMenu::channelListLoadedEvent);
-    connect(channels, &ChannelCoordinator::listCreated, screens, &Screens::hideSplash);
-    connect(channels, &ChannelCoordinator::presentWanted, screens, &Screens::present);
-    connect(channels, &ChannelCoordinator::focusWanted, screens, &Screens::setFocus);
-    connect(channels, &ChannelCoordinator::itemInfoDue, indicators,
+    connect(channelList, &ChannelCoordinator::listCreated, screens, &Screens::hideSplash);
+    connect(channelList, &ChannelCoordinator::presentWanted, screens, &Screens::present);
+    connect(channelList, &ChannelCoordinator::focusWanted, screens, &Screens::setFocus);
+    connect(channelList, &ChannelCoordinator::itemInfoDue, indicators,
             &OnVideoIndicators::showPlayItemInfo);
-    connect(channels, &ChannelCoordinator::previewEnded, playback, &PlayDispatch::stopPlayback);
+    connect(channelList, &ChannelCoordinator::previewEnded, playback, &PlayDispatch::stopPlayback);
 
     connect(playback, &PlayDispatch::presentWanted, screens, &Screens::present);
     connect(playback, &PlayDispatch::panelsShown, screens, &Screens::resizeComponents);
@@ -183,7 +214,6 @@ void MirnakMenu::wireCollaborators()
     connect(screens, &Screens::restartWanted, session, restart);
     connect(screens, &Screens::logoutWanted, session, &SessionLifecycle::logoutAndRestartAlert);
     connect(screens, &Screens::demoNoticeDue, notices, [notices] { notices->showDemoUserMsg(); });
-    connect(screens, &Screens::controlMenuWanted, m_menuContext.get(), &MenuContext::showMain);
     connect(screens, &Screens::captionsRelayoutDue, indicators, &OnVideoIndicators::resizeCCInfo);
 
     connect(notices, &Notices::restartWanted, session, restart);
@@ -195,39 +225,53 @@ void MirnakMenu::wireCollaborators()
     const Layout *layout = m_layout.get();
     connect(layout, &Layout::playItem, playback, &PlayDispatch::onPlayItem);
     connect(layout, &Layout::focusWanted, screens, &Screens::setFocus);
-    connect(layout, &Layout::resizeWanted, screens, &Screens::resizeComponents);
-    connect(layout, &Layout::panelsToggleWanted, screens, &Screens::toggleChannelForm);
-    connect(layout, &Layout::helpWanted, screens, &Screens::toggleHelpScreen);
-    connect(layout, &Layout::settingsWanted, screens,
-            [screens] { screens->showUserPanel(GlobalConsts::USER_PANEL_SETTINGS); });
-    connect(layout, &Layout::disabledChannelClicked, channels,
-            &ChannelCoordinator::disabledChannelClicked);
-    connect(layout, &Layout::channelListRefreshWanted, channels,
-            &ChannelCoordinator::refreshChannelList);
-    connect(layout, &Layout::controlMenuWanted, screens, &Screens::showControlMenu);
-    connect(layout, &Layout::channelListWanted, channels,
-            &ChannelCoordinator::toggleChannelListScreen);
-    // The start-up, which heard it first, has let key commands through by now.
-    connect(layout, &Layout::readyForKeys, this, [this] {
-        m_screens->hideSplash();
-        isPopupVisible();
-    });
+
+    // Whatever gives a command, it is carried out in one place.
+    const auto run = [commands = m_commands.get()](const CommandCall &call) {
+        commands->run(call);
+    };
+    connect(layout, &Layout::commandGiven, this, run);
+    connect(m_menuContext.get(), &MenuContext::commandChosen, this, run);
+    connect(notices, &Notices::commandWanted, this, run);
+    connect(startup, &StartupFlow::commandWanted, this, run);
 
     const MenuContext *menu = m_menuContext.get();
     connect(menu, &MenuContext::menuLoaded, this, &MirnakMenu::menuLoadedEvent);
     connect(menu, &MenuContext::updaterWanted, session, &SessionLifecycle::startPlayerUpdater);
     connect(menu, &MenuContext::terminationWanted, session, &SessionLifecycle::terminatePlayer);
+    connect(startup, &StartupFlow::completeChanged, m_localSettings.get(),
+            &LocalSettings::setStartupComplete);
     connect(startup, &StartupFlow::corePlayerLoaded, this, &MirnakMenu::corePlayerLoadedEvent);
     connect(this, &MirnakMenu::corePlayerLoadedEvent, startup, &StartupFlow::onFirstScreenShown);
     for (const auto shown : {&MirnakMenu::menuLoadedEvent, &MirnakMenu::channelListLoadedEvent})
         connect(this, shown, startup, &StartupFlow::onScreenLoaded);
+    wireLayout();
+}
+
+void MirnakMenu::wireLayout()
+{
+    if (const auto *stb = qobject_cast<const SetTopBoxLayout *>(m_layout.get())) {
+        connect(stb, &SetTopBoxLayout::corePlayerLoaded, this, &MirnakMenu::corePlayerLoadedEvent);
+        return;
+    }
+    const auto *web = qobject_cast<const WebLayout *>(m_layout.get());
+    ORVELIN_CHECK(web, return);
+    Screens *screens = m_screens.get();
+    ChannelCoordinator *channelList = m_channelList.get();
+    connect(web, &WebLayout::panelsMoved, screens, &Screens::resizeComponents);
+    connect(web, &WebLayout::panelsToggleWanted, screens, &Screens::toggleChannelForm);
+    connect(web, &WebLayout::disabledChannelClicked, channelList,
+            &ChannelCoordinator::disabledChannelClicked);
+    connect(web, &WebLayout::channelListRefreshWanted, channelList,
+            &ChannelCoordinator::refreshChannelList);
 }
 
 MirnakMenu::~MirnakMenu() = default;
 
 void MirnakMenu::initializeMenu()
 {
-    m_player.setJexMenu({*m_session, *m_playback, *m_channels, *m_playerScreens, *m_playerDialogs});
+    m_player.setJexMenu(
+        {*m_session, *m_playback, *m_channelList, *m_playerScreens, *m_playerDialogs});
     connect(this, &MirnakMenu::masterTimerEvent, &m_player, &LumaroMediaPlayback::onMasterTimer);
     m_startup->start();
 }
@@ -239,7 +283,8 @@ Guide *MirnakMenu::guide() const
 
 GuideContext MirnakMenu::guideContext()
 {
-    return {m_core, *this, m_playerSettings, m_userInfo, m_ctrlChannels, m_player};
+    return {m_core,         *this,    m_playerSettings, m_userInfo,
+            m_ctrlChannels, m_player, m_player,         m_player};
 }
 
 bool MirnakMenu::playerFullyLoaded() const
@@ -247,9 +292,29 @@ bool MirnakMenu::playerFullyLoaded() const
     return m_startup->playerFullyLoaded();
 }
 
+void MirnakMenu::restartPlayer(bool withNotice)
+{
+    m_session->restartPlayer(withNotice);
+}
+
+void MirnakMenu::terminatePlayer()
+{
+    m_session->terminatePlayer();
+}
+
+void MirnakMenu::setAppActive(bool active)
+{
+    m_masterTimer->setAppActive(active);
+}
+
 bool MirnakMenu::isEpgPanelVisible() const
 {
-    return guide() && guide()->isVisible();
+    return m_layout->isGuideShown();
+}
+
+KeyState MirnakMenu::keyState()
+{
+    return {.layout = *m_layout, .settings = m_playerSettings, .agent = m_core.agent};
 }
 
 bool MirnakMenu::processKbEvent(KeyContext context, KeyEvent &event)
@@ -259,12 +324,12 @@ bool MirnakMenu::processKbEvent(KeyContext context, KeyEvent &event)
 
 bool MirnakMenu::isPopupVisible()
 {
-    return m_screens->isPopupVisible();
+    return m_screens->giveKeysToWindow();
 }
 
 QString MirnakMenu::getDisabledChannelInfoMsg(bool isDemoReg) const
 {
-    return m_channels->getDisabledChannelInfoMsg(isDemoReg);
+    return m_channelList->getDisabledChannelInfoMsg(isDemoReg);
 }
 
 int MirnakMenu::getAudioLangCount() const
@@ -274,17 +339,17 @@ int MirnakMenu::getAudioLangCount() const
 
 void MirnakMenu::showControlMenu()
 {
-    m_screens->showControlMenu();
+    m_commands->run(UserCommand::ControlMenu);
 }
 
 void MirnakMenu::showChannelList()
 {
-    m_channels->toggleChannelListScreen();
+    m_commands->run(UserCommand::ChannelList);
 }
 
 void MirnakMenu::showUserPanelTab(int tab)
 {
-    m_screens->showUserPanelTab(tab);
+    m_commands->run(UserCommand::UserPanel, tab);
 }
 
 } // namespace orvelin

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "account/UserInfoVO.h"
+#include "app/controller/PageBookmark.h"
 #include "app/controller/RunRecords.h"
+#include "app/keys/KeyCommandTable.h"
 #include "channels/ControlChannels.h"
 #include "core/CoreContext.h"
 #include "core/PlayerSettingsVO.h"
@@ -13,6 +15,7 @@
 
 namespace orvelin {
 
+class Announcements;
 class ChannelCoordinator;
 class Guide;
 class Layout;
@@ -28,11 +31,11 @@ class PlayerScreens;
 class Screens;
 class SessionLifecycle;
 class StartupFlow;
+class UserCommands;
 
 /// The main controller. It owns the records of the run and hands each duty to a collaborator of
 /// that one concern, which is given the parts it commands; it passes on what each decides to the
-/// part that acts on it. The key commands reach the collaborators through its accessors, as the
-/// facade they command, and nothing outside this folder sees it.
+/// part that acts on it. Every command of the user, whatever gave it, reaches `commands()`.
 class MirnakMenu final : public QObject, public GuideController
 {
     Q_OBJECT
@@ -51,24 +54,20 @@ public:
     UserInfoVO &userInfo() { return m_userInfo; }
     /// Empty until the channels have been loaded.
     ControlChannels &ctrlChannels() { return m_ctrlChannels; }
-    /// A fault of one of its calls ends the program, or restarts the page.
-    ServiceClient &mainDM() { return m_mainDM; }
     /// Of the layout in force. Null until the start-up has made it.
     Guide *guide() const;
-    GuideContext guideContext();
 
-    StartupFlow &startup() const { return *m_startup; }
-    SessionLifecycle &session() const { return *m_session; }
-    MasterTimer &masterTimer() const { return *m_masterTimer; }
-    LocalSettings &localSettings() const { return *m_localSettings; }
     Layout &layout() const { return *m_layout; }
-    ChannelCoordinator &channels() const { return *m_channels; }
+    ChannelCoordinator &channelList() const { return *m_channelList; }
     PlayDispatch &playback() const { return *m_playback; }
     Screens &screens() const { return *m_screens; }
-    PlayerScreens &playerScreens() const { return *m_playerScreens; }
     Notices &notices() const { return *m_notices; }
+    Announcements &announcements() const { return *m_announcements; }
     OnVideoIndicators &indicators() const { return *m_indicators; }
     MenuContext &menuContext() const { return *m_menuContext; }
+    UserCommands &commands() const { return *m_commands; }
+    /// What the key table asks.
+    KeyState keyState();
 
     int getGUIStyle() const { return m_playerSettings.GUIStyle; }
     /// Whether the guide of the layout in force is on screen.
@@ -76,6 +75,14 @@ public:
 
     /// Key commands are ignored while this is false. The start-up decides it.
     bool playerFullyLoaded() const;
+
+    /// Ends the service session and starts the program again: a page reloads, a device restarts
+    /// the program, after the restart notice if asked.
+    void restartPlayer(bool withNotice);
+    /// Ends the service session, then the program.
+    void terminatePlayer();
+    /// Whether the program's window is active; on a device the master timer rests while it is not.
+    void setAppActive(bool active);
 
     bool processKbEvent(KeyContext context, KeyEvent &event) override;
     bool isPopupVisible() override;
@@ -98,7 +105,10 @@ signals:
 private:
     /// Of its own records, for the collaborators that act on all of them.
     RunRecords runRecords();
+    GuideContext guideContext();
     void wireCollaborators();
+    /// What only one interface style raises.
+    void wireLayout();
 
     const CoreContext &m_core;
     LumaroMediaPlayback &m_player;
@@ -106,17 +116,20 @@ private:
     UserInfoVO m_userInfo;
     ServiceClient m_mainDM;
     ControlChannels m_ctrlChannels;
+    PageBookmark m_bookmark;
 
     std::unique_ptr<MasterTimer> m_masterTimer;
     std::unique_ptr<LocalSettings> m_localSettings;
     std::unique_ptr<Layout> m_layout;
-    std::unique_ptr<ChannelCoordinator> m_channels;
+    std::unique_ptr<ChannelCoordinator> m_channelList;
     std::unique_ptr<PlayDispatch> m_playback;
     std::unique_ptr<Screens> m_screens;
     std::unique_ptr<Notices> m_notices;
+    std::unique_ptr<Announcements> m_announcements;
     std::unique_ptr<SessionLifecycle> m_session;
     std::unique_ptr<OnVideoIndicators> m_indicators;
     std::unique_ptr<MenuContext> m_menuContext;
+    std::unique_ptr<UserCommands> m_commands;
     std::unique_ptr<StartupFlow> m_startup;
     std::unique_ptr<PlayerScreens> m_playerScreens;
     std::unique_ptr<PlayerDialogs> m_playerDialogs;

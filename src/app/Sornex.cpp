@@ -1,10 +1,8 @@
 #include "app/Sornex.h"
 
 #include "app/MirnakMenu.h"
-#include "app/controller/MasterTimer.h"
 #include "app/controller/OnVideoIndicators.h"
 #include "app/controller/Screens.h"
-#include "app/controller/SessionLifecycle.h"
 #include "app/keys/KeyDispatcher.h"
 #include "app/settings/StartupChoices.h"
 #include "core/JexToolTip.h"
@@ -113,13 +111,13 @@ void Sornex::shutDown()
 
 void Sornex::restartPlayer()
 {
-    m_jexMenu->session().restartPlayer(true);
+    m_jexMenu->restartPlayer(true);
 }
 
 void Sornex::terminatePlayer()
 {
     if (m_jexMenu)
-        m_jexMenu->session().terminatePlayer();
+        m_jexMenu->terminatePlayer();
     else
         exitApplication();
 }
@@ -165,7 +163,7 @@ void Sornex::refitVideo()
 
 void Sornex::onActiveChanged(bool active)
 {
-    m_jexMenu->masterTimer().setAppActive(active);
+    m_jexMenu->setAppActive(active);
     if (active) {
         m_playerInstance->onIdleKeepAwake();
         if (m_jexMenu->playerFullyLoaded())

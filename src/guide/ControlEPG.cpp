@@ -6,7 +6,8 @@
 #include "core/funcs/Wording.h"
 #include "guide/GuideController.h"
 #include "guide/GuideTrace.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackState.h"
+#include "player/PlayerRequests.h"
 
 #include <algorithm>
 
@@ -16,8 +17,8 @@ ControlEPG::ControlEPG(const GuideContext &context, const GuidePolicy &policy)
     : m_context(context)
     , m_policy(policy)
 {
-    connect(&context.player, &LumaroMediaPlayback::nothingLoadedChanged, this, [this] {
-        const bool marks = !m_context.player.hasNothingLoaded();
+    context.playerState.onNothingLoadedChanged(this, [this] {
+        const bool marks = !m_context.playerState.hasNothingLoaded();
         if (std::exchange(m_marksPlayingItem, marks) != marks)
             emit playingMarkChanged();
     });
@@ -224,7 +225,7 @@ void ControlEPG::onBookmarkSaved(const Value &result, std::optional<GuideRow> ro
         m_currentBookmarks.prepend(*row);
         emit bookmarksEdited();
     }
-    m_context.player.onBookmarkSaved(guid);
+    m_context.playerRequests.onBookmarkSaved(guid);
 }
 
 bool ControlEPG::deleteBookmark(int index)

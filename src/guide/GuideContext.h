@@ -4,7 +4,9 @@ namespace orvelin {
 
 class ControlChannels;
 class GuideController;
-class LumaroMediaPlayback;
+class PlaybackCommands;
+class PlaybackState;
+class PlayerRequests;
 class PlayerSettingsVO;
 class UserInfoVO;
 struct CoreContext;
@@ -15,10 +17,13 @@ struct GuideContext
 {
     const CoreContext &core;
     GuideController &controller;
-    PlayerSettingsVO &playerSettings;
+    /// Read only: the settings are written by their owner.
+    const PlayerSettingsVO &playerSettings;
     const UserInfoVO &userInfo;
     ControlChannels &channels;
-    LumaroMediaPlayback &player;
+    PlaybackCommands &playerCommands;
+    const PlaybackState &playerState;
+    PlayerRequests &playerRequests;
 };
 
 } // namespace orvelin

@@ -3,7 +3,7 @@
 #include "channels/ControlChannels.h"
 #include "core/PlayerSettingsVO.h"
 #include "core/funcs/Dates.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackCommands.h"
 
 namespace orvelin {
 
@@ -30,23 +30,23 @@ void GuidePlayback::play(const GuideRow &row, bool live)
 {
     // The row may lie in a list that one of these calls refills.
     const GuideRow chosen = row;
-    m_context.player.stopPlayback(false);
+    m_context.playerCommands.stopPlayback(false);
     emit channelNeeded(chosen.channelID);
     playBookmark(chosen, live);
 }
 
 void GuidePlayback::playBookmark(const GuideRow &row, bool live)
 {
-    LumaroMediaPlayback &player = m_context.player;
+    PlaybackCommands &playback = m_context.playerCommands;
     const int scaleNdx = row.scaleNdx;
     m_data.setPlayingItem(row, live);
-    player.setSdMode(m_data.playingItem().sdMode, false);
+    playback.setSdMode(m_data.playingItem().sdMode, false);
     if (row.audLangNdx != 0)
-        player.setAudioLang(row.audLangNdx, false);
+        playback.setAudioLang(row.audLangNdx, false);
     emit playItem();
     // Only now, since a request restores the mode that the channel last had.
     if (scaleNdx != 0)
-        player.setScaleMode(scaleNdx);
+        playback.setScaleMode(scaleNdx);
 }
 
 void GuidePlayback::playAfterLoad(const GuideRow &row)

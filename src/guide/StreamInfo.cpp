@@ -1,7 +1,8 @@
 #include "guide/StreamInfo.h"
 
 #include "core/PlayerSettingsVO.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackCommands.h"
+#include "player/PlayingItemVO.h"
 #include "stream/QivStreamResource.h"
 
 #include <cmath>
@@ -39,7 +40,7 @@ QString StreamInfo::sourceFixedText() const
 
 void StreamInfo::onBufferSeqsClick()
 {
-    if (const std::optional<bool> pinned = m_context.player.toggleSourceServerPin())
+    if (const std::optional<bool> pinned = m_context.playerCommands.toggleSourceServerPin())
         m_sourceServerFixed = *pinned;
 }
 

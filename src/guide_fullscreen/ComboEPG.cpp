@@ -15,7 +15,7 @@
 #include "guide_fullscreen/widgets/GuideList.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Style.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackState.h"
 
 #include <QBoxLayout>
 
@@ -261,7 +261,7 @@ void ComboEPG::playChannelByShortcut(int shortcutNumber)
 
 void ComboEPG::playLastUnfinishedItem()
 {
-    const auto row = History::lastUnfinished(m_parts->context.player.lastItems());
+    const auto row = History::lastUnfinished(m_parts->context.playerState.lastItems());
     if (!row)
         return;
     if (!m_parts->context.channels.isChannelActive(row->channelID)) {

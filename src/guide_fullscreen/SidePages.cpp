@@ -19,7 +19,7 @@
 #include "notices/SendBookmark.h"
 #include "platform/base/Texts.h"
 #include "platform/ui/Focus.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackState.h"
 
 namespace orvelin {
 
@@ -250,7 +250,7 @@ void SidePages::initHistoryItems()
 {
     m_history.beginFill(BusyState::Splash::None);
     QList<GuideRow> rows;
-    for (GuideRow &row : History::rows(m_parts.context.player.lastItems())) {
+    for (GuideRow &row : History::rows(m_parts.context.playerState.lastItems())) {
         const ChannelButton channel = m_parts.context.channels.getChannelButton(row.channelID);
         row.tvCode = channel.channelName;
         if (channel.isActive)

@@ -27,7 +27,7 @@
 #include "platform/ui/Icons.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Style.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackCommands.h"
 #include "skins/Palette.h"
 
 #include <QStackedLayout>
@@ -470,7 +470,7 @@ std::optional<PlayRequestVO> EPG::indicatePlayingItem(int offset)
 {
     std::optional<PlayRequestVO> request = m_parts->panel.data.indicatePlayingItem(offset);
     if (request) {
-        m_parts->panel.guide.player.setSdMode(playingItem().sdMode, false);
+        m_parts->panel.guide.playerCommands.setSdMode(playingItem().sdMode, false);
         m_parts->guideTab->positionEpgItem();
     }
     return request;

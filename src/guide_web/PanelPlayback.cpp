@@ -9,7 +9,7 @@
 #include "guide/History.h"
 #include "guide_web/PanelContext.h"
 #include "guide_web/days/DaySelection.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackState.h"
 
 namespace orvelin {
 
@@ -81,7 +81,7 @@ void PanelPlayback::playLastAvailableItem()
 
 void PanelPlayback::playLastUnfinishedItem()
 {
-    if (const auto row = History::lastUnfinished(m_panel.guide.player.lastItems()))
+    if (const auto row = History::lastUnfinished(m_panel.guide.playerState.lastItems()))
         playAfterLoad(*row);
 }
 

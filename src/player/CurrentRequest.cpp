@@ -9,12 +9,16 @@ void CurrentRequest::replace(const PlayRequestVO &request)
 
 void CurrentRequest::passInto(std::shared_ptr<PlayRequestVO> next)
 {
+    if (!m_request || !next)
+        return;
     next->trackBarItemStartTimeOffset_ = m_request->clockZero() - next->plItem.baseStartPos;
     m_request = std::move(next);
 }
 
 void CurrentRequest::seekTo(double second, std::shared_ptr<PlayRequestVO> programme)
 {
+    if (!m_request)
+        return;
     passInto(programme ? std::move(programme) : m_request);
     m_request->itemStartTimeOffset = second - m_request->plItem.baseStartPos;
     m_request->requestLive = false;

@@ -15,21 +15,22 @@ public:
     const PlayRequestVO *get() const { return m_request.get(); }
     const PlayRequestVO &operator*() const { return *m_request; }
     const PlayRequestVO *operator->() const { return m_request.get(); }
-    /// Stays readable when the request is replaced meanwhile.
+    /// The request that plays itself, not a copy: it shows the changes that the verbs below make
+    /// in place, and stays readable when another takes its place meanwhile.
     std::shared_ptr<const PlayRequestVO> hold() const { return m_request; }
     /// Whether `request` is the one that plays.
     bool is(const PlayRequestVO *request) const { return request && request == m_request.get(); }
 
     /// Takes a new request to play.
     void replace(const PlayRequestVO &request);
+
+    // The following do nothing without a request, nor with a null one for `next`.
     /// The stream runs on into another programme of the recording: its clock still reads zero at
     /// the same second of the recording.
     void passInto(std::shared_ptr<PlayRequestVO> next);
     /// The next load begins at a second of the recording, in `programme` or else in the programme
     /// that plays; it no longer asks for the live position.
     void seekTo(double second, std::shared_ptr<PlayRequestVO> programme = nullptr);
-
-    // The following do nothing without a request.
     /// The next load begins this many seconds into the programme.
     void moveStart(double offset);
     /// What brought the next load about; a `MISCPARS_CLICKTYPE_` value.

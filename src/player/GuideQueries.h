@@ -22,14 +22,16 @@ public:
     virtual int getCurrEpgDuration() const = 0;
     virtual void syncPlayingItemWithEpg(int channelID) = 0;
 
-    /// To be answered with LumaroMediaPlayback::onBookmarkSaved().
+    /// To be answered with PlayerRequests::onBookmarkSaved().
     virtual void saveBookmark(const BookmarkRequest &request) = 0;
     virtual void setEpgFocus() = 0;
 
     virtual bool epgTimeDeltaOn() const = 0;
     virtual void setEpgTimeDeltaOn(bool on) = 0;
 
-    virtual void setShowStreamDelay(bool show) = 0;
+    /// The shell shows where the stream stands from now on: the guide is to show its box of stream
+    /// information, as far as the user's settings let it.
+    virtual void setShowStreamDelay() = 0;
     /// `position` counts from the programme's start; `bufferedSeconds` is -1 when unknown.
     virtual void showStreamDelay(double position, int bufferedSeconds, const QString &server) = 0;
 };

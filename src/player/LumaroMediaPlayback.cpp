@@ -325,6 +325,12 @@ bool LumaroMediaPlayback::hasNothingLoaded() const
     return m_parts->loader.hasNothingLoaded();
 }
 
+void LumaroMediaPlayback::onNothingLoadedChanged(QObject *receiver,
+                                                 std::function<void()> changed) const
+{
+    connect(this, &LumaroMediaPlayback::nothingLoadedChanged, receiver, std::move(changed));
+}
+
 void LumaroMediaPlayback::stopPlayback(bool showPanel, bool clearMedia)
 {
     m_parts->loader.stopPlayback(showPanel, clearMedia);

@@ -42,7 +42,7 @@ void MediaLoader::setParameters(std::unique_ptr<PlayerParsVO> pars)
     connect(&current, &PlayerParsVO::commResponse, this, &MediaLoader::commResponse);
     connect(&current, &PlayerParsVO::checkResourceEvent, this, &MediaLoader::onLoadMedia);
     connect(&current, &PlayerParsVO::resourcesSwapped, this, &MediaLoader::onPlaybackRestart);
-    m_context.guide.setShowStreamDelay(true);
+    m_context.guide.setShowStreamDelay();
 }
 
 void MediaLoader::moveStart(double delta, BeforeStart rule)

@@ -19,7 +19,7 @@ public:
     virtual double epgPanelWidth(bool evenIfHidden) const = 0;
     /// On top of the stage's own scale: 1, or `C_BAR_SCALE_FACTOR` for touch on a device.
     virtual double getControlBarScaleFactor() const = 0;
-    /// In touch mode this calls LumaroMediaPlayback::adjustForMobile() in turn.
+    /// In touch mode this calls VideoView::adjustForMobile() in turn.
     virtual void adjustForMobile() = 0;
 
     virtual void showChannelPanel() = 0;

@@ -1,7 +1,10 @@
 #include "player/TouchInfoScreen.h"
 
+#include "platform/media/ChromeAssets.h"
 #include "platform/ui/Effects.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackState.h"
+#include "player/PlaybackStatus.h"
+#include "player/VideoView.h"
 
 #include <QPainter>
 
@@ -28,11 +31,12 @@ TouchInfoScreen::TouchInfoScreen(QWidget *parent)
     hide();
 }
 
-void TouchInfoScreen::init(int stageHeight, int stageWidth, const LumaroMediaPlayback &shell)
+void TouchInfoScreen::init(int stageHeight, int stageWidth, const VideoView &view,
+                           const PlaybackState &playing)
 {
-    const auto picture = [&](Glyph which) { return shell.getJumDisplayObject(which); };
+    const auto picture = [&](Glyph which) { return view.getJumDisplayObject(which); };
     m_picInfo = picture(Information);
-    if (shell.playbackStatus().playerPaused)
+    if (playing.playbackStatus().playerPaused)
         m_columns[kMiddleColumn] = picture(Play);
     else
         m_columns = {picture(BackFar), picture(Back), picture(Pause), picture(Forward),

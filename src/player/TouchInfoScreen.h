@@ -7,7 +7,8 @@
 
 namespace orvelin {
 
-class LumaroMediaPlayback;
+class PlaybackState;
+class VideoView;
 
 /// Shows, over the whole stage, what a tap does where. Taps pass through it to the video.
 class TouchInfoScreen final : public QWidget
@@ -18,8 +19,9 @@ public:
     /// Hidden until init().
     explicit TouchInfoScreen(QWidget *parent = nullptr);
 
-    /// May be called again while it shows; a pause then changes only the middle picture.
-    void init(int stageHeight, int stageWidth, const LumaroMediaPlayback &shell);
+    /// Shows the view's pictures, with play or pause as playback stands. May be called again while
+    /// it shows; a pause then changes only the middle picture.
+    void init(int stageHeight, int stageWidth, const VideoView &view, const PlaybackState &playing);
     void positionForm(int stageHeight, int stageWidth) { resize(stageWidth, stageHeight); }
     /// Hides it gradually.
     void fadeOutForm();

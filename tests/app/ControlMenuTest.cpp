@@ -88,7 +88,7 @@ TEST_F(ControlMenus, SayWhenTheStartupOptionCannotBeStoredOnAFullDisk)
     const AlertDialog *box = popUp<AlertDialog>();
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->text().contains(qtTrId("store.notSaved.full"))) << box->text();
-    EXPECT_EQ(menu().localSettings().user().startupOption, STARTUP_SHOW_CHANNELS);
+    EXPECT_EQ(menu().core().userSettings.load<SettingsModel>().startupOption, STARTUP_SHOW_CHANNELS);
     EXPECT_EQ(storedSettings().startupOption, STARTUP_SHOW_NONE);
 }
 
@@ -179,10 +179,10 @@ TEST_F(ControlMenus, DimDisabledItemsYetKeepThemLegibleInBothThemes)
 TEST_F(ControlMenus, OpenOnceAndCloseByABackThatReachesTheStage)
 {
     startUp();
-    menu().showControlMenu();
-    menu().showControlMenu();
+    give(UserCommand::ControlMenu);
+    give(UserCommand::ControlMenu);
     pass(500ms);
-    menu().showControlMenu();
+    give(UserCommand::ControlMenu);
     pass(500ms);
     EXPECT_EQ(stage.findChildren<ControlMenu *>().size(), 1);
     EXPECT_EQ(popUp<ControlMenu>()->items().size(), 11);

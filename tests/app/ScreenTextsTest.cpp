@@ -32,6 +32,7 @@
 #include "skins/InitCSS.h"
 #include "subscription/CancelRecurrentSubsciption.h"
 #include "support/app/AppTest.h"
+#include "userpanel/UserPanel.h"
 
 #include <QAbstractScrollArea>
 #include <QLayout>
@@ -419,31 +420,35 @@ TEST_P(ScreenTexts, EveryScreenShowsWholeTextsAndNoKeys)
     const PlayerSettingsVO &settings = menu().playerSettings();
     const int user = menu().userInfo().userID;
     const QString title = u"Необыкновенные приключения в Верхнеуральске"_s;
-    const auto area = [this](void (Guide::*open)()) {
-        return [this, open] { menu().screens().openGuideAt(open); };
+    const auto giving = [this](UserCommand command, int value = 0) {
+        return [this, command, value] { give(command, value); };
     };
+    // The command opens the panel a moment later, and the look is taken once it has faded in.
     const auto panelTab = [this](const char *name, int tab) {
-        return Screen{name, [this, tab] { menu().screens().showUserPanel(tab); },
-                      [this] { menu().screens().removeUserPanel(); }};
+        const auto open = [this, tab] {
+            give(UserCommand::UserPanel, tab);
+            ASSERT_TRUE(
+                reach([this] { return popUp<UserPanel>() && popUp<UserPanel>()->isLoaded(); }));
+        };
+        return Screen{name, open, [this] { menu().screens().removeUserPanel(); }};
     };
 
     std::vector<Screen> screens{
         {"guide", [this] { menu().screens().showGuide(); }},
-        {"now-on", area(&Guide::showNowOn)},
-        {"history", area(&Guide::showLastViewedItems)},
-        {"search", area(&Guide::commonSearchTab)},
-        {"bookmarks", area(&Guide::bookmarksTab)},
-        {"channels", [this] { menu().showChannelList(); },
+        {"now-on", giving(UserCommand::OpenNowOn)},
+        {"history", giving(UserCommand::OpenLastViewed)},
+        {"search", giving(UserCommand::OpenSearch)},
+        {"bookmarks", giving(UserCommand::OpenBookmarks)},
+        {"channels", giving(UserCommand::ChannelList),
          [this] { menu().screens().toggleChannelForm(); }},
-        {"menu", [this] { menu().screens().showControlMenu(); }},
+        {"menu", giving(UserCommand::ControlMenu)},
         panelTab("settings", USER_PANEL_SETTINGS),
         panelTab("subscription", USER_PANEL_SUBSCRIPTION),
         panelTab("about", USER_PANEL_ABOUT),
         panelTab("speed-test", USER_SPEEDTEST),
-        {"help", [this] { menu().screens().toggleHelpScreen(); },
-         [this] { menu().screens().toggleHelpScreen(); }},
-        {"bookmark", [this] { player().onBookmarkRequest(); }},
-        {"post", [this] { player().onPostToFbRequest(); }},
+        {"help", giving(UserCommand::Help), giving(UserCommand::Help)},
+        {"bookmark", giving(UserCommand::Bookmark)},
+        {"post", giving(UserCommand::Post)},
     };
     // Windows that look the same in both layouts.
     const std::vector<Screen> windows{
@@ -495,7 +500,7 @@ TEST_P(ScreenTexts, EveryScreenShowsWholeTextsAndNoKeys)
                  {.msgKey = QT_TRID_NOOP("cmenu.splash.onSubscriptionOpen"), .showSpinner = false});
          },
          [&] { core.busy.hideGlobalSplash(); }},
-        {"programme", [this] { menu().indicators().showPlayItemInfo(); }},
+        {"programme", giving(UserCommand::PlayItemInfo)},
         {"message", [] { AlertDialog::showError(qtTrId("lmp.message8")); }},
         {"unsaved-change",
          [&] {
@@ -513,10 +518,7 @@ TEST_P(ScreenTexts, EveryScreenShowsWholeTextsAndNoKeys)
          }},
     };
     if (GetParam().style == GUI_STYLE_WEB)
-        screens.push_back({"calendar", [this] {
-                               menu().screens().showGuide();
-                               menu().layout().guidePanel()->showArchiveCalendar();
-                           }});
+        screens.push_back({"calendar", giving(UserCommand::OpenCalendar)});
     else
         screens.insert(screens.end(), windows.begin(), windows.end());
 

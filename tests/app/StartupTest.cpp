@@ -1,5 +1,6 @@
 #include "account/Login.h"
 #include "account/RememberedLogin.h"
+#include "app/controller/Announcements.h"
 #include "app/controller/Notices.h"
 #include "app/menu/ControlMenu.h"
 #include "app/windows/NewInterfaceDialog.h"
@@ -11,6 +12,7 @@
 #include "core/native/PlayerUpdater.h"
 #include "notices/Notification.h"
 #include "platform/base/Texts.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Focus.h"
 #include "player/PlayerMessage.h"
 #include "support/app/AppTest.h"
@@ -153,6 +155,26 @@ TEST_F(Startup, WithoutASubscriptionEndsAtTheNoticeAndKeysDoNoHarm)
     EXPECT_TRUE(stage.popUps().visibleModal().isEmpty());
 }
 
+TEST_F(Startup, TheNoticeOffersToPlayThePagesBookmark)
+{
+    const auto labels = [](const Notification *notice) {
+        QStringList texts;
+        for (const Button *button : notice->findChildren<Button *>())
+            texts << button->text();
+        return texts;
+    };
+    rememberLogin(GUI_STYLE_WEB, devserver::kExpired);
+    launch(kPage);
+    Notification *plain = await<Notification>();
+    ASSERT_TRUE(plain);
+    EXPECT_THAT(labels(plain), testing::Not(testing::Contains(qtTrId("menu.playLink"))));
+
+    launch(kPage + "&bmr=G-1"_L1);
+    Notification *offering = await<Notification>();
+    ASSERT_TRUE(offering);
+    EXPECT_THAT(labels(offering), testing::Contains(qtTrId("menu.playLink")));
+}
+
 TEST_F(Startup, AVersionOutOfRangeSendsNoLogin)
 {
     rememberLogin();
@@ -281,7 +303,7 @@ TEST_F(Startup, TheReleaseNotesAreMarkedAsSeenWhenClosed)
 {
     startUp();
     service.gateway.publish("/whatsnew.xml", " <b>Faster</b>\nzapping ");
-    menu().notices().showWhatsNewScreen();
+    menu().announcements().showWhatsNewScreen();
     ASSERT_TRUE(await<WhatsNew>());
     pass(300ms);
     screenshot("app-whats-new");

@@ -51,7 +51,7 @@ struct InUserPanel : AppTest, testing::WithParamInterface<int>
 
     void openPanel(int tab = USER_PANEL_SETTINGS)
     {
-        menu().showUserPanelTab(tab);
+        give(UserCommand::UserPanel, tab);
         awaitPanel();
     }
 

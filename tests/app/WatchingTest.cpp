@@ -105,7 +105,7 @@ TEST_F(Watching, TheNarrowRoutingTestsFindTheGuideTheListTheMenuAndThePanel)
     EXPECT_FALSE(screens.isComboEPGVisible(down));
     EXPECT_FALSE(screens.isMenuOrChanListVisible());
     EXPECT_EQ(menu().playback().getPlayingItemChannelID(), devserver::kPlainChannel);
-    EXPECT_FALSE(menu().channels().isChannelActive_(devserver::kPlainChannel)) << "no bar";
+    EXPECT_FALSE(menu().channelList().isChannelActive_(devserver::kPlainChannel)) << "no bar";
 
     command({Key::I});
     ASSERT_TRUE(menu().isEpgPanelVisible());

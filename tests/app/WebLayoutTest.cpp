@@ -1,6 +1,7 @@
 #include "app/controller/ChannelCoordinator.h"
 #include "app/controller/PlayDispatch.h"
 #include "app/controller/Screens.h"
+#include "app/menu/ControlMenu.h"
 #include "channels/ChannelList.h"
 #include "channels/Channels.h"
 #include "channels/ProfileNameChange.h"
@@ -11,10 +12,12 @@
 #include "core/overlays/BusyOverlays.h"
 #include "guide_web/EPG.h"
 #include "guide_web/grid/InfoGrid.h"
+#include "notices/Help.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Style.h"
 #include "support/app/AppTest.h"
 #include "support/base/Printers.h"
+#include "userpanel/UserPanel.h"
 
 #include <QCalendarWidget>
 
@@ -104,6 +107,37 @@ TEST_F(WebLayoutTest, OneClickShowsAGuideAndASecondPlays)
     EXPECT_EQ(bar().selectedChannelButton()->channelID, kTwoLanguageChannel);
     EXPECT_GE(visible<InfoGrid>()->indexOfItem(panel().playingItem().itemID), 0);
     EXPECT_EQ(engine.openCount, 1);
+}
+
+TEST_F(WebLayoutTest, TheBarsButtonsOpenWhatTheirKeysOpen)
+{
+    startUp();
+    watch(kPlainChannel);
+    const auto button = [this](const char *toolTip) {
+        const QList<Button *> buttons = bar().findChildren<Button *>();
+        const auto found = std::ranges::find(buttons, qtTrId(toolTip), &Button::accessibleName);
+        return found != buttons.end() ? *found : nullptr;
+    };
+    // Each closes by Back, as any window does.
+    const auto opens = [this](QPointer<QWidget> window) {
+        const bool shown = window && window->isVisible();
+        pass(1s);
+        press(Key::Back);
+        pass(1s);
+        return shown && (!window || !window->isVisible());
+    };
+
+    click(button("channels.tip.help"));
+    EXPECT_TRUE(opens(await<Help>()));
+    click(button("channels.tip.menu"));
+    EXPECT_TRUE(opens(await<ControlMenu>()));
+    click(button("channels.tip.list"));
+    EXPECT_TRUE(opens(await<ChannelListScreen>()));
+    click(button("channels.tip.setup"));
+    UserPanel *panel = await<UserPanel>();
+    ASSERT_TRUE(panel && reach([panel] { return panel->isLoaded(); }));
+    EXPECT_EQ(panel->currentTab(), USER_PANEL_SETTINGS);
+    EXPECT_TRUE(opens(panel));
 }
 
 TEST_F(WebLayoutTest, TypedDigitsStartAChannelOnceFromTheGuideAndFromTheList)
@@ -263,9 +297,9 @@ TEST_F(WebLayoutTest, TheControllerShowsAndHidesThePanelsAndAnswersForTheBar)
     EXPECT_TRUE(panel().isVisible());
 
     EXPECT_EQ(menu().playback().getPlayingItemChannelID(), kPlainChannel);
-    EXPECT_TRUE(menu().channels().isChannelActive_(kPlainChannel));
-    EXPECT_FALSE(menu().channels().isChannelActive_(kInactiveChannel));
-    EXPECT_FALSE(menu().channels().isChannelActive_(9999));
+    EXPECT_TRUE(menu().channelList().isChannelActive_(kPlainChannel));
+    EXPECT_FALSE(menu().channelList().isChannelActive_(kInactiveChannel));
+    EXPECT_FALSE(menu().channelList().isChannelActive_(9999));
 }
 
 TEST_F(WebLayoutTest, ThePanelsFollowTheWindow)

@@ -62,16 +62,16 @@ TEST_F(PlayerWindows, TheTouchHelpShowsTheJumpsOnlyDuringPlayback)
     start();
     watch(1, 100);
     auto *help = stage.popUps().create<TouchInfoScreen>(Modality::Modeless);
-    help->init(540, 960, shell());
+    help->init(540, 960, shell(), shell());
     clock.advance(300ms);
     screenshot(u"player-touch-help"_s);
     EXPECT_EQ(help->columnRect(4), QRect(768, 180, 192, 180));
 
     shell().togglePlayerPause();
-    help->init(540, 960, shell());
+    help->init(540, 960, shell(), shell());
     EXPECT_EQ(pictures(*help), 5);
     TouchInfoScreen fresh(&stage);
-    fresh.init(540, 960, shell());
+    fresh.init(540, 960, shell(), shell());
     EXPECT_EQ(pictures(fresh), 1);
     const ExpectedCheck outsideTheTable("index >= 0 && index < std::ssize(kTouchHelpPictures)");
     EXPECT_TRUE(shell().getJumDisplayObject(7).isNull());

@@ -2,6 +2,7 @@
 #include "core/PlayerSettingsVO.h"
 #include "platform/host/Capabilities.h"
 #include "platform/ui/CursorStack.h"
+#include "player/CurrentRequest.h"
 #include "player/PlayRequestVO.h"
 #include "player/PlaybackStatus.h"
 #include "player/PlayerParsVO.h"
@@ -43,6 +44,39 @@ TEST(PlayRequest, AnEmptiedItemKeepsItsChannel)
     EXPECT_GT(PlayRequestVO(item).nextItemStartPos, 600);
     item.init();
     EXPECT_EQ(item, empty);
+}
+
+TEST(CurrentRequest, WithoutARequestEveryVerbDoesNothing)
+{
+    CurrentRequest current;
+    auto next = std::make_shared<PlayRequestVO>(PlayingItemVO());
+    current.seekTo(90);
+    current.passInto(next);
+    current.seekTo(90, next);
+    current.moveStart(5);
+    EXPECT_FALSE(current);
+    EXPECT_EQ(next->itemStartTimeOffset, 0);
+
+    current.replace(PlayRequestVO{PlayingItemVO()});
+    current.passInto(nullptr);
+    ASSERT_TRUE(current);
+    EXPECT_FALSE(current.is(next.get()));
+}
+
+TEST(CurrentRequest, AHolderSeesChangesInPlaceButKeepsARequestThatWasReplaced)
+{
+    CurrentRequest current;
+    current.replace(PlayRequestVO{PlayingItemVO()});
+    const std::shared_ptr<const PlayRequestVO> held = current.hold();
+    current.moveStart(42);
+    current.seekTo(100);
+    EXPECT_EQ(held->itemStartTimeOffset, 100);
+    EXPECT_FALSE(held->requestLive);
+
+    current.replace(PlayRequestVO{PlayingItemVO()});
+    current.moveStart(7);
+    EXPECT_EQ(held->itemStartTimeOffset, 100);
+    EXPECT_EQ(current->itemStartTimeOffset, 7);
 }
 
 TEST(StreamAddresses, AreExactToTheCharacter)

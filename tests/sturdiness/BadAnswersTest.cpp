@@ -1,6 +1,5 @@
 #include "SturdinessTest.h"
 #include "app/controller/Screens.h"
-#include "app/layouts/Layout.h"
 
 #include <climits>
 
@@ -75,12 +74,8 @@ struct BadAnswers : SturdinessTest, testing::WithParamInterface<std::tuple<int, 
     /// Goes everywhere that an answer can show, for as long as the run lasts.
     void tour()
     {
-        Screens &screens = menu().screens();
-        const auto area = [&](void (Guide::*open)()) {
-            return [&screens, open] { screens.openGuideAt(open); };
-        };
-        const auto tab = [&](int index) {
-            return [&screens, index] { screens.showUserPanel(index); };
+        const auto giving = [this](UserCommand command, int value = 0) {
+            return [this, command, value] { give(command, value); };
         };
         const auto keys = [](std::vector<Key> list) {
             return [list] { std::ranges::for_each(list, [](Key key) { press(key); }); };
@@ -88,23 +83,23 @@ struct BadAnswers : SturdinessTest, testing::WithParamInterface<std::tuple<int, 
         const auto choose = keys({Key::Down, Key::Enter});
         const auto leave = keys({Key::Escape});
         const std::function<void()> steps[] = {
-            [&] { menu().layout().clickCurrentChannel_(); },
-            [&] { menu().layout().playTypedChannel(1, Key::Digit1); },
-            [&] { player().jumpPlaybackByKey(JUMP_BACK_1M); },
-            [&] { player().onBookmarkRequest(); },
+            giving(UserCommand::PlayLive),
+            giving(UserCommand::TypedChannel, 11),
+            giving(UserCommand::JumpBack1m),
+            giving(UserCommand::Bookmark),
             keys({Key::Enter}),
             leave,
-            area(&Guide::showNowOn),
+            giving(UserCommand::OpenNowOn),
             choose,
-            area(&Guide::searchForCurrItem),
+            giving(UserCommand::OpenSearchForPlaying),
             choose,
-            area(&Guide::bookmarksTab),
+            giving(UserCommand::OpenBookmarks),
             choose,
-            [&] { menu().showChannelList(); },
+            giving(UserCommand::ChannelList),
             leave,
-            tab(USER_PANEL_SUBSCRIPTION),
+            giving(UserCommand::UserPanel, USER_PANEL_SUBSCRIPTION),
             leave,
-            tab(USER_SPEEDTEST),
+            giving(UserCommand::UserPanel, USER_SPEEDTEST),
             leave,
         };
         for (const auto &step : steps) {

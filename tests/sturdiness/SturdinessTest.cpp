@@ -43,7 +43,7 @@ bool SturdinessTest::returnToThePicture(int style)
         pass(2s);
         if (runHasEnded())
             relaunch(style);
-        else if (menu().playerFullyLoaded() && !menu().screens().isPopupVisible())
+        else if (menu().playerFullyLoaded() && !menu().screens().giveKeysToWindow())
             return true;
         else
             waysOut[attempt % std::size(waysOut)]();

@@ -16,7 +16,8 @@
 #include "guide/Guide.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/Style.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackState.h"
+#include "player/PlaybackStatus.h"
 
 namespace orvelin {
 namespace {
@@ -234,7 +235,7 @@ ChannelCoordinator::flipPlayingItemChannel(const PlayRequestVO &request)
 {
     if (!guide())
         return std::nullopt;
-    return guide()->flipPlayingItemChannel(m_parts.player.playbackStatus().currentStreamTime
+    return guide()->flipPlayingItemChannel(m_parts.playerState.playbackStatus().currentStreamTime
                                            - request.itemStartPos);
 }
 

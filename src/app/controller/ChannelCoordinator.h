@@ -12,12 +12,12 @@ class ControlChannels;
 class Guide;
 class Layout;
 class LocalSettings;
-class LumaroMediaPlayback;
+class PlaybackState;
 class PlayerSettingsVO;
 class UserInfoVO;
-struct CoreContext;
 struct ChannelButton;
 struct ChannelSelectedEvent;
+struct CoreContext;
 
 /// The channel list, what a channel's rights allow, and the player's questions about channels.
 class ChannelCoordinator final : public QObject, public ChannelQueries
@@ -31,7 +31,7 @@ public:
         const CoreContext &core;
         Layout &layout;
         LocalSettings &localSettings;
-        const LumaroMediaPlayback &player;
+        const PlaybackState &playerState;
         ControlChannels &channels;
         const PlayerSettingsVO &settings;
         const UserInfoVO &user;

@@ -14,15 +14,19 @@
 #include "platform/media/MediaEngine.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/Style.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackCommands.h"
+#include "player/PlaybackState.h"
+#include "player/PlaybackStatus.h"
 #include "player/PlayerParsVO.h"
+#include "player/PlayerSetup.h"
+#include "player/VideoView.h"
 
 namespace orvelin {
 
-LocalSettings::LocalSettings(Parts parts)
-    : m_parts(std::move(parts))
+LocalSettings::LocalSettings(const Parts &parts)
+    : m_parts(parts)
     // Read at once, so that a save before the login cannot replace the user's choices by defaults.
-    , m_user(stored())
+    , m_userSettings(stored())
 {}
 
 SettingsModel LocalSettings::stored() const
@@ -34,22 +38,22 @@ SettingsModel LocalSettings::stored() const
 
 bool LocalSettings::save()
 {
-    return m_parts.core.userSettings.saveUserChange(m_user);
+    return m_parts.core.userSettings.saveUserChange(m_userSettings);
 }
 
 void LocalSettings::putBack(const SettingsModel &before)
 {
-    m_user = before;
-    m_parts.core.userSettings.saveConfiguration(m_user);
+    m_userSettings = before;
+    m_parts.core.userSettings.saveConfiguration(m_userSettings);
 }
 
 void LocalSettings::updateConnectionProtocol()
 {
     const PlayerSettingsVO &settings = m_parts.settings;
-    m_user.connProtocol4 = settings.getProtocolSelectedIndex();
-    m_user.connProtocolAutoFind = settings.protocolAutoSelect ? 1 : 0;
+    m_userSettings.connProtocol4 = settings.getProtocolSelectedIndex();
+    m_userSettings.connProtocolAutoFind = settings.protocolAutoSelect ? 1 : 0;
     // The search's own finding: a failure to keep it is no news to the user.
-    m_parts.core.userSettings.saveConfiguration(m_user);
+    m_parts.core.userSettings.saveConfiguration(m_userSettings);
 }
 
 void LocalSettings::setShowBufferInfo(bool shown)
@@ -68,26 +72,27 @@ void LocalSettings::loadLocalSettings()
 {
     const CoreContext &core = m_parts.core;
     PlayerSettingsVO &settings = m_parts.settings;
-    LumaroMediaPlayback &player = m_parts.player;
+    PlayerSetup &setup = m_parts.playerSetup;
+    VideoView &view = m_parts.playerView;
     const SettingsCircumstances circumstances{.agent = core.agent,
                                               .inPage = core.host.isPage(),
                                               .hasCamera = core.host.capabilities().hasCamera,
                                               .isAdmin = m_parts.user.isAdmin()};
 
-    core.userSettings.loadConfiguration(m_user);
+    core.userSettings.loadConfiguration(m_userSettings);
     if (!m_defaults)
         m_defaults = makeDefaultSettings(settings, circumstances);
     const bool wasInteractive = settings.wantFullScreenInteractive;
-    applyUserSettings(m_user, settings, circumstances);
+    applyUserSettings(m_userSettings, settings, circumstances);
 
     changeLanguage();
-    player.setHardwareDecoding(m_user.hardwareAcceleration || !circumstances.inPage);
-    player.setControlPanelOnTop(!m_parts.startupComplete());
-    player.setAutoClosePanelsOnPlaying(settings.autoClosePanelsOnPlaying);
+    setup.setHardwareDecoding(m_userSettings.hardwareAcceleration || !circumstances.inPage);
+    view.setControlPanelOnTop(!m_startupComplete);
+    setup.setAutoClosePanelsOnPlaying(settings.autoClosePanelsOnPlaying);
     if (wasInteractive != settings.wantFullScreenInteractive && core.stage.isFullScreen()) {
         // Out of full screen and in again, in the new mode.
-        player.onFullScreenRequest();
-        player.onFullScreenRequest();
+        view.onFullScreenRequest();
+        view.onFullScreenRequest();
     }
 
     emit settingsApplied();
@@ -98,21 +103,20 @@ void LocalSettings::loadLocalSettings()
 
 void LocalSettings::restartStream()
 {
-    LumaroMediaPlayback &player = m_parts.player;
-    const bool wasPlaying =
-        player.playbackStatus().playing() || player.playbackStatus().playerPaused;
+    const PlaybackStatus &status = m_parts.playerState.playbackStatus();
+    const bool wasPlaying = status.playing() || status.playerPaused;
     if (wasPlaying)
-        player.stopPlayback(false);
+        m_parts.playerCommands.stopPlayback(false);
     loadLocalSettings();
     setMediaPlaybackPars();
-    player.restartStream(wasPlaying);
+    m_parts.playerCommands.restartStream(wasPlaying);
 }
 
 void LocalSettings::changeLanguage()
 {
     if (m_parts.settings.languageForcedID == GlobalConsts::VALUE_NOT_SET)
-        Texts::setLocale(m_parts.core.agent.localeFor(m_user.languageID));
-    m_parts.player.refreshControlBar();
+        Texts::setLocale(m_parts.core.agent.localeFor(m_userSettings.languageID));
+    m_parts.playerView.refreshControlBar();
     AlertDialog::setLabel(AlertDialog::YES, qtTrId("settings.yes"));
     AlertDialog::setLabel(AlertDialog::NO, qtTrId("settings.no"));
     emit languageChanged();
@@ -121,8 +125,8 @@ void LocalSettings::changeLanguage()
 void LocalSettings::setMediaPlaybackPars()
 {
     const PlayerSettingsVO &settings = m_parts.settings;
-    m_parts.player.setParameters(std::make_unique<PlayerParsVO>(settings, m_parts.user));
-    m_parts.player.setFullScreenSourceRect(settings.maximizeScrCntrlInFullScr_);
+    m_parts.playerSetup.setParameters(std::make_unique<PlayerParsVO>(settings, m_parts.user));
+    m_parts.playerView.setFullScreenSourceRect(settings.maximizeScrCntrlInFullScr_);
 }
 
 void LocalSettings::adjustForMobile()
@@ -130,7 +134,7 @@ void LocalSettings::adjustForMobile()
     if (m_parts.settings.mobileMode_ != 1)
         return;
     m_parts.core.stage.toolTips().setEnabled(false);
-    m_parts.player.adjustForMobile();
+    m_parts.playerView.adjustForMobile();
 }
 
 void LocalSettings::setFontSizes()

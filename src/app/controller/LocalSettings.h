@@ -5,15 +5,17 @@
 
 #include <QObject>
 
-#include <functional>
 #include <optional>
 
 namespace orvelin {
 
 class ControlChannels;
-class LumaroMediaPlayback;
+class PlaybackCommands;
+class PlaybackState;
 class PlayerSettingsVO;
+class PlayerSetup;
 class UserInfoVO;
+class VideoView;
 struct CoreContext;
 
 /// Holds the user's settings record for the run, and puts it into force in the player and the
@@ -23,21 +25,23 @@ class LocalSettings final : public QObject
     Q_OBJECT
 
 public:
-    /// What it gives orders to, and the one question it asks of the start-up, which is made later.
+    /// What it gives orders to.
     struct Parts
     {
         const CoreContext &core;
-        LumaroMediaPlayback &player;
+        PlayerSetup &playerSetup;
+        VideoView &playerView;
+        PlaybackCommands &playerCommands;
+        const PlaybackState &playerState;
         PlayerSettingsVO &settings;
         const UserInfoVO &user;
         ControlChannels &channels;
-        std::function<bool()> startupComplete;
     };
 
-    explicit LocalSettings(Parts parts);
+    explicit LocalSettings(const Parts &parts);
 
     /// Corrected in memory by each loadLocalSettings(). The settings tab edits and saves this one.
-    SettingsModel &user() { return m_user; }
+    SettingsModel &userSettings() { return m_userSettings; }
     /// What the store holds now.
     SettingsModel stored() const;
     /// Null until the settings have been put into force once.
@@ -52,7 +56,7 @@ public:
     template <typename T>
     void store(T SettingsModel::*field, const T &value)
     {
-        if (std::exchange(m_user.*field, value) != value)
+        if (std::exchange(m_userSettings.*field, value) != value)
             save();
     }
     /// Puts the buffer information in force and stores it.
@@ -70,6 +74,9 @@ public:
     void setMediaPlaybackPars();
     /// Does nothing outside touch mode.
     void adjustForMobile();
+    /// Until the start-up is complete, settings put into force keep the control bar above the
+    /// panels. A login in the login window makes it incomplete again.
+    void setStartupComplete(bool complete) { m_startupComplete = complete; }
 
 signals:
     /// The texts are in the new language: the screens are to follow.
@@ -84,9 +91,10 @@ private:
     void applyTouchMode();
 
     Parts m_parts;
-    SettingsModel m_user;
+    SettingsModel m_userSettings;
     std::optional<SettingsModel> m_defaults;
     CursorStack::Id m_emptyCursor = 0;
+    bool m_startupComplete = false;
 };
 
 } // namespace orvelin

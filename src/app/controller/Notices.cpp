@@ -1,31 +1,23 @@
 #include "app/controller/Notices.h"
 
 #include "account/UserInfoVO.h"
-#include "app/controller/ChannelCoordinator.h"
 #include "app/controller/LocalSettings.h"
+#include "app/controller/PageBookmark.h"
 #include "app/controller/PlayDispatch.h"
 #include "app/controller/Screens.h"
 #include "app/layouts/Layout.h"
-#include "app/windows/WhatsNew.h"
-#include "controls/CheckBox.h"
 #include "core/AgentTraits.h"
 #include "core/CoreContext.h"
 #include "core/PlayerSettingsVO.h"
-#include "core/PopUpUtils.h"
-#include "notices/FreeMinutesScreen.h"
 #include "notices/Notification.h"
-#include "notices/QuizScreen.h"
 #include "platform/base/Texts.h"
 #include "platform/host/Host.h"
 #include "platform/ui/Stage.h"
 #include "player/PlayerMessage.h"
-#include "player/TouchInfoScreen.h"
 
 namespace orvelin {
 namespace {
 
-constexpr auto kTouchInfoShown = 500ms;
-constexpr auto kTouchInfoRemoval = 500ms;
 constexpr auto kKeysAfterDemoNotice = 300ms;
 
 QString demoDocumentName()
@@ -37,20 +29,15 @@ QString demoDocumentName()
 
 } // namespace
 
-Notices::Notices(Parts parts)
-    : m_parts(std::move(parts))
+Notices::Notices(const Parts &parts)
+    : m_parts(parts)
     , m_demoMsgLoader(m_parts.core.host)
-    , m_wnMsgLoader(m_parts.core.host)
-    , m_promotionLoader(m_parts.core.host)
-    , m_touchInfoTimer(Timer::SingleShot, kTouchInfoShown, [this] { hideTouchInfoScreen(); })
 {
     connect(&m_demoMsgLoader, &DocumentLoader::failed, this, &Notices::completeDemoNotice);
     connect(&m_demoMsgLoader, &DocumentLoader::loaded, this, [this](const QString &text) {
         m_demoDocument = text;
         completeDemoNotice();
     });
-    connect(&m_wnMsgLoader, &DocumentLoader::loaded, this, &Notices::openWhatsNew);
-    connect(&m_promotionLoader, &DocumentLoader::loaded, this, &Notices::openFreeMinutes);
 }
 
 void Notices::showMessage(const QString &message)
@@ -63,7 +50,8 @@ void Notices::showMessage(const QString &message)
     connect(notice, &Notification::showLoginMsg, this, [this] { emit loginWanted(false); });
     connect(notice, &Notification::logoutRestart, this, &Notices::logoutWanted);
     connect(notice, &Notification::restartPlayer, this, &Notices::restartWanted);
-    notice->setCloseButton(false, m_parts.bookmarkWaiting() ? qtTrId("menu.playLink") : QString());
+    notice->setCloseButton(false,
+                           m_parts.bookmark.isWaiting() ? qtTrId("menu.playLink") : QString());
     notice->setValues(message, qtTrId("alert.header.attention"), user.eMail,
                       m_parts.settings.agentSupportEmail, user.isDemo(), user.demoExpired,
                       user.subExpDate);
@@ -114,8 +102,9 @@ void Notices::completeDemoNotice()
     if (m_parts.user.isSubscribed()) {
         if (m_parts.layout.guide() || m_parts.layout.channelBarWidget())
             m_parts.playback.stopPlayback();
-        else if (m_parts.localSettings.user().startupOption == GlobalConsts::STARTUP_SHOW_MENU)
-            m_parts.screens.showControlMenu();
+        else if (m_parts.localSettings.userSettings().startupOption
+                 == GlobalConsts::STARTUP_SHOW_MENU)
+            emit commandWanted({UserCommand::ControlMenu});
     }
     showMessage(demoMessage() + m_demoDocument.value_or(QString()));
     emit demoNoticeShown(kKeysAfterDemoNotice);
@@ -126,84 +115,6 @@ void Notices::showPlayerMessage(const QString &message, std::function<void()> on
     auto *window = m_parts.core.stage.popUps().create<PlayerMessage>(Modality::Modal);
     connect(window, &PlayerMessage::closeMsg, this, std::move(onClose));
     window->setValues(message, qtTrId("alert.header.attention"));
-}
-
-void Notices::showTouchInfoScreen()
-{
-    Stage &stage = m_parts.core.stage;
-    if (!m_touchInfo)
-        m_touchInfo = stage.popUps().create<TouchInfoScreen>(Modality::Modeless);
-    m_touchInfo->init(stage.height(), stage.width(), m_parts.player);
-    stage.popUps().bringToFront(m_touchInfo);
-    m_touchInfo->show();
-    m_touchInfoTimer.start();
-}
-
-void Notices::hideTouchInfoScreen()
-{
-    TouchInfoScreen *overlay = std::exchange(m_touchInfo, nullptr);
-    if (!overlay)
-        return;
-    overlay->fadeOutForm();
-    Timer::singleShot(kTouchInfoRemoval, overlay, [overlay] { PopUpUtils::removePopUp(overlay); });
-}
-
-void Notices::showWhatsNewScreen()
-{
-    m_wnMsgLoader.load(u"whatsnew.xml"_s);
-}
-
-void Notices::openWhatsNew(const QString &text)
-{
-    if (text.trimmed().isEmpty())
-        return;
-    auto *window = m_parts.core.stage.popUps().create<WhatsNew>(Modality::Modal);
-    window->setValues(text.trimmed(), qtTrId("menu.whatsNew"));
-    connect(window, &WhatsNew::closeMsg, this, [this] {
-        m_parts.localSettings.store(&SettingsModel::playerVersion,
-                                    QString(PlayerSettingsVO::playerVersion));
-        m_parts.channelList.refreshChannelList();
-        m_parts.screens.resizeComponents();
-    });
-}
-
-void Notices::showQuizScreen()
-{
-    auto *quiz = m_parts.core.stage.popUps().create<QuizScreen>(Modality::Modal, m_parts.core);
-    quiz->setParams(m_parts.user.userID);
-    m_parts.screens.present(quiz);
-    connect(quiz, &QuizScreen::closeQuizScreen, this, [this, quiz] {
-        PopUpUtils::removePopUp(quiz);
-        showFreeMinutesScreen();
-    });
-}
-
-void Notices::showFreeMinutesScreen()
-{
-    const UserInfoVO &user = m_parts.user;
-    const SettingsModel &settings = m_parts.localSettings.user();
-    const bool hidden = settings.oppProcID == user.opp_ProcessingID
-                        && settings.oppShowMsgNdx == user.opp_ShowMsgNdx;
-    if (user.opp_ShowMsgNdx > 0 && !user.opp_Message.trimmed().isEmpty() && !hidden)
-        m_promotionLoader.load(
-            FreeMinutesScreen::messageAddress(user.opp_Message, user.opp_PinCode));
-}
-
-void Notices::openFreeMinutes(const QString &html)
-{
-    if (html.trimmed().isEmpty())
-        return;
-    const UserInfoVO &user = m_parts.user;
-    auto *screen = m_parts.core.stage.popUps().create<FreeMinutesScreen>(Modality::Modal);
-    screen->setParams(html, user.opp_PinCode, user.opp_ProcessingID, user.opp_ShowMsgNdx);
-    m_parts.screens.present(screen);
-    connect(screen, &FreeMinutesScreen::closePhoneAdScreen, this, [this, screen, &user] {
-        PopUpUtils::removePopUp(screen);
-        if (!screen->ckbHideScreen->isSelected())
-            return;
-        m_parts.localSettings.store(&SettingsModel::oppProcID, user.opp_ProcessingID);
-        m_parts.localSettings.store(&SettingsModel::oppShowMsgNdx, user.opp_ShowMsgNdx);
-    });
 }
 
 } // namespace orvelin

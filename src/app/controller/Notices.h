@@ -1,25 +1,22 @@
 #pragma once
 
+#include "app/commands/UserCommand.h"
 #include "notices/DocumentLoader.h"
 #include "platform/base/Timer.h"
-
-#include <QPointer>
 
 #include <functional>
 #include <optional>
 
 namespace orvelin {
 
-class ChannelCoordinator;
 class Layout;
 class LocalSettings;
-class LumaroMediaPlayback;
 class PlayDispatch;
 class PlayerSettingsVO;
 class Screens;
-class TouchInfoScreen;
 class UserInfoVO;
 struct CoreContext;
+struct PageBookmark;
 
 /// The windows that tell the user something, and what follows from their answers.
 class Notices final : public QObject
@@ -27,23 +24,20 @@ class Notices final : public QObject
     Q_OBJECT
 
 public:
-    /// What it gives orders to, and the one question it asks of the start-up, which is made later.
+    /// What it gives orders to, and the bookmark of the page, which changes the notice's button.
     struct Parts
     {
         const CoreContext &core;
-        const LumaroMediaPlayback &player;
         const PlayerSettingsVO &settings;
         const UserInfoVO &user;
         Layout &layout;
         LocalSettings &localSettings;
-        ChannelCoordinator &channelList;
         PlayDispatch &playback;
         Screens &screens;
-        /// Whether a bookmarked item waits to be played at the end of the start-up.
-        std::function<bool()> bookmarkWaiting;
+        const PageBookmark &bookmark;
     };
 
-    explicit Notices(Parts parts);
+    explicit Notices(const Parts &parts);
 
     /// The subscription notice, which cannot be dismissed.
     void showMessage(const QString &message);
@@ -53,14 +47,6 @@ public:
     bool hasShownDemoNotice() const { return m_demoUserMsgVisible; }
 
     void showPlayerMessage(const QString &message, std::function<void()> onClose);
-    /// Stays until half a second after the last call.
-    void showTouchInfoScreen();
-
-    // Nothing opens these at present.
-    void showWhatsNewScreen();
-    /// The survey, and after it the promotional message.
-    void showQuizScreen();
-    void showFreeMinutesScreen();
 
 signals:
     /// The player is to restart, for the user's answer or for a registered user whose time is up.
@@ -74,24 +60,19 @@ signals:
     /// The demo notice is up: the start-up ends without a first screen, and takes keys after
     /// `keysAfter`.
     void demoNoticeShown(Timer::Duration keysAfter);
+    /// What the user has chosen to see first is to open.
+    void commandWanted(const orvelin::CommandCall &call);
 
 private:
     QString demoMessage() const;
     void completeDemoNotice();
     void onSubscribeMsgHandler();
-    void hideTouchInfoScreen();
-    void openWhatsNew(const QString &text);
-    void openFreeMinutes(const QString &html);
 
     Parts m_parts;
     bool m_demoUserMsgVisible = false;
     DocumentLoader m_demoMsgLoader;
     /// Empty while it is on its way; nothing before it has been asked for.
     std::optional<QString> m_demoDocument;
-    DocumentLoader m_wnMsgLoader;
-    DocumentLoader m_promotionLoader;
-    QPointer<TouchInfoScreen> m_touchInfo;
-    Timer m_touchInfoTimer;
 };
 
 } // namespace orvelin

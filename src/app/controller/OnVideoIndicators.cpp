@@ -13,7 +13,9 @@
 #include "guide/Guide.h"
 #include "platform/base/Trace.h"
 #include "platform/ui/Stage.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackState.h"
+#include "player/TouchInfoScreen.h"
+#include "player/VideoView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +31,8 @@ constexpr auto kLongestCaption = 10'000ms;
 constexpr auto kCaptionRelayoutDelay = 150ms;
 constexpr int kVideoHeightPerFontSize = 23;
 constexpr int kLiftAboveInfoBox = 70;
+constexpr auto kTouchInfoShown = 500ms;
+constexpr auto kTouchInfoRemoval = 500ms;
 
 struct JumpIndicator
 {
@@ -60,30 +64,20 @@ Patterns patternsOf(AgentTraits::DateStyle style)
 
 } // namespace
 
-OnVideoIndicators::OnVideoIndicators(const CoreContext &core, Layout &layout,
-                                     LumaroMediaPlayback &player, const ControlChannels &channels,
-                                     const PlayerSettingsVO &settings, const Screens &screens)
-    : m_core(core)
-    , m_layout(layout)
-    , m_player(player)
-    , m_channels(channels)
-    , m_settings(settings)
-    , m_screens(screens)
-    , m_overlays(core.videoOverlays)
+OnVideoIndicators::OnVideoIndicators(const Parts &parts)
+    : m_parts(parts)
+    , m_overlays(parts.core.videoOverlays)
+    , m_touchInfoTimer(Timer::SingleShot, kTouchInfoShown, [this] { hideTouchInfoScreen(); })
 {}
-
-bool OnVideoIndicators::isGuideVisible() const
-{
-    return m_layout.guide() && m_layout.guide()->isVisible();
-}
 
 void OnVideoIndicators::jumpAction(const QIcon &icon, int kind)
 {
     const auto indicator = std::ranges::find(kJumpIndicators, kind, &JumpIndicator::kind);
     ORVELIN_CHECK(indicator != std::end(kJumpIndicators), return);
-    const int right = m_core.stage.width() - (visibleSidePanel() ? visibleSidePanel()->width() : 0);
+    const int right =
+        m_parts.core.stage.width() - (visibleSidePanel() ? visibleSidePanel()->width() : 0);
     m_overlays.showPlayerAction(icon, indicator->text ? qtTrId(indicator->text) : QString(),
-                                m_layout.channelBarWidget(), kJumpShown,
+                                m_parts.layout.channelBarWidget(), kJumpShown,
                                 indicator->onTheRight ? right : 0);
 }
 
@@ -100,40 +94,42 @@ void OnVideoIndicators::showPlayerActionFFRW(const QIcon &forward, const QIcon &
     if (m_prevTm > magnitude)
         m_tmOffset += m_prevTm;
     m_prevTm = magnitude;
-    m_overlays.updatePlayerActionFFRW(offset > 0 ? forward : rewind, m_layout.channelBarWidget(),
-                                      m_layout.guidePanelWidget(), magnitude + m_tmOffset,
-                                      offset > 0 ? m_core.stage.width() : 0);
+    m_overlays.updatePlayerActionFFRW(offset > 0 ? forward : rewind,
+                                      m_parts.layout.channelBarWidget(),
+                                      m_parts.layout.guidePanelWidget(), magnitude + m_tmOffset,
+                                      offset > 0 ? m_parts.core.stage.width() : 0);
 }
 
 void OnVideoIndicators::showPlayItemInfo()
 {
-    if (isGuideVisible())
+    if (m_parts.layout.isGuideShown())
         return;
     displayCurrentShowInfo();
-    m_player.showControlBar(true, false);
+    m_parts.playerView.showControlBar(true, false);
 }
 
 void OnVideoIndicators::displayCurrentShowInfo()
 {
-    const PlayerSettingsVO &settings = m_settings;
-    if (!m_layout.guide() || isGuideVisible() || m_screens.isUserPanelVisible()
-        || settings.mobileMode_ == 1)
+    const PlayerSettingsVO &settings = m_parts.settings;
+    if (!m_parts.layout.guide() || m_parts.layout.isGuideShown()
+        || m_parts.screens.isUserPanelVisible() || settings.mobileMode_ == 1)
         return;
     // The guide's playing item may be one that was refused, such as a locked channel's.
-    const PlayingItemVO &item = m_layout.guide()->playingItem();
-    if (item.itemID == -1 || item.startTime > settings.serverTime() || m_player.hasNothingLoaded())
+    const PlayingItemVO &item = m_parts.layout.guide()->playingItem();
+    if (item.itemID == -1 || item.startTime > settings.serverTime()
+        || m_parts.playerState.hasNothingLoaded())
         return;
 
     const bool shifted = settings.epgTimeDeltaOn_ && !settings.liveByLocation_;
     const QDateTime start = item.startTime.addSecs(shifted ? settings.epgTimeDeltaMins * 60LL : 0);
-    const Patterns patterns = patternsOf(m_core.agent.dateStyle);
-    const Stage &stage = m_core.stage;
-    const LumaroMediaPlayback &player = m_player;
-    m_overlays.showChannelInfo(m_channels.getChannelButton(item.channelID).buttonSkin,
+    const Patterns patterns = patternsOf(m_parts.core.agent.dateStyle);
+    const Stage &stage = m_parts.core.stage;
+    const VideoView &view = m_parts.playerView;
+    m_overlays.showChannelInfo(m_parts.channels.getChannelButton(item.channelID).buttonSkin,
                                QLocale::c().toString(start, patterns.time),
                                QLocale::c().toString(start, patterns.date), item.title, 0,
-                               stage.height() - player.getControlBarHeight(), stage.width(),
-                               kInfoShown, player.isControlBarVisible());
+                               stage.height() - view.getControlBarHeight(), stage.width(),
+                               kInfoShown, view.isControlBarVisible());
     resizeCCInfo(false);
 }
 
@@ -166,19 +162,19 @@ std::optional<CaptionPlace> OnVideoIndicators::captionPlace() const
         || qobject_cast<const ControlMenuHint *>(topMost))
         return std::nullopt;
 
-    const LumaroMediaPlayback &player = m_player;
-    int lift = player.isControlBarVisible() ? player.getControlBarHeight() / 2 : 0;
+    const VideoView &view = m_parts.playerView;
+    int lift = view.isControlBarVisible() ? view.getControlBarHeight() / 2 : 0;
     if (qobject_cast<const JexPlayerInfoScreen *>(topMost))
         lift += kLiftAboveInfoBox;
 
-    const Stage &stage = m_core.stage;
-    const double videoHeight = player.getVideoHeight();
+    const Stage &stage = m_parts.core.stage;
+    const double videoHeight = view.getVideoHeight();
     CaptionPlace place{.fontSize = int(videoHeight / kVideoHeightPerFontSize),
                        .y = int(stage.height() / 2.0 + videoHeight / 2 - videoHeight / 8),
                        .vHeight = int(videoHeight),
                        .vWidth = stage.width()};
     double span = videoHeight;
-    if (const QWidget *panel = visibleSidePanel(), *bar = m_layout.channelBarWidget();
+    if (const QWidget *panel = visibleSidePanel(), *bar = m_parts.layout.channelBarWidget();
         panel && bar) {
         place.vWidth -= panel->width();
         place.y += bar->height() / 2;
@@ -192,7 +188,27 @@ std::optional<CaptionPlace> OnVideoIndicators::captionPlace() const
 
 QWidget *OnVideoIndicators::visibleSidePanel() const
 {
-    return isGuideVisible() ? m_layout.guidePanelWidget() : nullptr;
+    return m_parts.layout.isGuideShown() ? m_parts.layout.guidePanelWidget() : nullptr;
+}
+
+void OnVideoIndicators::showTouchInfoScreen()
+{
+    Stage &stage = m_parts.core.stage;
+    if (!m_touchInfo)
+        m_touchInfo = stage.popUps().create<TouchInfoScreen>(Modality::Modeless);
+    m_touchInfo->init(stage.height(), stage.width(), m_parts.playerView, m_parts.playerState);
+    stage.popUps().bringToFront(m_touchInfo);
+    m_touchInfo->show();
+    m_touchInfoTimer.start();
+}
+
+void OnVideoIndicators::hideTouchInfoScreen()
+{
+    TouchInfoScreen *overlay = std::exchange(m_touchInfo, nullptr);
+    if (!overlay)
+        return;
+    overlay->fadeOutForm();
+    Timer::singleShot(kTouchInfoRemoval, overlay, [overlay] { PopUpUtils::removePopUp(overlay); });
 }
 
 } // namespace orvelin

@@ -2,25 +2,41 @@
 
 #include "core/overlays/VideoOverlays.h"
 
+#include "platform/base/Timer.h"
+
 #include <QObject>
+#include <QPointer>
 
 namespace orvelin {
 
 class ControlChannels;
 class Layout;
-class LumaroMediaPlayback;
+class PlaybackState;
 class PlayerSettingsVO;
 class Screens;
+class TouchInfoScreen;
+class VideoView;
 struct CoreContext;
 
 /// Decides what the boxes over the video show and where: the jump and winding indicators, the
-/// programme's information and the captions, all clear of the panels and the control bar.
+/// programme's information, the captions, all clear of the panels and the control bar, and the map
+/// of the touch regions.
 class OnVideoIndicators final : public QObject
 {
 public:
-    OnVideoIndicators(const CoreContext &core, Layout &layout, LumaroMediaPlayback &player,
-                      const ControlChannels &channels, const PlayerSettingsVO &settings,
-                      const Screens &screens);
+    /// What it gives orders to, and the screens that it asks whether the user panel is up.
+    struct Parts
+    {
+        const CoreContext &core;
+        Layout &layout;
+        VideoView &playerView;
+        const PlaybackState &playerState;
+        const ControlChannels &channels;
+        const PlayerSettingsVO &settings;
+        const Screens &screens;
+    };
+
+    explicit OnVideoIndicators(const Parts &parts);
 
     void jumpAction(const QIcon &icon, int kind);
     void startPlayerActionFFRW();
@@ -34,22 +50,22 @@ public:
     void showCaption(const QString &text, int begin, int end);
     void resizeCCInfo(bool delayed);
 
+    /// Stays until half a second after the last call.
+    void showTouchInfoScreen();
+
 private:
-    bool isGuideVisible() const;
     QWidget *visibleSidePanel() const;
     /// Nothing while the control menu is on top.
     std::optional<CaptionPlace> captionPlace() const;
+    void hideTouchInfoScreen();
 
-    const CoreContext &m_core;
-    Layout &m_layout;
-    LumaroMediaPlayback &m_player;
-    const ControlChannels &m_channels;
-    const PlayerSettingsVO &m_settings;
-    const Screens &m_screens;
+    Parts m_parts;
     VideoOverlays &m_overlays;
     /// The winding offset starts again from small numbers in each programme; these add it up.
     double m_prevTm = 0;
     double m_tmOffset = 0;
+    QPointer<TouchInfoScreen> m_touchInfo;
+    Timer m_touchInfoTimer;
 };
 
 } // namespace orvelin

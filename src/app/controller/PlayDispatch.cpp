@@ -9,24 +9,18 @@
 #include "guide/Guide.h"
 #include "platform/base/Trace.h"
 #include "platform/ui/Stage.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackCommands.h"
+#include "player/VideoView.h"
 
 namespace orvelin {
 
-PlayDispatch::PlayDispatch(const CoreContext &core, Layout &layout, LumaroMediaPlayback &player,
-                           ControlChannels &channels, const PlayerSettingsVO &settings,
-                           const UserInfoVO &user)
-    : m_core(core)
-    , m_layout(layout)
-    , m_player(player)
-    , m_channels(channels)
-    , m_settings(settings)
-    , m_user(user)
+PlayDispatch::PlayDispatch(const Parts &parts)
+    : m_parts(parts)
 {}
 
 Guide *PlayDispatch::guide() const
 {
-    return m_layout.guide();
+    return m_parts.layout.guide();
 }
 
 void PlayDispatch::onPlayItem()
@@ -34,32 +28,33 @@ void PlayDispatch::onPlayItem()
     // Only a guide raises the event.
     const Guide *guide = this->guide();
     ORVELIN_CHECK(guide, return);
-    if (const int channelID = guide->playingItem().channelID; m_channels.isChannelLocked(channelID))
+    if (const int channelID = guide->playingItem().channelID;
+        m_parts.channels.isChannelLocked(channelID))
         return showUnlockPanel(channelID);
 
     PlayRequestVO request(guide->playingItem());
     request.setClickType_(guide->getClickType());
-    if (FullScreenGuide *cover = m_layout.fullScreenGuide())
+    if (FullScreenGuide *cover = m_parts.layout.fullScreenGuide())
         cover->beforePlay();
-    m_player.playResource(request);
+    m_parts.playerCommands.playResource(request);
 }
 
 void PlayDispatch::showUnlockPanel(int channelID)
 {
-    m_player.showControlBar(false);
+    m_parts.playerView.showControlBar(false);
     if (m_unlockChannelScreen)
         return;
 
-    PopUpStack &popUps = m_core.stage.popUps();
-    m_unlockChannelScreen =
-        popUps.create<UnlockChannel>(Modality::Modal, m_settings, m_user, m_channels, channelID);
+    PopUpStack &popUps = m_parts.core.stage.popUps();
+    m_unlockChannelScreen = popUps.create<UnlockChannel>(Modality::Modal, m_parts.settings,
+                                                         m_parts.user, m_parts.channels, channelID);
     connect(m_unlockChannelScreen, &UnlockChannel::unlockChannel, this, &PlayDispatch::onPlayItem);
     connect(m_unlockChannelScreen, &UnlockChannel::unlockChannelClose, this,
             [this, &popUps](const UnlockPanelCloseEvent &event) {
                 popUps.remove(std::exchange(m_unlockChannelScreen, nullptr));
                 if (!event.showPanels)
                     return;
-                m_layout.showPanels(true);
+                m_parts.layout.showPanels(true);
                 emit panelsShown();
             });
     emit presentWanted(m_unlockChannelScreen);
@@ -67,8 +62,8 @@ void PlayDispatch::showUnlockPanel(int channelID)
 
 void PlayDispatch::stopPlayback()
 {
-    m_player.stopPlayback(true);
-    m_layout.onPlaybackStopped();
+    m_parts.playerCommands.stopPlayback(true);
+    m_parts.layout.onPlaybackStopped();
 }
 
 const PlayingItemVO *PlayDispatch::playingItem() const
@@ -98,7 +93,7 @@ int PlayDispatch::getCurrEpgDuration() const
 
 void PlayDispatch::syncPlayingItemWithEpg(int channelID)
 {
-    if (GuidePanel *panel = m_layout.guidePanel())
+    if (GuidePanel *panel = m_parts.layout.guidePanel())
         panel->syncPlayingItemWithEpg(channelID);
 }
 
@@ -115,18 +110,18 @@ void PlayDispatch::setEpgFocus()
 
 bool PlayDispatch::epgTimeDeltaOn() const
 {
-    return m_layout.guidePanelWidget() && guide()->epgTimeDeltaOn();
+    return m_parts.layout.guidePanelWidget() && guide()->epgTimeDeltaOn();
 }
 
 void PlayDispatch::setEpgTimeDeltaOn(bool on)
 {
-    if (GuidePanel *panel = m_layout.guidePanel())
+    if (GuidePanel *panel = m_parts.layout.guidePanel())
         panel->setTimeShiftOn(on);
 }
 
-void PlayDispatch::setShowStreamDelay(bool show)
+void PlayDispatch::setShowStreamDelay()
 {
-    m_layout.setShowStreamDelay(show);
+    m_parts.layout.setShowStreamDelay();
 }
 
 void PlayDispatch::showStreamDelay(double position, int bufferedSeconds, const QString &server)

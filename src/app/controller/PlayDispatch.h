@@ -10,10 +10,11 @@ namespace orvelin {
 class ControlChannels;
 class Guide;
 class Layout;
-class LumaroMediaPlayback;
+class PlaybackCommands;
 class PlayerSettingsVO;
 class UnlockChannel;
 class UserInfoVO;
+class VideoView;
 struct CoreContext;
 
 /// Turns the guide's playing item into a play request, behind the PIN if its channel is locked, and
@@ -23,9 +24,19 @@ class PlayDispatch final : public QObject, public GuideQueries
     Q_OBJECT
 
 public:
-    PlayDispatch(const CoreContext &core, Layout &layout, LumaroMediaPlayback &player,
-                 ControlChannels &channels, const PlayerSettingsVO &settings,
-                 const UserInfoVO &user);
+    /// What it gives orders to.
+    struct Parts
+    {
+        const CoreContext &core;
+        Layout &layout;
+        PlaybackCommands &playerCommands;
+        VideoView &playerView;
+        ControlChannels &channels;
+        const PlayerSettingsVO &settings;
+        const UserInfoVO &user;
+    };
+
+    explicit PlayDispatch(const Parts &parts);
 
     void onPlayItem();
     /// Stops, and keeps the guide from closing until something plays again.
@@ -41,7 +52,7 @@ public:
     void setEpgFocus() override;
     bool epgTimeDeltaOn() const override;
     void setEpgTimeDeltaOn(bool on) override;
-    void setShowStreamDelay(bool show) override;
+    void setShowStreamDelay() override;
     void showStreamDelay(double position, int bufferedSeconds, const QString &server) override;
 
 signals:
@@ -57,12 +68,7 @@ private:
     void showUnlockPanel(int channelID);
     Guide *guide() const;
 
-    const CoreContext &m_core;
-    Layout &m_layout;
-    LumaroMediaPlayback &m_player;
-    ControlChannels &m_channels;
-    const PlayerSettingsVO &m_settings;
-    const UserInfoVO &m_user;
+    Parts m_parts;
     QPointer<UnlockChannel> m_unlockChannelScreen;
 };
 

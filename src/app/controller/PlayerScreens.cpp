@@ -1,14 +1,12 @@
 #include "app/controller/PlayerScreens.h"
 
-#include "app/controller/ChannelCoordinator.h"
+#include "app/commands/UserCommands.h"
 #include "app/controller/LocalSettings.h"
-#include "app/controller/Notices.h"
 #include "app/controller/OnVideoIndicators.h"
 #include "app/controller/Screens.h"
 #include "app/layouts/ChannelBar.h"
 #include "app/layouts/GuidePanel.h"
 #include "app/layouts/Layout.h"
-#include "guide/Guide.h"
 
 namespace orvelin {
 
@@ -18,21 +16,23 @@ PlayerScreens::PlayerScreens(const Parts &parts)
 
 bool PlayerScreens::isChannelPanelVisible() const
 {
-    const QWidget *bar = m_parts.layout.channelBarWidget();
-    return bar && bar->isVisible();
+    return m_parts.layout.isChannelBarShown();
 }
 
 double PlayerScreens::channelPanelHeight(bool evenIfHidden) const
 {
     const QWidget *bar = m_parts.layout.channelBarWidget();
-    return bar && (evenIfHidden || bar->isVisible()) ? bar->height() : 0;
+    return bar && (evenIfHidden || m_parts.layout.isChannelBarShown()) ? bar->height() : 0;
 }
 
 double PlayerScreens::epgPanelWidth(bool evenIfHidden) const
 {
     const GuidePanel *panel = m_parts.layout.guidePanel();
     const QWidget *widget = panel ? panel->panelWidget() : nullptr;
-    return widget && (evenIfHidden || widget->isVisible()) ? widget->width() + panel->edgeGap() : 0;
+    // The guide panel is the layout's guide.
+    return widget && (evenIfHidden || m_parts.layout.isGuideShown())
+               ? widget->width() + panel->edgeGap()
+               : 0;
 }
 
 double PlayerScreens::getControlBarScaleFactor() const
@@ -69,22 +69,22 @@ void PlayerScreens::showPanels(bool show)
 
 void PlayerScreens::showNowOn()
 {
-    m_parts.screens.openGuideAt(&Guide::showNowOn);
+    m_parts.commands.run(UserCommand::OpenNowOn);
 }
 
 void PlayerScreens::toggleHelpScreen()
 {
-    m_parts.screens.toggleHelpScreen();
+    m_parts.commands.run(UserCommand::Help);
 }
 
 void PlayerScreens::toggleChannelListScreen()
 {
-    m_parts.channels.toggleChannelListScreen();
+    m_parts.commands.run(UserCommand::ChannelList);
 }
 
 void PlayerScreens::showTouchInfoScreen()
 {
-    m_parts.notices.showTouchInfoScreen();
+    m_parts.indicators.showTouchInfoScreen();
 }
 
 void PlayerScreens::setFocus()

@@ -4,12 +4,11 @@
 
 namespace orvelin {
 
-class ChannelCoordinator;
 class Layout;
 class LocalSettings;
-class Notices;
 class OnVideoIndicators;
 class Screens;
+class UserCommands;
 
 /// Passes what the player shell asks of the screens around it to whoever has that screen.
 class PlayerScreens final : public ScreenControl
@@ -21,9 +20,9 @@ public:
         Layout &layout;
         LocalSettings &localSettings;
         Screens &screens;
-        ChannelCoordinator &channels;
-        Notices &notices;
         OnVideoIndicators &indicators;
+        /// For the commands of the control bar's buttons.
+        UserCommands &commands;
     };
 
     explicit PlayerScreens(const Parts &parts);

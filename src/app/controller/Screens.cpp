@@ -8,7 +8,6 @@
 #include "app/layouts/ChannelBar.h"
 #include "app/layouts/Layout.h"
 #include "app/menu/ControlMenu.h"
-#include "app/settings/StartupChoices.h"
 #include "channels/ChannelListScreen.h"
 #include "channels/ControlChannels.h"
 #include "core/AlertDialog.h"
@@ -25,7 +24,9 @@
 #include "platform/ui/Focus.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Stage.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackCommands.h"
+#include "player/PlaybackState.h"
+#include "player/PlayerRequests.h"
 #include "userpanel/UserPanel.h"
 
 namespace orvelin {
@@ -88,7 +89,7 @@ void Screens::showUserPanel(int tab)
     if (m_userPanel)
         return removeUserPanel();
 
-    if (m_parts.player.pausePlaying())
+    if (m_parts.playerCommands.pausePlaying())
         m_parts.core.videoOverlays.hideChannelInfo();
     if (!m_parts.user.isSubscribed())
         tab = USER_PANEL_SUBSCRIPTION;
@@ -130,7 +131,7 @@ void Screens::openUserPanel(int tab)
     if (!local.defaults())
         local.loadLocalSettings();
     m_parts.core.stage.popUps().bringToFront(m_userPanel);
-    m_userPanel->setParams(m_parts.user, m_parts.settings, local.user(), *local.defaults(),
+    m_userPanel->setParams(m_parts.user, m_parts.settings, local.userSettings(), *local.defaults(),
                            m_parts.user.isDemo(), *this);
     m_userPanel->centerPanel();
     m_userPanel->openTab(tab);
@@ -138,7 +139,7 @@ void Screens::openUserPanel(int tab)
 
 const QivStreamResource &Screens::getResource() const
 {
-    return m_parts.player.streamResource();
+    return m_parts.playerState.streamResource();
 }
 
 void Screens::stopPlayback()
@@ -204,20 +205,14 @@ void Screens::toggleHelpScreen()
     m_helpScreen = m_parts.core.stage.popUps().create<Help>(Modality::Modal, m_parts.core);
     connect(m_helpScreen, &Help::closeHelpScreen, this, &Screens::onCloseHelpScreen);
     present(m_helpScreen);
-    m_helpScreen->setParams(GlobalFuncs::getLanguageID(m_parts.settings.languageForcedID,
-                                                       m_parts.localSettings.user().languageID));
+    m_helpScreen->setParams(GlobalFuncs::getLanguageID(
+        m_parts.settings.languageForcedID, m_parts.localSettings.userSettings().languageID));
 }
 
 void Screens::onCloseHelpScreen()
 {
     m_parts.core.stage.popUps().remove(std::exchange(m_helpScreen, nullptr));
     setFocus();
-}
-
-void Screens::showControlMenu()
-{
-    if (m_parts.settings.flashVersionNum_() > kLastWebOnlyRuntime)
-        emit controlMenuWanted();
 }
 
 void Screens::toggleChannelForm()
@@ -243,8 +238,8 @@ void Screens::hideEPG()
 
 void Screens::showGuide()
 {
-    if (!shownGuide())
-        m_parts.player.onInfoControl();
+    if (!m_parts.layout.isGuideShown())
+        m_parts.playerRequests.onInfoControl();
 }
 
 void Screens::openGuideAt(void (Guide::*area)())
@@ -256,8 +251,8 @@ void Screens::openGuideAt(void (Guide::*area)())
 
 void Screens::epgBufferSeqsClick()
 {
-    if (Guide *guide = shownGuide())
-        guide->laBufferSeqs_clickHandler();
+    if (m_parts.layout.isGuideShown())
+        m_parts.layout.guide()->laBufferSeqs_clickHandler();
 }
 
 // Layout and focus
@@ -291,7 +286,12 @@ void Screens::setFocus()
         Focus::set(window);
 }
 
-bool Screens::isPopupVisible(Key key)
+bool Screens::isPopupVisible() const
+{
+    return topWindow() != nullptr;
+}
+
+bool Screens::giveKeysToWindow(Key key)
 {
     QWidget *window = topWindow();
     if (!window)
@@ -333,10 +333,9 @@ bool Screens::isMenuOrChanListVisible(Key key)
 
 bool Screens::isComboEPGVisible(const KeyEvent &event)
 {
-    Guide *guide = shownGuide();
-    if (m_parts.settings.GUIStyle == GUI_STYLE_WEB || !guide)
+    if (m_parts.settings.GUIStyle == GUI_STYLE_WEB || !m_parts.layout.isGuideShown())
         return false;
-    guide->restoreFocus();
+    m_parts.layout.guide()->restoreFocus();
     Keys::send(Focus::current(), event.type(), event.key());
     return true;
 }
@@ -368,12 +367,6 @@ Window *Screens::shownWindow() const
             return window;
     }
     return nullptr;
-}
-
-Guide *Screens::shownGuide() const
-{
-    Guide *guide = m_parts.layout.guide();
-    return guide && guide->isVisible() ? guide : nullptr;
 }
 
 } // namespace orvelin

@@ -17,8 +17,10 @@ class Help;
 class KeyEvent;
 class Layout;
 class LocalSettings;
-class LumaroMediaPlayback;
 class PlayDispatch;
+class PlaybackCommands;
+class PlaybackState;
+class PlayerRequests;
 class PlayerSettingsVO;
 class UserInfoVO;
 class UserPanel;
@@ -35,7 +37,9 @@ public:
     struct Parts
     {
         const CoreContext &core;
-        LumaroMediaPlayback &player;
+        PlaybackCommands &playerCommands;
+        const PlaybackState &playerState;
+        PlayerRequests &playerRequests;
         const PlayerSettingsVO &settings;
         UserInfoVO &user;
         ControlChannels &channels;
@@ -63,7 +67,6 @@ public:
     bool isUserPanelVisible() const;
 
     void toggleHelpScreen();
-    void showControlMenu();
 
     void toggleChannelForm();
     /// Shows the web layout's channel bar with its guide panel, or hides them, in place of the busy
@@ -80,12 +83,16 @@ public:
 
     /// Gives the focus to the screen on top.
     void setFocus();
-    /// Whether a window or a channel list takes the keys; if so it is given the focus, and a list
-    /// or the menu also the press of `key`.
-    bool isPopupVisible(Key key = Key::None);
-    /// Of isPopupVisible()'s windows only the login window, the channel lists, the user panel and
-    /// the control menu; true for all but the user panel, whose tab still gets the key. Nothing
-    /// calls it.
+    /// Whether a window takes the keys: the top-most modal pop-up other than the busy overlays and
+    /// the guide. It changes nothing.
+    bool isPopupVisible() const;
+    /// Gives the window that takes the keys the focus, where it lacks it; a channel list or the
+    /// control menu that gains the focus so also gets the press of `key`. Answers whether there
+    /// was such a window.
+    bool giveKeysToWindow(Key key = Key::None);
+    /// Gives the focus to the login window, a channel list, the user panel's tab or the control
+    /// menu, the first of them that is on screen, and a list or the menu also the press of `key`.
+    /// True for all but the user panel. Nothing calls it.
     bool isMenuOrChanListVisible(Key key = Key::None);
     /// Whether the full-screen guide is on screen; if so it is given the focus and `event` again.
     /// Nothing calls it.
@@ -103,8 +110,6 @@ signals:
     void logoutWanted();
     /// A user without a subscription has closed the user panel: the demo notice is to show.
     void demoNoticeDue();
-    /// The control menu is to open.
-    void controlMenuWanted();
     /// The screens have moved: the captions are to follow, at once or after the layout settles.
     void captionsRelayoutDue(bool delayed);
 
@@ -123,8 +128,6 @@ private:
     /// The window of this class while it is on screen, else null.
     template <typename Window>
     Window *shownWindow() const;
-    /// The guide of the layout in force while it is on screen, else null.
-    Guide *shownGuide() const;
 
     Parts m_parts;
     QPointer<UserPanel> m_userPanel;

@@ -20,7 +20,7 @@
 #include "platform/base/Random.h"
 #include "platform/host/Host.h"
 #include "platform/ui/Stage.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlayerSetup.h"
 #include "stream/QivStreamResource.h"
 
 namespace orvelin {
@@ -101,7 +101,7 @@ void SessionLifecycle::getServerTime()
 void SessionLifecycle::onGetServerTime(const Value &answer)
 {
     if (applyServerTime(playerSettings(), answer))
-        m_parts.run.player.setServerTimeDelta(playerSettings().timeDiff());
+        m_parts.run.playerSetup.setServerTimeDelta(playerSettings().timeDiff());
 }
 
 void SessionLifecycle::updateConnectionProtocol()
@@ -171,19 +171,19 @@ void SessionLifecycle::restartPlayer(bool withNotice)
     if (!host.isPage())
         return afterSessionEnd([this, withNotice] { restartDevice(withNotice); });
     // A browser would have the page do this as it unloads.
-    m_parts.run.player.onCleanUp();
+    m_parts.run.playerSetup.onCleanUp();
     afterSessionEnd([&host] { host.openAddress(UserInfoVO::RESTART_LINK, u"_self"_s); });
 }
 
 void SessionLifecycle::restartDevice(bool withNotice)
 {
-    m_parts.run.player.onCleanUp();
+    m_parts.run.playerSetup.onCleanUp();
     const auto restart = [this](auto...) {
         if (m_ending == Ending::Restart)
             GlobalFuncs::restartPlayer(m_parts.run.core.host);
     };
     if (!withNotice)
-        return Timer::singleShot(LumaroMediaPlayback::kGoodbyeTime, this, restart);
+        return Timer::singleShot(PlayerSetup::kGoodbyeTime, this, restart);
 
     m_parts.screens.hideSplash();
     AlertTimed::show({.duration = kRestartCountdown,

@@ -8,6 +8,7 @@
 #include "app/controller/LocalSettings.h"
 #include "app/controller/MasterTimer.h"
 #include "app/controller/Notices.h"
+#include "app/controller/PageBookmark.h"
 #include "app/controller/PlayDispatch.h"
 #include "app/controller/Screens.h"
 #include "app/controller/SessionLifecycle.h"
@@ -34,7 +35,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Stage.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/VideoView.h"
 
 namespace orvelin {
 namespace {
@@ -62,7 +63,6 @@ bool isFirstRun(const SettingsModel &stored)
 
 StartupFlow::StartupFlow(const Parts &parts)
     : m_parts(parts)
-    , m_bookmarkReference(PlayerUrlArguments(parts.run.core.host).getArgument("bmr"))
 {
     ServiceClient &service = parts.run.service;
     service.onLoaded(MainDM::OPN_getAppSettings, this, &StartupFlow::onGetAppSettings);
@@ -77,7 +77,7 @@ StartupFlow::StartupFlow(const Parts &parts)
             in(Phase::GuideData, &StartupFlow::onEpgInitialized));
     connect(layout, &Layout::screensLoaded, this,
             in(Phase::Screens, &StartupFlow::onCheckForLoading));
-    connect(layout, &Layout::readyForKeys, this, &StartupFlow::acceptKeys);
+    connect(layout, &Layout::readyForKeys, this, &StartupFlow::endLoadingForLayout);
     connect(&parts.run.core.busy, &BusyOverlays::stallConfirmed, this, &StartupFlow::acceptKeys);
 }
 
@@ -108,6 +108,13 @@ void StartupFlow::acceptKeys()
     m_parts.run.core.unsavedChanges.release();
 }
 
+void StartupFlow::endLoadingForLayout()
+{
+    acceptKeys();
+    m_parts.screens.hideSplash();
+    m_parts.screens.giveKeysToWindow();
+}
+
 // Application settings
 
 void StartupFlow::onGetAppSettings(const Value &answer)
@@ -120,7 +127,7 @@ void StartupFlow::onGetAppSettings(const Value &answer)
     PlayerSettingsVO &settings = m_parts.run.settings;
     const bool compliant =
         applyAppSettings(settings, answer, core.agent.number, core.host.isPage());
-    m_parts.run.player.processPoster(settings.poster1);
+    m_parts.playerView.processPoster(settings.poster1);
     if (compliant)
         checkForLoginInfo();
     else
@@ -175,7 +182,7 @@ void StartupFlow::showLoginScreen(bool registration)
     m_login = core.stage.popUps().create<Login>(Modality::Modal, core, m_parts.run.settings);
     m_login->setShowCloseButton(!registration
                                 && m_parts.run.user.userMode() > UserInfoVO::USER_MODE_DEMO);
-    m_login->setBookmarkReference(m_bookmarkReference);
+    m_login->setBookmarkReference(m_parts.bookmark.reference);
 
     connect(m_login, &Login::preLoginSuccess, this, [this] {
         m_playerFullyLoaded = false;
@@ -184,8 +191,8 @@ void StartupFlow::showLoginScreen(bool registration)
     });
     connect(m_login, &Login::loginSuccess, this,
             [this](const DataLoadedEvent &event) { onLoginSuccess(event.result); });
-    connect(m_login, &Login::posterReceived, &m_parts.run.player,
-            &LumaroMediaPlayback::processPoster);
+    connect(m_login, &Login::posterReceived, this,
+            [this](const QString &address) { m_parts.playerView.processPoster(address); });
     connect(m_login, &Login::showDemo, this, &StartupFlow::onDemoChosen);
     connect(m_login, &Login::loginClose, this, [this] {
         removeLoginScreen();
@@ -284,9 +291,9 @@ void StartupFlow::explainDisabledAccount(const Value &answer)
 
 void StartupFlow::showNewInterfaceScreen()
 {
-    SettingsModel &user = m_parts.localSettings.user();
-    if (user.colorTheme == VALUE_NOT_SET)
-        user.colorTheme = COLOR_THEME_DARK;
+    SettingsModel &userSettings = m_parts.localSettings.userSettings();
+    if (userSettings.colorTheme == VALUE_NOT_SET)
+        userSettings.colorTheme = COLOR_THEME_DARK;
 
     auto *dialog = m_parts.run.core.stage.popUps().create<NewInterfaceDialog>(Modality::Modal);
     connect(dialog, &NewInterfaceDialog::closeDialog, this, [this](const auto &choice) {
@@ -295,7 +302,7 @@ void StartupFlow::showNewInterfaceScreen()
         getPlayerSettings();
     });
     connect(dialog, &NewInterfaceDialog::restartPlayer, this, [this](const auto &choice) {
-        const SettingsModel before = m_parts.localSettings.user();
+        const SettingsModel before = m_parts.localSettings.userSettings();
         if (closeNewInterfaceDialog(choice))
             return m_parts.session.restartPlayer(true);
         // The restart would come back without the choice, which the user has been told: the
@@ -306,16 +313,17 @@ void StartupFlow::showNewInterfaceScreen()
     });
     m_parts.screens.present(dialog);
     dialog->setParams(m_parts.run.settings.GUIStyle,
-                      user.mobileMode2 == 1 ? GUI_STYLE_STB_TOUCH : user.GUIStyle, user.colorTheme);
+                      userSettings.mobileMode2 == 1 ? GUI_STYLE_STB_TOUCH : userSettings.GUIStyle,
+                      userSettings.colorTheme);
 }
 
 bool StartupFlow::closeNewInterfaceDialog(const NewInterfaceDialogCloseEvent &choice)
 {
-    SettingsModel &user = m_parts.localSettings.user();
+    SettingsModel &userSettings = m_parts.localSettings.userSettings();
     const bool touch = choice.GUIStyle == GUI_STYLE_STB_TOUCH;
-    user.GUIStyle = touch ? GUI_STYLE_STB : choice.GUIStyle;
-    user.mobileMode2 = touch ? 1 : 0;
-    user.colorTheme = choice.colorTheme;
+    userSettings.GUIStyle = touch ? GUI_STYLE_STB : choice.GUIStyle;
+    userSettings.mobileMode2 = touch ? 1 : 0;
+    userSettings.colorTheme = choice.colorTheme;
     const bool saved = m_parts.localSettings.save();
     m_parts.screens.resizeComponents();
     return saved;
@@ -356,7 +364,7 @@ void StartupFlow::onGetPlayerSettings(const Value &answer)
 void StartupFlow::onChannelsInitialized()
 {
     const UserInfoVO &user = m_parts.run.user;
-    const ControlChannels &channels = m_parts.ctrlChannels;
+    const ControlChannels &channels = m_parts.channels;
     MiscSettingsStorage &misc = m_parts.run.core.miscSettings;
 
     int startChannelID = channels.demoChannelID();
@@ -400,18 +408,18 @@ void StartupFlow::onCheckForLoading()
     m_parts.session.requestServerLabels();
     if (!user.isSubscribed())
         return m_parts.screens.hideSplash();
-    if (!m_bookmarkReference.isEmpty() || m_autoContinueLastItem)
+    if (m_parts.bookmark.isWaiting() || m_autoContinueLastItem)
         return after(kStepPause, &StartupFlow::playOnStartup);
     if (m_parts.run.settings.newPlayerAvailable)
         return newPlayerAvailableAlert();
 
-    const int option = m_parts.localSettings.user().startupOption;
+    const int option = m_parts.localSettings.userSettings().startupOption;
     const bool hasMenu = m_parts.run.settings.flashVersionNum_() > kLastWebOnlyRuntime;
     if (option == STARTUP_SHOW_CHANNELS) {
-        m_parts.channels.setChannelListModalTransparency();
-        m_parts.channels.toggleChannelListScreen();
+        m_parts.channelList.setChannelListModalTransparency();
+        m_parts.channelList.toggleChannelListScreen();
     } else if (option == STARTUP_SHOW_MENU && hasMenu) {
-        m_parts.screens.showControlMenu();
+        emit commandWanted({UserCommand::ControlMenu});
     } else {
         emit corePlayerLoaded();
         completeSoon();
@@ -450,7 +458,7 @@ void StartupFlow::continueLoadingPlayer()
 
 void StartupFlow::playOnStartup()
 {
-    const QString bookmark = std::exchange(m_bookmarkReference, {});
+    const QString bookmark = std::exchange(m_parts.bookmark.reference, {});
     const bool resumes = std::exchange(m_autoContinueLastItem, false);
     if (Guide *guide = m_parts.layout.guide(); guide && !bookmark.isEmpty())
         guide->playBookmarkByGUID(bookmark);
@@ -463,7 +471,7 @@ void StartupFlow::playOnStartup()
 void StartupFlow::continueAfterNotice()
 {
     m_parts.screens.setFocus();
-    if (!m_bookmarkReference.isEmpty())
+    if (m_parts.bookmark.isWaiting())
         playOnStartup();
     else if (m_parts.localSettings.defaults())
         openStartupScreen();
@@ -473,11 +481,11 @@ void StartupFlow::continueAfterNotice()
 
 void StartupFlow::openStartupScreen()
 {
-    const int option = m_parts.localSettings.user().startupOption;
+    const int option = m_parts.localSettings.userSettings().startupOption;
     if (option == STARTUP_SHOW_CHANNELS)
-        m_parts.channels.toggleChannelListScreen();
+        m_parts.channelList.toggleChannelListScreen();
     else if (option == STARTUP_SHOW_MENU)
-        m_parts.screens.showControlMenu();
+        emit commandWanted({UserCommand::ControlMenu});
     else if (ChannelBar *bar = m_parts.layout.channelBar())
         bar->showChannelPanel();
 }
@@ -500,6 +508,7 @@ void StartupFlow::enter(Phase phase)
         "guide data",           "screens", "first screen",     "complete",
     };
     static_assert(std::size(kNames) == size_t(Phase::Complete) + 1);
+    const bool wasComplete = isComplete();
     if (std::exchange(m_phase, phase) != phase)
         qCInfo(lcApp) << "Start-up phase:" << kNames[int(phase)];
     // From the login on, the start-up's own screens would cover a message box of the meantime.
@@ -508,6 +517,8 @@ void StartupFlow::enter(Phase phase)
         unsavedChanges.hold();
     else if (phase == Phase::Complete)
         unsavedChanges.release();
+    if (isComplete() != wasComplete)
+        emit completeChanged(isComplete());
 }
 
 void StartupFlow::completeSoon()
@@ -528,7 +539,7 @@ void StartupFlow::playerLoadingCompleted()
     }
     m_playerFullyLoaded = true;
     m_parts.screens.hideSplash();
-    m_parts.screens.isPopupVisible();
+    m_parts.screens.giveKeysToWindow();
 }
 
 std::function<void()> StartupFlow::in(Phase phase, void (StartupFlow::*step)())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/commands/UserCommand.h"
 #include "app/controller/RunRecords.h"
 #include "platform/base/Timer.h"
 #include "platform/base/Value.h"
@@ -20,7 +21,9 @@ class Notices;
 class PlayDispatch;
 class Screens;
 class SessionLifecycle;
+class VideoView;
 struct NewInterfaceDialogCloseEvent;
+struct PageBookmark;
 
 /// Takes a run from its first request to the moment when key commands are accepted. Each phase
 /// waits for one thing; a failure leaves the flow where it is, behind a message that ends the run.
@@ -50,15 +53,17 @@ public:
     struct Parts
     {
         RunRecords run;
-        const ControlChannels &ctrlChannels;
+        const ControlChannels &channels;
         SessionLifecycle &session;
         MasterTimer &masterTimer;
         LocalSettings &localSettings;
         Layout &layout;
-        ChannelCoordinator &channels;
+        ChannelCoordinator &channelList;
         PlayDispatch &playback;
         Screens &screens;
         Notices &notices;
+        VideoView &playerView;
+        PageBookmark &bookmark;
     };
 
     explicit StartupFlow(const Parts &parts);
@@ -79,9 +84,6 @@ public:
     /// completes the start-up.
     void onScreenLoaded();
 
-    /// The bookmark that the page has asked for and that has not been played yet.
-    QString bookmarkReference() const { return m_bookmarkReference; }
-
     void showLoginScreen(bool registration = false);
     /// Null unless it is on screen.
     Login *loginWindow() const;
@@ -94,8 +96,12 @@ public:
     void completeWithoutScreens(Timer::Duration delay);
 
 signals:
+    /// The start-up has completed, or has become incomplete again for a new login.
+    void completeChanged(bool complete);
     /// The start-up has put up its first screen.
     void corePlayerLoaded();
+    /// What the user has chosen to see first is to open.
+    void commandWanted(const orvelin::CommandCall &call);
 
 private:
     /// Traces each phase as it begins.
@@ -129,6 +135,9 @@ private:
     void completeSoon();
     void playerLoadingCompleted();
     void acceptKeys();
+    /// A layout that ends the loading itself. In this order: key commands are accepted, the splash
+    /// goes, and the window on top is given the keys, as when the start-up completes.
+    void endLoadingForLayout();
 
     /// The step, but only while the start-up is in that phase.
     std::function<void()> in(Phase phase, void (StartupFlow::*step)());
@@ -141,7 +150,6 @@ private:
     bool m_playerFullyLoaded = false;
     QPointer<Login> m_login;
     Clock::Duration m_getPlayerSettingsTime{0};
-    QString m_bookmarkReference;
     bool m_autoContinueLastItem = false;
 };
 

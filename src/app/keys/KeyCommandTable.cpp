@@ -1,212 +1,151 @@
 #include "app/keys/KeyCommandTable.h"
 
-#include "app/MirnakMenu.h"
-#include "app/controller/ChannelCoordinator.h"
-#include "app/controller/OnVideoIndicators.h"
-#include "app/controller/Screens.h"
-#include "app/layouts/ChannelBar.h"
 #include "app/layouts/GuidePanel.h"
 #include "app/layouts/Layout.h"
 #include "core/AgentTraits.h"
-#include "guide/Guide.h"
-#include "player/LumaroMediaPlayback.h"
+#include "core/PlayerSettingsVO.h"
 
 #include <algorithm>
-#include <variant>
+#include <vector>
 
 namespace orvelin {
 namespace {
 
 using namespace GlobalConsts;
 using enum Key;
+using enum UserCommand;
 
-/// What a row of the table may ask and act on.
+/// What a row may ask.
 struct Press
 {
-    MirnakMenu &menu;
-    LumaroMediaPlayback &player;
-    Layout &layout;
-    KeyCommand command;
+    const KeyState &state;
+    KeyCommand keys;
 
-    /// The value of the second key, as if it were a digit.
-    int digit() const { return keyCode(command.key2) - keyCode(Digit0); }
+    bool guideShown() const { return state.layout.isGuideShown(); }
+    bool isWeb() const { return state.settings.GUIStyle == GUI_STYLE_WEB; }
 };
 
-using Condition = bool (*)(Press &);
-
-/// What a row does. A row that acts on a role of the layout is handed it. Where the layout lacks
-/// the role, the row still takes the command and nothing happens: the command means nothing in that
-/// layout, rather than what a row further down would make of it.
-class Action
-{
-public:
-    template <typename Act>
-    Action(Act act) // Implicit, so that a row names its function alone.
-        : m_act(+act)
-    {}
-
-    void operator()(Press &press) const
-    {
-        std::visit([&press](auto act) { run(act, press); }, m_act);
-    }
-
-private:
-    using OnAny = void (*)(Press &);
-    using OnBar = void (*)(Press &, ChannelBar &);
-    using OnPanel = void (*)(Press &, GuidePanel &);
-
-    static void run(OnAny act, Press &press) { act(press); }
-    static void run(OnBar act, Press &press)
-    {
-        if (ChannelBar *bar = press.layout.channelBar())
-            act(press, *bar);
-    }
-    static void run(OnPanel act, Press &press)
-    {
-        if (GuidePanel *panel = press.layout.guidePanel())
-            act(press, *panel);
-    }
-
-    std::variant<OnAny, OnBar, OnPanel> m_act;
-};
+using Condition = bool (*)(const Press &);
+/// The command's value, from the keys.
+using Value = int (*)(const KeyCommand &);
 
 // As the second key of a row.
 constexpr Key kAlone = None;
 constexpr Key kAnyDigit = Digit0;
 constexpr auto kAnyKey = Key(-1);
 
+/// A row that matches names its command even where the layout lacks what the command acts on: the
+/// keys mean nothing in that layout, rather than what a row further down would make of them.
 struct Binding
 {
-    /// Says in a trace or a test which row a command reached.
-    const char *name;
     std::vector<Key> firstKeys;
     Key secondKey;
     Condition when;
-    Action action;
+    UserCommand command;
+    Value value = nullptr;
 
-    bool matches(const KeyCommand &command) const
+    bool matches(const KeyCommand &keys) const
     {
-        const bool second = secondKey == kAnyKey || secondKey == command.key2
-                            || (secondKey == kAnyDigit && isDigit(command.key2));
-        return second && std::ranges::count(firstKeys, command.key1) > 0;
+        const bool second = secondKey == kAnyKey || secondKey == keys.key2
+                            || (secondKey == kAnyDigit && isDigit(keys.key2));
+        return second && std::ranges::count(firstKeys, keys.key1) > 0;
     }
 };
 
 // clang-format off
-bool always(Press &) { return true; }
-bool guideShown(Press &p) { return p.menu.isEpgPanelVisible(); }
-bool guideHidden(Press &p) { return !guideShown(p); }
-bool guideIdle(Press &p) { const GuidePanel *panel = p.layout.guidePanel(); return !panel || !panel->isEpgLoading(); }
-bool isWeb(Press &p) { return p.menu.getGUIStyle() == GUI_STYLE_WEB; }
-bool arrowsZap(Press &p) { return !isWeb(p) && p.menu.playerSettings().oneClickChannelStart; }
-bool pagesZap(Press &p) { return isWeb(p) ? guideShown(p) && guideIdle(p) : guideHidden(p); }
-bool mayPost(Press &p) { return !p.menu.core().agent.isReseller(); }
+bool always(const Press &) { return true; }
+bool guideShown(const Press &p) { return p.guideShown(); }
+bool guideHidden(const Press &p) { return !p.guideShown(); }
+bool guideIdle(const Press &p) { const GuidePanel *panel = p.state.layout.guidePanel(); return !panel || !panel->isEpgLoading(); }
+bool arrowsZap(const Press &p) { return !p.isWeb() && p.state.settings.oneClickChannelStart; }
+bool pagesZap(const Press &p) { return p.isWeb() ? guideShown(p) && guideIdle(p) : guideHidden(p); }
+bool mayPost(const Press &p) { return !p.state.agent.isReseller(); }
 
-constexpr bool kBack = true;
-constexpr bool kForward = false;
-
-/// Brings the panels up; the guide panel if they were there already, for the arrow to move in.
-GuidePanel *arrowPanel(Press &p) { return p.layout.onArrowKey() ? p.layout.guidePanel() : nullptr; }
-
-template <int kind> void jump(Press &p) { p.player.jumpPlaybackByKey(kind, 0, true); }
-template <bool back> void zap(Press &p) { p.layout.clickNextChannel(back); }
-template <bool back> void stepWeek(Press &, GuidePanel &panel) { panel.jumpOneWeek(back); }
-template <bool back> void stepDay(Press &p) { if (GuidePanel *panel = arrowPanel(p)) panel->selectNextDate(back); }
-template <bool back> void stepRow(Press &p) { if (GuidePanel *panel = arrowPanel(p)) panel->selectNextItem(back); }
-void togglePause(Press &p) { p.player.togglePlayerPause(); }
-void playRow(Press &, GuidePanel &panel) { panel.playSelectedItem(); }
-void channelList(Press &p) { p.menu.showChannelList(); }
-void controlMenu(Press &p) { p.menu.showControlMenu(); }
-void typedChannel(Press &p) { p.layout.playTypedChannel(*digitOf(p.command.key1), p.command.key2); }
-void typedQuality(Press &p) { p.player.setSdMode(p.digit() > 0 ? p.digit() : -1, true); }
+/// The value of the second key, as if it were a digit.
+int secondDigit(const KeyCommand &keys) { return keyCode(keys.key2) - keyCode(Digit0); }
+int typedNumber(const KeyCommand &keys)
+{
+    const std::optional<int> second = digitOf(keys.key2);
+    return *digitOf(keys.key1) * (second ? 10 : 1) + second.value_or(0);
+}
+int typedQuality(const KeyCommand &keys) { return secondDigit(keys) > 0 ? secondDigit(keys) : -1; }
+template <int value> int fixed(const KeyCommand &) { return value; }
 
 const std::vector<Key> kDigitsFromOne{Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9};
 
-/// The first row that matches and whose condition holds is carried out.
+/// The first row that matches and whose condition holds gives the command.
 const Binding kBindings[] = {
-    {"togglePause", {Enter}, kAlone, guideHidden, togglePause},
-    {"playRow", {Enter}, kAlone, guideShown, playRow},
-    {"playRow", {Enter}, Enter, guideShown, playRow},
-    {"channelList", {Enter}, Left, always, channelList},
-    {"zapBack", {Enter}, Up, always, zap<kBack>},
-    {"zapForward", {Enter}, Down, always, zap<kForward>},
-    {"nextTab", {Enter}, Right, guideShown, [](Press &, GuidePanel &panel) { panel.showNextTab(); }},
-    {"togglePause", {Space, MediaPlayPause}, kAlone, always, togglePause},
+    {{Enter}, kAlone, guideHidden, TogglePause},
+    {{Enter}, kAlone, guideShown, PlayRow},
+    {{Enter}, Enter, guideShown, PlayRow},
+    {{Enter}, Left, always, ChannelList},
+    {{Enter}, Up, always, ZapBack},
+    {{Enter}, Down, always, ZapForward},
+    {{Enter}, Right, guideShown, NextTab},
+    {{Space, MediaPlayPause}, kAlone, always, TogglePause},
 
-    {"dayBack", {Left}, kAlone, guideShown, stepDay<kBack>},
-    {"dayForward", {Right}, kAlone, guideShown, stepDay<kForward>},
-    {"weekBack", {Left}, Left, guideShown, stepWeek<kBack>},
-    {"weekForward", {Right}, Right, guideShown, stepWeek<kForward>},
-    {"weekBack", {LeftBracket}, kAlone, guideIdle, stepWeek<kBack>},
-    {"weekForward", {RightBracket}, kAlone, guideIdle, stepWeek<kForward>},
+    {{Left}, kAlone, guideShown, DayBack},
+    {{Right}, kAlone, guideShown, DayForward},
+    {{Left}, Left, guideShown, WeekBack},
+    {{Right}, Right, guideShown, WeekForward},
+    {{LeftBracket}, kAlone, guideIdle, WeekBack},
+    {{RightBracket}, kAlone, guideIdle, WeekForward},
 
-    {"jumpBack10s", {Left, Rewind, Z, Comma, MediaPrevious}, kAlone, always, jump<JUMP_BACK_10S>},
-    {"jumpForward30s", {Right, FastForward, X, Period, MediaNext}, kAlone, always, jump<JUMP_FORW_30S>},
-    {"jumpBack1m", {Left, Rewind, C, Semicolon}, kAnyKey, always, jump<JUMP_BACK_1M>},
-    {"jumpForward3m", {Right, FastForward, V, Quote}, kAnyKey, always, jump<JUMP_FORW_3M>},
-    {"slower", {H}, kAlone, always, [](Press &p) { p.player.playSlower(); }},
-    {"faster", {J}, kAlone, always, [](Press &p) { p.player.playFaster(); }},
+    {{Left, Rewind, Z, Comma, MediaPrevious}, kAlone, always, JumpBack10s},
+    {{Right, FastForward, X, Period, MediaNext}, kAlone, always, JumpForward30s},
+    {{Left, Rewind, C, Semicolon}, kAnyKey, always, JumpBack1m},
+    {{Right, FastForward, V, Quote}, kAnyKey, always, JumpForward3m},
+    {{H}, kAlone, always, Slower},
+    {{J}, kAlone, always, Faster},
 
-    {"zapBack", {Up}, kAlone, arrowsZap, zap<kBack>},
-    {"rowBack", {Up}, kAlone, guideShown, stepRow<kBack>},
-    {"playItemInfo", {Up}, kAlone, always, [](Press &p) { p.menu.indicators().showPlayItemInfo(); }},
-    {"zapForward", {Down}, kAlone, arrowsZap, zap<kForward>},
-    {"rowForward", {Down}, kAlone, always, stepRow<kForward>},
-    {"channelList", {Up, Down}, kAnyKey, guideHidden, channelList},
-    {"zapForward", {PageUp, E}, kAlone, pagesZap, zap<kForward>},
-    {"zapBack", {PageDown, R}, kAlone, pagesZap, zap<kBack>},
+    {{Up}, kAlone, arrowsZap, ZapBack},
+    {{Up}, kAlone, guideShown, RowBack},
+    {{Up}, kAlone, always, PlayItemInfo},
+    {{Down}, kAlone, arrowsZap, ZapForward},
+    {{Down}, kAlone, always, RowForward},
+    {{Up, Down}, kAnyKey, guideHidden, ChannelList},
+    {{PageUp, E}, kAlone, pagesZap, ZapForward},
+    {{PageDown, R}, kAlone, pagesZap, ZapBack},
 
-    {"channelGroup", {Digit0, G}, kAnyKey, guideIdle, [](Press &p, ChannelBar &bar) { bar.setChannelGroup_(p.digit(), true); }},
-    {"typedChannel", kDigitsFromOne, kAnyKey, guideIdle, typedChannel},
-    {"currentChannel", {MediaLive}, kAlone, always, [](Press &p) { p.layout.clickCurrentChannel_(); }},
-    {"channelListScreen", {K, S}, kAlone, guideIdle, [](Press &p) { p.player.onChannelListScreenRequest(); }},
+    {{Digit0, G}, kAnyKey, guideIdle, ChannelGroup, secondDigit},
+    {kDigitsFromOne, kAnyKey, guideIdle, TypedChannel, typedNumber},
+    {{MediaLive}, kAlone, always, PlayLive},
+    {{K, S}, kAlone, guideIdle, ChannelList},
 
-    {"today", {T}, kAlone, always, [](Press &, GuidePanel &panel) { panel.selectCurrentDate(); }},
-    {"archiveCalendar", {D}, kAlone, guideIdle, [](Press &, GuidePanel &panel) { panel.showArchiveCalendar(); }},
-    {"navigatorTab", {Backslash}, kAlone, guideIdle, [](Press &, GuidePanel &panel) { panel.selectNextNavigatorTab(); }},
-    {"searchPlaying", {P}, kAlone, always, [](Press &p) { p.menu.screens().openGuideAt(&Guide::searchForCurrItem); }},
-    {"bufferServers", {Equal}, kAlone, always, [](Press &p) { p.menu.screens().epgBufferSeqsClick(); }},
+    {{T}, kAlone, always, Today},
+    {{D}, kAlone, guideIdle, ArchiveCalendar},
+    {{Backslash}, kAlone, guideIdle, NavigatorTab},
+    {{P}, kAlone, always, OpenSearchForPlaying},
+    {{Equal}, kAlone, always, BufferServers},
 
-    {"nextAudio", {A}, A, always, [](Press &p) { p.player.setAudioLang(AUDIOLANG_NDX_NEXT, true); }},
-    {"audio", {A}, kAnyDigit, always, [](Press &p) { p.player.setAudioLang(p.digit(), true); }},
-    {"otherQuality", {Q}, Q, always, [](Press &p) { p.player.setSdMode(-1, true); }},
-    {"quality", {Q}, kAnyDigit, always, typedQuality},
-    {"nextScale", {W}, W, always, [](Press &p) { p.player.setScaleMode(SCALE_MODE_NDX_NEXT); }},
-    {"scale", {W}, kAnyDigit, always, [](Press &p) { p.player.setScaleMode(p.digit()); }},
+    {{A}, A, always, Audio, fixed<AUDIOLANG_NDX_NEXT>},
+    {{A}, kAnyDigit, always, Audio, secondDigit},
+    {{Q}, Q, always, Quality, fixed<-1>},
+    {{Q}, kAnyDigit, always, Quality, typedQuality},
+    {{W}, W, always, Scale, fixed<SCALE_MODE_NDX_NEXT>},
+    {{W}, kAnyDigit, always, Scale, secondDigit},
 
-    {"bookmark", {B}, kAlone, always, [](Press &p) { p.player.onBookmarkRequest(); }},
-    {"post", {F}, kAlone, mayPost, [](Press &p) { p.player.onPostToFbRequest(); }},
-    {"help", {Slash}, kAlone, always, [](Press &p) { p.player.onHelpScreenRequest(); }},
-    {"settings", {N}, kAlone, always, [](Press &p) { p.menu.showUserPanelTab(USER_PANEL_SETTINGS); }},
-    {"closeInfo", {Escape, MediaStop}, kAlone, always, [](Press &p) { p.player.infoControlClose(); }},
-    {"infoControl", {Back, I}, kAlone, always, [](Press &p) { p.player.onInfoControl(); }},
-    {"controlMenu", {Back}, Back, always, controlMenu},
-    {"controlMenu", {Menu, Search, M}, kAlone, always, controlMenu},
+    {{B}, kAlone, always, Bookmark},
+    {{F}, kAlone, mayPost, Post},
+    {{Slash}, kAlone, always, Help},
+    {{N}, kAlone, always, UserPanel, fixed<USER_PANEL_SETTINGS>},
+    {{Escape, MediaStop}, kAlone, always, CloseGuide},
+    {{Back, I}, kAlone, always, ToggleGuide},
+    {{Back}, Back, always, ControlMenu},
+    {{Menu, Search, M}, kAlone, always, ControlMenu},
 };
 // clang-format on
 
-const Binding *rowFor(Press &press)
-{
-    const auto binding = std::ranges::find_if(kBindings, [&](const Binding &row) {
-        return row.matches(press.command) && row.when(press);
-    });
-    return binding != std::end(kBindings) ? &*binding : nullptr;
-}
-
 } // namespace
 
-void runKeyCommand(MirnakMenu &menu, const KeyCommand &command)
+std::optional<CommandCall> commandOf(const KeyState &state, const KeyCommand &keys)
 {
-    Press press{menu, menu.player(), menu.layout(), command};
-    if (const Binding *binding = rowFor(press))
-        binding->action(press);
-}
-
-const char *keyCommandRow(MirnakMenu &menu, const KeyCommand &command)
-{
-    Press press{menu, menu.player(), menu.layout(), command};
-    const Binding *binding = rowFor(press);
-    return binding ? binding->name : nullptr;
+    const Press press{state, keys};
+    const auto binding = std::ranges::find_if(
+        kBindings, [&](const Binding &row) { return row.matches(keys) && row.when(press); });
+    if (binding == std::end(kBindings))
+        return std::nullopt;
+    return CommandCall{binding->command, binding->value ? binding->value(keys) : 0};
 }
 
 } // namespace orvelin

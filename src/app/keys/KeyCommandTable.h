@@ -1,14 +1,25 @@
 #pragma once
 
+#include "app/commands/UserCommand.h"
 #include "app/keys/KeyCommand.h"
+
+#include <optional>
 
 namespace orvelin {
 
-class MirnakMenu;
+class Layout;
+class PlayerSettingsVO;
+struct AgentTraits;
 
-/// Does what the command means while no window takes the keys. Most keys mean nothing.
-void runKeyCommand(MirnakMenu &menu, const KeyCommand &command);
-/// The name of the row that would carry the command out now, without doing it; null for none.
-const char *keyCommandRow(MirnakMenu &menu, const KeyCommand &command);
+/// What the table asks before it chooses a row.
+struct KeyState
+{
+    Layout &layout;
+    const PlayerSettingsVO &settings;
+    const AgentTraits &agent;
+};
+
+/// The user's command that the keys give while no window takes them; nothing for most keys.
+std::optional<CommandCall> commandOf(const KeyState &state, const KeyCommand &keys);
 
 } // namespace orvelin

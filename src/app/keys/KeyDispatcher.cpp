@@ -1,6 +1,7 @@
 #include "app/keys/KeyDispatcher.h"
 
 #include "app/MirnakMenu.h"
+#include "app/commands/UserCommands.h"
 #include "app/controller/Screens.h"
 #include "app/keys/KeyCommandTable.h"
 #include "platform/ui/Keys.h"
@@ -37,8 +38,10 @@ void KeyDispatcher::checkPassKey(KeyEvent &event)
 
 void KeyDispatcher::onKeyCommand(const KeyCommand &command)
 {
-    if (!offerToWindows(command))
-        runKeyCommand(m_menu, command);
+    if (offerToWindows(command))
+        return;
+    if (const std::optional<CommandCall> call = commandOf(m_menu.keyState(), command))
+        m_menu.commands().run(*call);
 }
 
 bool KeyDispatcher::offerToWindows(const KeyCommand &command)
@@ -49,7 +52,7 @@ bool KeyDispatcher::offerToWindows(const KeyCommand &command)
         Keys::send(window, KeyEvent::Up, Key::Back);
         return true;
     }
-    return screens.isPopupVisible(command.key1);
+    return screens.giveKeysToWindow(command.key1);
 }
 
 } // namespace orvelin

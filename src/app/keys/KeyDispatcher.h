@@ -9,7 +9,7 @@ namespace orvelin {
 class MirnakMenu;
 
 /// Takes the keys that no screen has stopped, and routes the commands made of them: to the window
-/// on top if there is one, else to the command table.
+/// on top if there is one, else through the key table to the user's commands.
 class KeyDispatcher final : public QObject
 {
 public:

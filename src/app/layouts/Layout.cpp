@@ -4,7 +4,8 @@
 #include "app/layouts/GuidePanel.h"
 #include "channels/ControlChannels.h"
 #include "guide/Guide.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackCommands.h"
+#include "player/PlaybackState.h"
 
 namespace orvelin {
 
@@ -20,9 +21,21 @@ QWidget *Layout::guidePanelWidget()
     return panel ? panel->panelWidget() : nullptr;
 }
 
+bool Layout::isGuideShown() const
+{
+    const Guide *shown = guide();
+    return shown && shown->isVisible();
+}
+
+bool Layout::isChannelBarShown()
+{
+    const QWidget *bar = channelBarWidget();
+    return bar && bar->isVisible();
+}
+
 bool Layout::onArrowKey()
 {
-    if (const QWidget *bar = channelBarWidget(); bar && bar->isVisible())
+    if (isChannelBarShown())
         return true;
     showPanels(true);
     return false;
@@ -53,12 +66,12 @@ void Layout::setSelectedAudLangNdx(int index)
 {
     channels().setSelectedAudLangNdx(index);
     if (index >= 0)
-        player().setAudioLang(index + 1, true);
+        playerCommands().setAudioLang(index + 1, true);
 }
 
 void Layout::updateAudLangSelection(int)
 {
-    channels().setSelectedChannelAudioIndex(player().getAudioLangNdx());
+    channels().setSelectedChannelAudioIndex(playerState().getAudioLangNdx());
 }
 
 void Layout::adoptGuide(Guide *guide)

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "app/commands/UserCommand.h"
 #include "channels/ChannelSelectedEvent.h"
-#include "controls/ChannelButton.h"
 #include "guide/GuideContext.h"
-#include "platform/ui/Key.h"
 
 #include <QObject>
 #include <QStringList>
@@ -18,6 +17,9 @@ class FullScreenGuide;
 class Guide;
 class GuidePanel;
 class LocalSettings;
+class PlaybackCommands;
+class PlaybackState;
+class VideoView;
 
 /// The screens that make up one interface style, and what each request means there. The main
 /// controller has one for the whole run. A request for a screen that does not exist yet does
@@ -31,10 +33,15 @@ class Layout : public QObject
     Q_OBJECT
 
 public:
-    /// What a layout gives orders to: all that its guide works with, and the user's settings.
+    /// What a layout gives orders to: all that its guide works with, the picture and the user's
+    /// settings.
     struct Parts
     {
         GuideContext guide;
+        VideoView &playerView;
+        /// For the channel model and the channel screens that the layout makes, which keep the
+        /// profile in use here. The layout itself writes nothing in it.
+        PlayerSettingsVO &channelSettings;
         LocalSettings &localSettings;
     };
 
@@ -58,6 +65,10 @@ public:
     QWidget *channelBarWidget();
     /// The guide panel's, likewise.
     QWidget *guidePanelWidget();
+    /// Whether the guide is on screen, in whichever form the layout has it.
+    bool isGuideShown() const;
+    /// Whether the channel bar is; false where there is none.
+    bool isChannelBarShown();
 
     // The screens
 
@@ -84,8 +95,9 @@ public:
 
     /// Plays the chosen channel live.
     virtual void playChannel(const ChannelSelectedEvent &channel) = 0;
-    /// Two keys typed on the picture, the first a digit from 1 to 9.
-    virtual void playTypedChannel(int firstDigit, Key secondKey) = 0;
+    /// The number typed on the picture: two digits, or a first one from 1 to 9 that no second
+    /// digit followed.
+    virtual void playTypedChannel(int number) = 0;
     virtual void clickNextChannel(bool up) = 0;
     /// Plays the selected channel live.
     virtual void clickCurrentChannel_() = 0;
@@ -101,7 +113,9 @@ public:
 
     // The guide's display of the stream's buffer
 
-    virtual void setShowStreamDelay(bool show) = 0;
+    /// The player shows where the stream stands: the web guide shows its box of stream
+    /// information, the full-screen guide as the user's buffer-information setting says.
+    virtual void setShowStreamDelay() = 0;
 
 signals:
     void channelsInitialized();
@@ -117,22 +131,8 @@ signals:
     /// The screen on top is to have the focus.
     void focusWanted();
 
-    // Raised by a layout with a channel bar and a guide panel
-
-    /// The panels have moved or changed size; the screens are to fit around them.
-    void resizeWanted();
-    /// The panels are to be shown or hidden, and whatever is drawn over them fitted to that.
-    void panelsToggleWanted();
-    void helpWanted();
-    /// The user panel is to open on the settings.
-    void settingsWanted();
-    void controlMenuWanted();
-    /// The channel list is to be opened, or closed if it is open.
-    void channelListWanted();
-    /// A channel that the user may not watch has been clicked.
-    void disabledChannelClicked(const orvelin::ChannelButton &channel);
-    /// A channel list that is open is to show the selection as it is now.
-    void channelListRefreshWanted();
+    /// The user has given a command by a button of the layout's own screens.
+    void commandGiven(const orvelin::CommandCall &call);
 
 protected:
     explicit Layout(const Parts &parts)
@@ -143,7 +143,9 @@ protected:
     void adoptGuide(Guide *guide);
 
     const CoreContext &core() const { return m_parts.guide.core; }
-    LumaroMediaPlayback &player() const { return m_parts.guide.player; }
+    PlaybackCommands &playerCommands() const { return m_parts.guide.playerCommands; }
+    const PlaybackState &playerState() const { return m_parts.guide.playerState; }
+    VideoView &playerView() const { return m_parts.playerView; }
     ControlChannels &channels() const { return m_parts.guide.channels; }
     /// Read only: the settings are written by their owner.
     const PlayerSettingsVO &settings() const { return m_parts.guide.playerSettings; }

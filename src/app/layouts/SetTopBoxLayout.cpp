@@ -8,7 +8,7 @@
 #include "guide_fullscreen/ComboEPG.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Stage.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/VideoView.h"
 
 namespace orvelin {
 namespace {
@@ -29,7 +29,7 @@ SetTopBoxLayout::SetTopBoxLayout(const Parts &parts)
 
 void SetTopBoxLayout::loadChannels()
 {
-    channels().setParamsAndGetInfo(m_parts.guide.playerSettings, {}, user());
+    channels().setParamsAndGetInfo(m_parts.channelSettings, {}, user());
 }
 
 void SetTopBoxLayout::showStartChannel(int channelID)
@@ -59,7 +59,7 @@ Guide *SetTopBoxLayout::guide() const
 
 ChannelListScreen *SetTopBoxLayout::createChannelList()
 {
-    return new ChannelListHiRes(core(), channels(), m_parts.guide.playerSettings, user());
+    return new ChannelListHiRes(core(), channels(), m_parts.channelSettings, user());
 }
 
 int SetTopBoxLayout::channelForList() const
@@ -69,7 +69,7 @@ int SetTopBoxLayout::channelForList() const
 
 void SetTopBoxLayout::toggleChannelForm()
 {
-    if (isGuideVisible())
+    if (isGuideShown())
         onHideComboEPG();
     else if (m_comboEPG)
         showComboEPG();
@@ -77,7 +77,7 @@ void SetTopBoxLayout::toggleChannelForm()
 
 void SetTopBoxLayout::showPanels(bool show)
 {
-    if (m_comboEPG && m_comboEPG->allDataCollected() && show != isGuideVisible())
+    if (m_comboEPG && m_comboEPG->allDataCollected() && show != isGuideShown())
         toggleChannelForm();
 }
 
@@ -97,13 +97,13 @@ void SetTopBoxLayout::onPlaybackStopped()
 
 void SetTopBoxLayout::beforePlay()
 {
-    if (isGuideVisible())
+    if (isGuideShown())
         onHideComboEPG(true);
 }
 
 void SetTopBoxLayout::resizeScreens()
 {
-    if (!isGuideVisible())
+    if (!isGuideShown())
         return;
     positionComboEPG();
     m_comboEPG->resizeAllControls();
@@ -111,10 +111,10 @@ void SetTopBoxLayout::resizeScreens()
 
 void SetTopBoxLayout::focusGuide()
 {
-    if (isGuideVisible())
+    if (isGuideShown())
         m_comboEPG->restoreFocus();
     else
-        Focus::set(&player());
+        Focus::set(&playerView().focusHolder());
 }
 
 void SetTopBoxLayout::applySettings()
@@ -133,11 +133,11 @@ void SetTopBoxLayout::playChannel(const ChannelSelectedEvent &channel)
     onHideComboEPG();
 }
 
-void SetTopBoxLayout::playTypedChannel(int firstDigit, Key secondKey)
+void SetTopBoxLayout::playTypedChannel(int number)
 {
-    const std::optional<int> second = digitOf(secondKey);
+    // A single digit is a group in a layout with a channel bar, and nothing here.
     if (m_comboEPG)
-        m_comboEPG->playChannelByShortcut(second ? firstDigit * 10 + *second : 0);
+        m_comboEPG->playChannelByShortcut(number >= 10 ? number : 0);
 }
 
 void SetTopBoxLayout::clickNextChannel(bool up)
@@ -151,7 +151,7 @@ void SetTopBoxLayout::clickCurrentChannel_()
         m_comboEPG->playLiveSelectedChannel();
 }
 
-void SetTopBoxLayout::setShowStreamDelay(bool)
+void SetTopBoxLayout::setShowStreamDelay()
 {
     if (m_comboEPG)
         m_comboEPG->setStreamInfoVisible(settings().showBufferInfo);
@@ -163,11 +163,6 @@ void SetTopBoxLayout::toggleBufferInfo()
         return;
     m_parts.localSettings.setShowBufferInfo(!settings().showBufferInfo);
     m_comboEPG->toggleBufferInfo();
-}
-
-bool SetTopBoxLayout::isGuideVisible() const
-{
-    return m_comboEPG && m_comboEPG->isVisible();
 }
 
 void SetTopBoxLayout::createComboEPG(int startChannelID)
@@ -192,7 +187,7 @@ void SetTopBoxLayout::createComboEPG(int startChannelID)
 void SetTopBoxLayout::showComboEPG()
 {
     core().stage.popUps().bringToFront(m_comboEPG);
-    player().setControlBarVisibility(false, true);
+    playerView().setControlBarVisibility(false, true);
     positionComboEPG();
     m_comboEPG->showForm();
     m_comboEPG->restoreFocus();
@@ -208,12 +203,11 @@ void SetTopBoxLayout::positionComboEPG()
 
 void SetTopBoxLayout::onHideComboEPG(bool force)
 {
-    if (!force
-        && !(isGuideVisible() && m_comboEPG->allDataCollected() && m_comboEPG->canCloseForm()))
+    if (!force && !(isGuideShown() && m_comboEPG->allDataCollected() && m_comboEPG->canCloseForm()))
         return;
     m_comboEPG->hide();
     m_comboEPG->hideForm();
-    player().setControlBarVisibility(true, true);
+    playerView().setControlBarVisibility(true, true);
     emit focusWanted();
 }
 

@@ -37,11 +37,11 @@ public:
     void applySettings() override;
 
     void playChannel(const ChannelSelectedEvent &channel) override;
-    void playTypedChannel(int firstDigit, Key secondKey) override;
+    void playTypedChannel(int number) override;
     void clickNextChannel(bool up) override;
     void clickCurrentChannel_() override;
 
-    void setShowStreamDelay(bool show) override;
+    void setShowStreamDelay() override;
 
     // The full-screen guide
 
@@ -54,7 +54,6 @@ signals:
     void corePlayerLoaded();
 
 private:
-    bool isGuideVisible() const;
     void createComboEPG(int startChannelID);
     void showComboEPG();
     void positionComboEPG();

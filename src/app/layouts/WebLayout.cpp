@@ -11,7 +11,7 @@
 #include "platform/ui/Effects.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Stage.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/VideoView.h"
 
 namespace orvelin {
 namespace {
@@ -53,7 +53,7 @@ void WebLayout::addPanel(QWidget *panel)
 
 void WebLayout::createChannelPanel()
 {
-    m_chanPanel = new Channels(core(), channels(), m_parts.guide.playerSettings, user());
+    m_chanPanel = new Channels(core(), channels(), m_parts.channelSettings, user());
     addPanel(m_chanPanel);
 
     const Channels *bar = m_chanPanel;
@@ -61,7 +61,7 @@ void WebLayout::createChannelPanel()
     connect(bar, &Channels::channelPanelReady, this, &WebLayout::initEPG, Qt::SingleShotConnection);
     connect(bar, &Channels::channelPanelVisible, this, [this] {
         m_isCHPVisible = true;
-        emit resizeWanted();
+        emit panelsMoved();
     });
 
     connect(bar, &Channels::firstClickEvent, this,
@@ -70,14 +70,18 @@ void WebLayout::createChannelPanel()
         if (m_epgPanel)
             m_epgPanel->playLastAvailableItem();
     });
-    connect(bar, &Channels::disabledChannelClicked, this, &Layout::disabledChannelClicked);
+    connect(bar, &Channels::disabledChannelClicked, this, &WebLayout::disabledChannelClicked);
 
     connect(bar, &Channels::closeChannels, this, &WebLayout::closeChannelPanel);
-    connect(bar, &Channels::showHelpScreen, this, &Layout::helpWanted);
-    connect(bar, &Channels::showMenu, this, &Layout::controlMenuWanted);
-    connect(bar, &Channels::showUserPanel, this, &Layout::settingsWanted);
-    connect(bar, &Channels::showChannelListScreen, this, [this] {
-        Timer::singleShot(kBeforeChannelList, this, [this] { emit channelListWanted(); });
+    const auto give = [this](UserCommand command, int value = 0) {
+        return [this, command, value] { emit commandGiven({command, value}); };
+    };
+    connect(bar, &Channels::showHelpScreen, this, give(UserCommand::Help));
+    connect(bar, &Channels::showMenu, this, give(UserCommand::ControlMenu));
+    connect(bar, &Channels::showUserPanel, this,
+            give(UserCommand::UserPanel, GlobalConsts::USER_PANEL_SETTINGS));
+    connect(bar, &Channels::showChannelListScreen, this, [this, give] {
+        Timer::singleShot(kBeforeChannelList, this, give(UserCommand::ChannelList));
     });
 }
 
@@ -109,7 +113,7 @@ void WebLayout::initEPG()
     connect(panel, &EPG::channelFormVisibleRequest, this, &WebLayout::onChannelFormVisibleRequest);
     connect(panel, &EPG::closeEpgPanel, this, &WebLayout::onCloseEpgPanel);
     connect(panel, &EPG::epgRefocusEvent, this, &WebLayout::onEpgRefocus);
-    connect(panel, &EPG::epgFontSizeChange, this, &Layout::resizeWanted);
+    connect(panel, &EPG::epgFontSizeChange, this, &WebLayout::panelsMoved);
     connect(panel, &EPG::epgDeltaChangeEvent, &m_parts.localSettings,
             &LocalSettings::setEpgTimeDeltaOn);
 
@@ -139,9 +143,9 @@ void WebLayout::onEpgPanelReady()
 void WebLayout::onEpgPanelVisible()
 {
     m_isEPGVisible = true;
-    player().smoothResizeMediaContainer_(true);
-    player().setControlPanelOnTop(false);
-    player().refreshControlBar();
+    playerView().smoothResizeMediaContainer_(true);
+    playerView().setControlPanelOnTop(false);
+    playerView().refreshControlBar();
 
     if (settings().flashVersionNum_() <= kLastWebOnlyRuntime)
         emit readyForKeys();
@@ -190,22 +194,12 @@ int WebLayout::edgeGap() const
 
 ChannelListScreen *WebLayout::createChannelList()
 {
-    return new ChannelList(core(), channels(), m_parts.guide.playerSettings, user());
-}
-
-bool WebLayout::isChannelPanelVisible() const
-{
-    return m_chanPanel && m_chanPanel->isVisible();
-}
-
-bool WebLayout::isEpgPanelVisible() const
-{
-    return m_epgPanel && m_epgPanel->isVisible();
+    return new ChannelList(core(), channels(), m_parts.channelSettings, user());
 }
 
 void WebLayout::toggleChannelForm()
 {
-    if (!isChannelPanelVisible())
+    if (!isChannelBarShown())
         showChannelPanel();
     else if (m_chanPanel->canCloseForm())
         closeChannelPanel();
@@ -213,7 +207,7 @@ void WebLayout::toggleChannelForm()
 
 void WebLayout::showPanels(bool show)
 {
-    if (m_chanPanel && show != isChannelPanelVisible())
+    if (m_chanPanel && show != isChannelBarShown())
         emit panelsToggleWanted();
 }
 
@@ -234,8 +228,8 @@ void WebLayout::showChannelPanel()
 void WebLayout::showEpgPanel()
 {
     m_epgPanel->show();
-    emit resizeWanted();
-    player().smoothResizeMediaContainer_();
+    emit panelsMoved();
+    playerView().smoothResizeMediaContainer_();
     followPlayingItem();
 }
 
@@ -255,7 +249,7 @@ void WebLayout::followPlayingItem()
 
 void WebLayout::closeChannelPanel()
 {
-    if (!isChannelPanelVisible())
+    if (!isChannelBarShown())
         return;
     m_chanPanel->hide();
     onCloseEpgPanel();
@@ -265,14 +259,14 @@ void WebLayout::onCloseEpgPanel()
 {
     if (m_epgPanel)
         m_epgPanel->hide();
-    player().smoothResizeMediaContainer_();
+    playerView().smoothResizeMediaContainer_();
     emit focusWanted();
 }
 
 void WebLayout::onEpgRefocus()
 {
     // The calendar also closes because the panels do.
-    if (isChannelPanelVisible() && !m_epgPanel->isVisible())
+    if (isChannelBarShown() && !m_epgPanel->isVisible())
         showEpgPanel();
     emit focusWanted();
 }
@@ -317,8 +311,8 @@ void WebLayout::resizeEpgPanel()
             : std::clamp(int(stage.width() * stage.scaleFactor() / kStageToPanelRatio),
                          m_epgPanel->minWidth(), m_epgPanel->maxWidth());
     const int top = m_chanPanel->height();
-    const int bottom =
-        player().getControlBarHeight() + (scaled ? kScaledGapAboveControlBar : kGapAboveControlBar);
+    const int bottom = playerView().getControlBarHeight()
+                       + (scaled ? kScaledGapAboveControlBar : kGapAboveControlBar);
     m_epgPanel->setGeometry(stage.width() - width - edgeGap(), top, width,
                             stage.height() - top - bottom);
 }
@@ -328,7 +322,7 @@ void WebLayout::focusGuide()
     if (m_epgPanel && m_epgPanel->isVisible())
         m_epgPanel->restoreFocus();
     else
-        Focus::set(&player());
+        Focus::set(&playerView().focusHolder());
 }
 
 void WebLayout::applySettings()
@@ -380,12 +374,12 @@ void WebLayout::playChannel(const ChannelSelectedEvent &channel)
         clickTwice(channel.groupNdx, channel.channelNdx);
 }
 
-void WebLayout::playTypedChannel(int firstDigit, Key secondKey)
+void WebLayout::playTypedChannel(int number)
 {
-    if (const std::optional<int> position = digitOf(secondKey))
-        clickTwice(firstDigit, *position);
+    if (number >= 10)
+        clickTwice(number / 10, number % 10);
     else
-        setChannelGroup_(firstDigit, false);
+        setChannelGroup_(number, false);
 }
 
 void WebLayout::clickTwice(int group, int position)
@@ -447,7 +441,7 @@ void WebLayout::setTimeShiftOn(bool on)
 void WebLayout::syncPlayingItemWithEpg(int channelID)
 {
     const int selected = channels().selectedChannelID();
-    if (selected <= 0 || selected == channelID || !isChannelPanelVisible() || !m_epgPanel)
+    if (selected <= 0 || selected == channelID || !isChannelBarShown() || !m_epgPanel)
         return;
     m_chanPanel->clickChannel_(channelID);
     m_epgPanel->positionPlayingItem();
@@ -495,7 +489,7 @@ void WebLayout::jumpOneWeek(bool back)
 
 void WebLayout::showArchiveCalendar()
 {
-    if (isEpgPanelVisible())
+    if (isGuideShown())
         m_epgPanel->showArchiveCalendar();
 }
 
@@ -507,7 +501,7 @@ void WebLayout::selectNextNavigatorTab()
 
 void WebLayout::showNextTab()
 {
-    if (isEpgPanelVisible())
+    if (isGuideShown())
         m_epgPanel->showNextTab();
 }
 
@@ -544,10 +538,10 @@ void WebLayout::updateAudLangSelection(int channelID)
         Layout::updateAudLangSelection(channelID);
 }
 
-void WebLayout::setShowStreamDelay(bool show)
+void WebLayout::setShowStreamDelay()
 {
     if (m_epgPanel)
-        m_epgPanel->setStreamInfoVisible(show);
+        m_epgPanel->setStreamInfoVisible(true);
 }
 
 } // namespace orvelin

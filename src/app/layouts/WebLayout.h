@@ -3,6 +3,7 @@
 #include "app/layouts/ChannelBar.h"
 #include "app/layouts/GuidePanel.h"
 #include "app/layouts/Layout.h"
+#include "controls/ChannelButton.h"
 #include "platform/base/Timer.h"
 
 #include <QPointer>
@@ -20,6 +21,8 @@ struct JexEvent;
 /// given that click; once it has its first day it fades in too.
 class WebLayout final : public Layout, public ChannelBar, public GuidePanel
 {
+    Q_OBJECT
+
 public:
     explicit WebLayout(const Parts &parts);
 
@@ -44,7 +47,7 @@ public:
     void applySettings() override;
 
     void playChannel(const ChannelSelectedEvent &channel) override;
-    void playTypedChannel(int firstDigit, Key secondKey) override;
+    void playTypedChannel(int number) override;
     void clickNextChannel(bool up) override;
     void clickCurrentChannel_() override;
 
@@ -82,10 +85,20 @@ public:
     void setSelectedAudLangNdx(int index) override;
     void updateAudLangSelection(int channelID) override;
 
-    void setShowStreamDelay(bool show) override;
+    void setShowStreamDelay() override;
 
     /// Shows the guide of the channel at that place of that group, without playing it.
     void selectChannel_(int group, int position);
+
+signals:
+    /// The panels have moved or changed size; the screens are to fit around them.
+    void panelsMoved();
+    /// The panels are to be shown or hidden, and whatever is drawn over them fitted to that.
+    void panelsToggleWanted();
+    /// A channel that the user may not watch has been clicked.
+    void disabledChannelClicked(const orvelin::ChannelButton &channel);
+    /// A channel list that is open is to show the selection as it is now.
+    void channelListRefreshWanted();
 
 private:
     void addPanel(QWidget *panel);
@@ -99,8 +112,6 @@ private:
     void onChannelSelectRequest(int channelID);
     void clickTwice(int group, int position);
 
-    bool isChannelPanelVisible() const;
-    bool isEpgPanelVisible() const;
     void onChannelFormVisibleRequest();
     /// Brings the panels up; true if the guide then shows its days.
     bool showsDays();

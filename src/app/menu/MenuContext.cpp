@@ -11,7 +11,9 @@
 #include "platform/host/Host.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Stage.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackCommands.h"
+#include "player/PlayerRequests.h"
+#include "player/VideoView.h"
 
 namespace orvelin {
 namespace {
@@ -55,7 +57,7 @@ ControlMenu *MenuContext::window() const
 
 bool MenuContext::processKbEvent(GuideController::KeyContext context, KeyEvent &event)
 {
-    if (context != GuideController::MENU_CONTEXT_EPG_MAIN || (guide() && guide()->isVisible()))
+    if (context != GuideController::MENU_CONTEXT_EPG_MAIN || m_parts.layout.isGuideShown())
         return false;
     event.consume();
     Keys::send(&m_parts.core.stage, event.type(), event.key());
@@ -65,13 +67,13 @@ bool MenuContext::processKbEvent(GuideController::KeyContext context, KeyEvent &
 void MenuContext::jumpBackCustom(int minutes)
 {
     m_parts.localSettings.store(&SettingsModel::jumpBackCustomCounter, minutes);
-    m_parts.player.jumpPlaybackByKey(JUMP_CUSTOM, -minutes, false);
+    m_parts.playerCommands.jumpPlaybackByKey(JUMP_CUSTOM, -minutes, false);
 }
 
 void MenuContext::jumpForthCustom(int minutes)
 {
     m_parts.localSettings.store(&SettingsModel::jumpForthCustomCounter, minutes);
-    m_parts.player.jumpPlaybackByKey(JUMP_CUSTOM, minutes, false);
+    m_parts.playerCommands.jumpPlaybackByKey(JUMP_CUSTOM, minutes, false);
 }
 
 int MenuContext::jumpBackCustomCounter() const
@@ -86,17 +88,17 @@ int MenuContext::jumpForthCustomCounter() const
 
 void MenuContext::uploadToFacebook()
 {
-    m_parts.player.onPostToFbRequest();
+    emit commandChosen({UserCommand::Post});
 }
 
 void MenuContext::showNextChannel()
 {
-    m_parts.channels.showNextChannelLive(false);
+    m_parts.channelList.showNextChannelLive(false);
 }
 
 void MenuContext::showPrevChannel()
 {
-    m_parts.channels.showNextChannelLive(true);
+    m_parts.channelList.showNextChannelLive(true);
 }
 
 std::function<void()> MenuContext::opener(PageMaker page)
@@ -113,7 +115,7 @@ void MenuContext::open(const Page &page)
     ControlMenu *window = m_window = ControlMenu::get(core.stage.popUps(), this);
     connect(window, &ControlMenu::closed, this, &MenuContext::onCloseMenu);
     if (page.pinsControlBar)
-        m_parts.player.showControlBar(true, true);
+        m_parts.playerView.showControlBar(true, true);
 
     window->setTitleLocalized(QLatin1StringView(page.title));
     for (const Entry &entry : page.entries) {
@@ -143,7 +145,7 @@ void MenuContext::open(const Page &page)
 
     const bool first = std::exchange(m_mainMenuFirstShow, false);
     window->showMainMenu(preselected, first && !m_parts.user.isAdmin(),
-                         m_parts.localSettings.user().startupOption);
+                         m_parts.localSettings.userSettings().startupOption);
     if (first) {
         Timer::singleShot(core.host.isPage() ? kFirstShowInPage : kFirstShowOnDevice, this,
                           [this] { emit menuLoaded(); });
@@ -155,7 +157,7 @@ void MenuContext::onCloseMenu(int startupOption)
     if (startupOption != STARTUP_NOT_SET)
         m_parts.localSettings.store(&SettingsModel::startupOption, startupOption);
     m_window = nullptr;
-    m_parts.player.showControlBar(false, true);
+    m_parts.playerView.showControlBar(false, true);
     m_parts.screens.setFocus();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/commands/UserCommand.h"
 #include "app/menu/ControlMenu.h"
 #include "guide/GuideController.h"
 
@@ -11,13 +12,15 @@ class ChannelCoordinator;
 class Guide;
 class Layout;
 class LocalSettings;
-class LumaroMediaPlayback;
+class PlaybackCommands;
+class PlaybackState;
 class Screens;
 class UserInfoVO;
+class VideoView;
 struct CoreContext;
 
-/// The on-screen control menu: what its menus offer and do, and which item of each was chosen last.
-/// What an item asks of the session, it raises as a signal.
+/// The on-screen control menu: what its menus offer, and which item of each was chosen last. An
+/// item gives a user's command, or asks the session for something, by a signal.
 class MenuContext final : public QObject
 {
     Q_OBJECT
@@ -27,11 +30,13 @@ public:
     struct Parts
     {
         const CoreContext &core;
-        LumaroMediaPlayback &player;
+        PlaybackCommands &playerCommands;
+        const PlaybackState &playerState;
+        VideoView &playerView;
         const UserInfoVO &user;
         Layout &layout;
         LocalSettings &localSettings;
-        ChannelCoordinator &channels;
+        ChannelCoordinator &channelList;
         Screens &screens;
     };
 
@@ -57,6 +62,7 @@ public:
     void showPrevChannel();
 
 signals:
+    void commandChosen(const orvelin::CommandCall &call);
     /// The main menu has been up for a moment for the first time.
     void menuLoaded();
     /// The administrator has asked for the updater.
@@ -105,6 +111,10 @@ private:
     Page otherMenus();
     Entry qualityEntry();
     std::function<void()> opener(PageMaker page);
+    /// An item's action that gives the command.
+    std::function<void()> give(UserCommand command, int value = 0);
+    /// Whether the layout has what the command acts on.
+    bool offers(UserCommand command) const;
 
     bool hasPlayback() const;
     /// The guide of the layout, null until there is one.

@@ -3,16 +3,16 @@
 #include "app/menu/MenuContext.h"
 
 #include "account/UserInfoVO.h"
-#include "app/controller/ChannelCoordinator.h"
-#include "app/controller/Screens.h"
-#include "app/layouts/FullScreenGuide.h"
-#include "app/layouts/GuidePanel.h"
+#include "app/commands/UserCommands.h"
 #include "app/layouts/Layout.h"
 #include "core/AgentTraits.h"
 #include "core/CoreContext.h"
 #include "guide/Guide.h"
 #include "platform/host/Host.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackCommands.h"
+#include "player/PlaybackState.h"
+#include "player/PlaybackStatus.h"
+#include "player/PlayerRequests.h"
 
 namespace orvelin {
 
@@ -23,9 +23,19 @@ Guide *MenuContext::guide() const
     return m_parts.layout.guide();
 }
 
+std::function<void()> MenuContext::give(UserCommand command, int value)
+{
+    return [this, command, value] { emit commandChosen({command, value}); };
+}
+
+bool MenuContext::offers(UserCommand command) const
+{
+    return UserCommands::isOffered(m_parts.layout, command);
+}
+
 bool MenuContext::hasPlayback() const
 {
-    const PlaybackStatus &status = m_parts.player.playbackStatus();
+    const PlaybackStatus &status = m_parts.playerState.playbackStatus();
     return status.playing() || status.paused();
 }
 
@@ -43,16 +53,14 @@ MenuContext::Page MenuContext::mainMenu()
             {
                 {QT_TRID_NOOP("cmenu.playControl"), opener(&MenuContext::playControlMenu),
                  playback},
-                {QT_TRID_NOOP("cmenu.playControl.playLive"),
-                 [this] { m_parts.layout.clickCurrentChannel_(); }, !playback},
-                {QT_TRID_NOOP("cmenu.showNowOn"), [this] { m_parts.player.showNowOn(); }},
+                {QT_TRID_NOOP("cmenu.playControl.playLive"), give(UserCommand::PlayLive),
+                 !playback},
+                {QT_TRID_NOOP("cmenu.showNowOn"), give(UserCommand::OpenNowOn)},
                 {.label = QT_TRID_NOOP("cmenu.showEPG"),
-                 .action = [this] { m_parts.player.onInfoControl(); },
+                 .action = give(UserCommand::ToggleGuide),
                  .enabled = playback},
-                {QT_TRID_NOOP("dmenu.showChannelList"),
-                 [this] { m_parts.channels.toggleChannelListScreen(); }},
-                {QT_TRID_NOOP("cmenu.lastViewedItems"),
-                 [this] { m_parts.screens.openGuideAt(&Guide::showLastViewedItems); }},
+                {QT_TRID_NOOP("dmenu.showChannelList"), give(UserCommand::ChannelList)},
+                {QT_TRID_NOOP("cmenu.lastViewedItems"), give(UserCommand::OpenLastViewed)},
                 {QT_TRID_NOOP("cmenu.aspectRatio"), opener(&MenuContext::aspectRatioMenu)},
                 {.label = languageLabel,
                  .action = opener(&MenuContext::chanLangMenu),
@@ -60,7 +68,7 @@ MenuContext::Page MenuContext::mainMenu()
                  .enabled = languages > 1},
                 {QT_TRID_NOOP("cmenu.epgControl"), opener(&MenuContext::epgControlMenu)},
                 {.label = QT_TRID_NOOP("cmenu.createBookmark"),
-                 .action = [this] { m_parts.player.onBookmarkRequest(); },
+                 .action = give(UserCommand::Bookmark),
                  .enabled = playback},
                 {QT_TRID_NOOP("cmenu.otherMenus"), opener(&MenuContext::otherMenus)},
                 {.label = QT_TRID_NOOP("cmenu.testMenu"),
@@ -74,10 +82,10 @@ MenuContext::Page MenuContext::mainMenu()
 
 MenuContext::Page MenuContext::playControlMenu()
 {
-    const auto jump = [this](const char *label, int kind) {
+    const auto jump = [this](const char *label, UserCommand command) {
         return Entry{.label = label,
-                     .action = [this, kind] { m_parts.player.jumpPlaybackByKey(kind, 0, false); },
-                     .enabled = m_parts.player.playbackStatus().playing(),
+                     .action = give(command),
+                     .enabled = m_parts.playerState.playbackStatus().playing(),
                      .closes = false};
     };
     return {
@@ -85,15 +93,14 @@ MenuContext::Page MenuContext::playControlMenu()
         .title = QT_TRID_NOOP("cmenu.playControl.menuTitle"),
         .entries =
             {
-                {QT_TRID_NOOP("cmenu.playControl.playLive"),
-                 [this] { m_parts.layout.clickCurrentChannel_(); }},
+                {QT_TRID_NOOP("cmenu.playControl.playLive"), give(UserCommand::PlayLive)},
                 {.label = QT_TRID_NOOP("cmenu.playControl.playPause"),
-                 .action = [this] { m_parts.player.togglePlayerPause(); },
+                 .action = give(UserCommand::TogglePause),
                  .enabled = hasPlayback()},
-                jump(QT_TRID_NOOP("cmenu.playControl.jumpBack10S"), JUMP_BACK_10S),
-                jump(QT_TRID_NOOP("cmenu.playControl.jumpForth30S"), JUMP_FORW_30S),
-                jump(QT_TRID_NOOP("cmenu.playControl.jumpBack1M"), JUMP_BACK_1M),
-                jump(QT_TRID_NOOP("cmenu.playControl.jumpForth3M"), JUMP_FORW_3M),
+                jump(QT_TRID_NOOP("cmenu.playControl.jumpBack10S"), UserCommand::JumpBack10s),
+                jump(QT_TRID_NOOP("cmenu.playControl.jumpForth30S"), UserCommand::JumpForward30s),
+                jump(QT_TRID_NOOP("cmenu.playControl.jumpBack1M"), UserCommand::JumpBack1m),
+                jump(QT_TRID_NOOP("cmenu.playControl.jumpForth3M"), UserCommand::JumpForward3m),
                 qualityEntry(),
             },
         .pinsControlBar = true,
@@ -102,7 +109,7 @@ MenuContext::Page MenuContext::playControlMenu()
 
 MenuContext::Entry MenuContext::qualityEntry()
 {
-    const auto flipSdModeChannel = [this] { m_parts.player.setSdMode(-1, true); };
+    const std::function<void()> flipSdModeChannel = give(UserCommand::Quality, -1);
     const Guide *current = guide();
     if (!current || current->getSdModeCount() <= 1) {
         return {.label = QT_TRID_NOOP("cmenu.playControl.sdquality"),
@@ -118,26 +125,18 @@ MenuContext::Entry MenuContext::qualityEntry()
 
 MenuContext::Page MenuContext::epgControlMenu()
 {
-    const auto area = [this](void (Guide::*open)()) {
-        return [this, open] { m_parts.screens.openGuideAt(open); };
-    };
-    const auto showCalendar = [this] {
-        m_parts.screens.showGuide();
-        if (GuidePanel *panel = m_parts.layout.guidePanel())
-            panel->showArchiveCalendar();
-    };
     return {
         .slot = MIX_EPG_CONTROL_,
         .title = QT_TRID_NOOP("cmenu.epgControl.menuTitle"),
         .entries =
             {
                 {.label = QT_TRID_NOOP("cmenu.epgControl.itemSearch"),
-                 .action = area(&Guide::searchForCurrItem),
+                 .action = give(UserCommand::OpenSearchForPlaying),
                  .enabled = guide() && !guide()->playingItem().title.isEmpty()},
-                {QT_TRID_NOOP("cmenu.epgControl.search"), area(&Guide::commonSearchTab)},
-                {QT_TRID_NOOP("cmenu.epgControl.bookmarks"), area(&Guide::bookmarksTab)},
-                {QT_TRID_NOOP("cmenu.epgControl.calendar"), showCalendar,
-                 m_parts.layout.guidePanel() != nullptr},
+                {QT_TRID_NOOP("cmenu.epgControl.search"), give(UserCommand::OpenSearch)},
+                {QT_TRID_NOOP("cmenu.epgControl.bookmarks"), give(UserCommand::OpenBookmarks)},
+                {QT_TRID_NOOP("cmenu.epgControl.calendar"), give(UserCommand::OpenCalendar),
+                 offers(UserCommand::OpenCalendar)},
             },
         .pinsControlBar = true,
     };
@@ -146,9 +145,7 @@ MenuContext::Page MenuContext::epgControlMenu()
 MenuContext::Page MenuContext::aspectRatioMenu()
 {
     const auto aspect = [this](const char *label, int mode) {
-        return Entry{.label = label,
-                     .action = [this, mode] { m_parts.player.setScaleMode(mode); },
-                     .closes = false};
+        return Entry{.label = label, .action = give(UserCommand::Scale, mode), .closes = false};
     };
     return {
         .slot = MIX_ASPECT_,
@@ -160,7 +157,7 @@ MenuContext::Page MenuContext::aspectRatioMenu()
                 aspect(QT_TRID_NOOP("cmenu.aspectRatio.4_3_zoom"), SCALE_MODE_ZOOM_NDX),
                 aspect(QT_TRID_NOOP("cmenu.aspectRatio.streched"), SCALE_MODE_STRETCH_NDX),
             },
-        .preselected = m_parts.player.playbackStatus().mediaScaleModeNdx - 1,
+        .preselected = m_parts.playerState.playbackStatus().mediaScaleModeNdx - 1,
     };
 }
 
@@ -171,21 +168,18 @@ MenuContext::Page MenuContext::chanLangMenu()
               .title = QT_TRID_NOOP("cmenu.language.title"),
               .preselected = layout.getSelectedAudLangNdx()};
     for (const QString &language : layout.getChanAudioLangList()) {
-        const auto setAudLang = [&layout, index = int(page.entries.size())] {
-            layout.setSelectedAudLangNdx(index);
-        };
-        page.entries.push_back({.label = language, .action = setAudLang, .closes = false});
+        const int index = int(page.entries.size());
+        page.entries.push_back(
+            {.label = language, .action = give(UserCommand::ChannelAudio, index), .closes = false});
     }
     return page;
 }
 
 MenuContext::Page MenuContext::otherMenus()
 {
-    const auto tab = [this](int index) {
-        return [this, index] { m_parts.screens.showUserPanelTab(index); };
-    };
+    const auto tab = [this](int index) { return give(UserCommand::UserPanel, index); };
     const UserInfoVO &user = m_parts.user;
-    const bool serverKnown = hasPlayback() && m_parts.player.getAddrInUseNdx() > -1;
+    const bool serverKnown = hasPlayback() && m_parts.playerState.getAddrInUseNdx() > -1;
     return {
         .slot = MIX_OTHER_,
         .title = QT_TRID_NOOP("cmenu.other.title"),
@@ -196,17 +190,13 @@ MenuContext::Page MenuContext::otherMenus()
                 {QT_TRID_NOOP("cmenu.other.about"), tab(USER_PANEL_ABOUT)},
                 {QT_TRID_NOOP("cmenu.other.speedtest"), tab(USER_SPEEDTEST), user.isTestVisible()},
                 {.label = QT_TRID_NOOP("cmenu.other.changeRxZone"),
-                 .action = [this] { m_parts.screens.epgBufferSeqsClick(); },
+                 .action = give(UserCommand::BufferServers),
                  .present = user.isAdmin(),
                  .enabled = serverKnown,
                  .closes = false},
                 {.label = QT_TRID_NOOP("cmenu.other.toggleBufferInfo"),
-                 .action =
-                     [this] {
-                         if (FullScreenGuide *cover = m_parts.layout.fullScreenGuide())
-                             cover->toggleBufferInfo();
-                     },
-                 .present = m_parts.layout.fullScreenGuide() != nullptr,
+                 .action = give(UserCommand::ToggleBufferInfo),
+                 .present = offers(UserCommand::ToggleBufferInfo),
                  .enabled = serverKnown,
                  .closes = false},
                 {QT_TRID_NOOP("cmenu.other.terminatePlayer"), [this] { emit terminationWanted(); },

@@ -9,7 +9,8 @@
 #include "platform/base/Literals.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Style.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackCommands.h"
+#include "player/PlaybackState.h"
 #include "skins/Palette.h"
 
 #include <QBoxLayout>
@@ -151,7 +152,7 @@ QStringList InfoBar::audioLanguages() const
 
 void InfoBar::followPlayerLanguage()
 {
-    const int language = m_panel.guide.player.getAudioLangNdx();
+    const int language = m_panel.guide.playerState.getAudioLangNdx();
     m_cbLangCodes->setSelectedIndex(language > m_cbLangCodes->items().size() ? 0 : language - 1);
 }
 
@@ -164,7 +165,7 @@ void InfoBar::chooseLanguage(int index)
 {
     m_cbLangCodes->setSelectedIndex(index);
     if (selectedLanguage() >= 0)
-        m_panel.guide.player.setAudioLang(index + 1, true);
+        m_panel.guide.playerCommands.setAudioLang(index + 1, true);
 }
 
 void InfoBar::showStreamDelay(double position, int sequences, const QString &prefix)

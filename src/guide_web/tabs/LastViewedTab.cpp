@@ -6,7 +6,7 @@
 #include "guide_web/PanelPlayback.h"
 #include "guide_web/grid/InfoGrid.h"
 #include "platform/base/Texts.h"
-#include "player/LumaroMediaPlayback.h"
+#include "player/PlaybackState.h"
 
 namespace orvelin {
 
@@ -27,7 +27,7 @@ LastViewedTab::LastViewedTab(PanelContext &panel, PanelPlayback &playback)
 
 void LastViewedTab::enter()
 {
-    grid().setRows(History::rows(panel().guide.player.lastItems()));
+    grid().setRows(History::rows(panel().guide.playerState.lastItems()));
     takeFocus();
 }
 

@@ -1,6 +1,7 @@
 #include "support/app/AppTest.h"
 
 #include "account/RememberedLogin.h"
+#include "app/commands/UserCommands.h"
 #include "skins/InitCSS.h"
 #include "support/host/TestHost.h"
 
@@ -84,6 +85,11 @@ void AppTest::command(std::initializer_list<Key> keys)
 {
     press(keys);
     pass(700ms);
+}
+
+void AppTest::give(UserCommand command, int value)
+{
+    menu().commands().run(command, value);
 }
 
 qsizetype AppTest::callCount(const QString &operation) const

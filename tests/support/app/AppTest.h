@@ -2,6 +2,7 @@
 
 #include "app/MirnakMenu.h"
 #include "app/Sornex.h"
+#include "app/commands/UserCommand.h"
 #include "core/AlertDialog.h"
 #include "guide/Guide.h"
 #include "platform/host/Host.h"
@@ -43,6 +44,8 @@ protected:
     void pass(Clock::Duration duration);
     /// Presses the keys and waits until a lone one has become a command.
     void command(std::initializer_list<Key> keys);
+    /// Gives the user's command as a key, a menu item or a button would.
+    void give(UserCommand command, int value = 0);
 
     MirnakMenu &menu() const { return *app->jexMenu(); }
     LumaroMediaPlayback &player() const { return menu().player(); }

@@ -27,7 +27,8 @@ GuideRig::~GuideRig()
 
 GuideContext GuideRig::context()
 {
-    return {core, *this, settings, player.controller.user, channels, player.shell};
+    LumaroMediaPlayback &shell = player.shell;
+    return {core, *this, settings, player.controller.user, channels, shell, shell, shell};
 }
 
 void GuideRig::attach(Guide *guide)

@@ -79,7 +79,7 @@ struct FakePlayerController final : SessionControl,
     void setEpgFocus() override { note(__func__); }
     bool epgTimeDeltaOn() const override { return timeShift; }
     void setEpgTimeDeltaOn(bool on) override { timeShift = on; }
-    void setShowStreamDelay(bool) override {}
+    void setShowStreamDelay() override {}
     void showStreamDelay(double, int buffered, const QString &) override
     {
         bufferedSeconds = buffered;
