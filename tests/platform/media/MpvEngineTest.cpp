@@ -153,9 +153,14 @@ TEST(MpvEngine, KeepsTheClockOfStreamsThatStartLate)
     EXPECT_TRUE(tv.shows(9));
 }
 
-TEST(MpvEngine, OnlyTheLastOfManyQuickLoadsIsHeardFrom)
+/// libmpv closes a stream on its opener thread and cancels it on its core thread, in no fixed
+/// order: a cancel can come while the close runs and after it. The pauses widen those windows.
+class QuickLoads : public testing::TestWithParam<FeedPauses>
+{};
+
+TEST_P(QuickLoads, OnlyTheLastIsHeardFromAndNoStreamStaysOpen)
 {
-    Television tv;
+    Television tv({Surface::Software, true, GetParam()});
     for (int load = 0; load < 12; ++load) {
         tv.load().appendBytes(tv.clip[0].left(load * 700));
         test::runFor(load * 5ms);
@@ -164,7 +169,14 @@ TEST(MpvEngine, OnlyTheLastOfManyQuickLoadsIsHeardFrom)
     tv.load().appendBytes(tv.clip[0] + tv.clip[1]);
     EXPECT_TRUE(tv.shows(1));
     EXPECT_THAT(states.entries(), testing::Not(testing::Contains(State::PlaybackError)));
+
+    tv.player.setMedia(nullptr);
+    EXPECT_TRUE(test::waitFor([] { return FeedProtocol::openStreamCount() == 0; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Callbacks, QuickLoads,
+                         testing::Values(FeedPauses{}, FeedPauses{.afterClose = 20ms},
+                                         FeedPauses{.inCancel = 20ms}));
 
 TEST(MpvEngine, SurvivesDamagedStreams)
 {
