@@ -228,10 +228,11 @@ TEST(MpvEngine, EndsInAnErrorOnAPlaylistFromAServerItCannotVerify)
 /// heaps remember every earlier test.
 void reloadAndWeighTheHeaps()
 {
+    constexpr int kReloads = 30;
     test::HostileServer server(test::HostileServer::Behaviour::Trickle);
     Television tv;
     MediaFactory factory;
-    for (int load = 1; load <= 6; ++load) {
+    for (int load = 1; load <= kReloads; ++load) {
         tv.player.setMedia(factory.createMediaElement({server.url(u"/live.f4v"_s).toString()}));
         if (!test::waitFor([&] { return server.connections() == load; }))
             std::_Exit(2);
