@@ -76,7 +76,8 @@ OpenStreams &openStreams()
 int64_t readStream(void *cookie, char *buffer, uint64_t size)
 {
     const std::optional<OpenStream> stream = openStreams().find(cookie);
-    return stream ? stream->feed->read({buffer, size}) : MPV_ERROR_GENERIC;
+    constexpr int64_t kError = -1;
+    return stream ? stream->feed->read({buffer, size}) : kError;
 }
 
 void cancelStream(void *cookie)

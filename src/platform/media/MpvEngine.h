@@ -26,6 +26,7 @@ struct MpvOptions
     Surface surface = Surface::Automatic;
     /// Keeps time without opening a sound device, as happens anyway on a machine that has none.
     bool silent = false;
+    /// Only tests set them.
     FeedPauses feedPauses;
 };
 
