@@ -104,15 +104,20 @@ constexpr char kHlsOptions[] = "demuxer-lavf-format=hls,rebase-start-time=yes,"
                                "demuxer-lavf-analyzeduration=0.5,"
                                "demuxer-lavf-o=[live_start_index=0]";
 
-/// libmpv opens every stream with buffers of several megabytes, on a thread of its own. Once glibc
-/// has seen one such buffer freed it would take the next ones from the threads' heaps instead of
-/// mapping them, and keep them there after use, so that each reload would leave some 10 MB more
-/// resident. Fixed at glibc's own starting value, the threshold keeps large buffers mapped, and
-/// freeing one gives it back to the system.
+/// libmpv opens every stream on a thread of its own, with buffers of several megabytes; the largest
+/// is the demuxer's 10 MiB probe buffer, allocated and zeroed at every open. Left to itself, glibc
+/// raises its mapping threshold the first time it frees such a buffer, and its trimming threshold
+/// to twice that, so that the threads' heaps keep some 11 MB unused after a few reloads. A fixed
+/// mapping threshold leaves the trimming threshold at its small default, so that a freed buffer
+/// goes back to the system whether it was mapped or taken from a heap. Of the settings measured
+/// (the README's Speed section), 16 MiB, which takes the probe buffer from a heap, gave the
+/// quickest channel change in the zap benchmark: 72.0 ms from the request to the picture,
+/// against 75.9 ms at 128 KiB, glibc's starting value, and 70.6 ms unset, with the 11 MB left in
+/// the heaps.
 void returnLargeBuffersToTheSystem()
 {
 #ifdef __GLIBC__
-    constexpr int kMapThreshold = 128 * 1024;
+    constexpr int kMapThreshold = 16 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, kMapThreshold);
 #endif
 }
