@@ -38,13 +38,13 @@ public:
     explicit FeedProtocol(FeedPauses pauses = {});
 
     /// Cancels the previous feed, so that nothing keeps waiting for it. Returns the address under
-    /// which libmpv opens the new one; none opens a null feed.
+    /// which libmpv opens the new one; after a null feed the address opens nothing.
     QByteArray offer(std::shared_ptr<ByteFeed> feed);
 
     /// libmpv's opener for the scheme, on libmpv's thread; `self` is the protocol.
     static int open(void *self, char *address, mpv_stream_cb_info *info);
 
-    /// The streams that libmpv holds open, of all protocols together.
+    /// The streams that libmpv holds open, of all engines together.
     static qsizetype openStreamCount();
 
 private:
