@@ -10,6 +10,7 @@ Journey::~Journey()
 
     const QString printed = output();
     EXPECT_FALSE(printed.contains(u"Sanitizer") || printed.contains(u"runtime error")) << printed;
+    EXPECT_THAT(failedChecks(), testing::IsEmpty());
     const devserver::Account &account = service.account();
     QStringList secrets{account.password, account.loginToken};
     for (const auto &session : service.state.sessions)

@@ -4,6 +4,7 @@
 #include "player/PlayerMessage.h"
 #include "player/TouchInfoScreen.h"
 #include "support/base/SignalLog.h"
+#include "support/base/Tracing.h"
 
 namespace orvelin::test {
 namespace {
@@ -72,6 +73,7 @@ TEST_F(PlayerWindows, TheTouchHelpShowsTheJumpsOnlyDuringPlayback)
     TouchInfoScreen fresh(&stage);
     fresh.init(540, 960, shell());
     EXPECT_EQ(pictures(fresh), 1);
+    const ExpectedCheck outsideTheTable("index >= 0 && index < std::ssize(kTouchHelpPictures)");
     EXPECT_TRUE(shell().getJumDisplayObject(7).isNull());
 }
 

@@ -4,6 +4,7 @@
 #include "platform/media/TimeDisplay.h"
 #include "platform/media/VideoStream.h"
 #include "player/FastForwardHelper.h"
+#include "support/base/Tracing.h"
 
 namespace orvelin::test {
 namespace {
@@ -67,7 +68,10 @@ TEST_F(Timeline, AJumpBeforeTheRecordingOrWhilePausedDoesNothing)
 {
     watch(0, 40);
     shell().jumpPlaybackByKey(JUMP_CUSTOM, -24 * 60, true);
-    shell().jumpPlaybackByKey(9, 0, true);
+    {
+        const ExpectedCheck noSuchJump("jump");
+        shell().jumpPlaybackByKey(9, 0, true);
+    }
     shell().togglePlayerPause();
     shell().jumpPlaybackByKey(JUMP_FORW_30S, 0, true);
     clock.advance(1s);

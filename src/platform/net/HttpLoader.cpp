@@ -1,6 +1,7 @@
 #include "platform/net/HttpLoader.h"
 
 #include "platform/base/Literals.h"
+#include "platform/net/NetTrace.h"
 
 #include <QStringDecoder>
 
@@ -15,6 +16,8 @@ HttpLoader::HttpLoader(QObject *parent)
 
     m_timer.setSingleShot(true);
     connect(&m_timer, &Timer::timeout, this, [this] {
+        qCInfo(lcNet).noquote() << "No whole answer from" << m_stream.peer() << "within"
+                                << m_timeout.count() << "ms";
         fail({NetError::Kind::Timeout, u"No answer in time"_s});
     });
 }
@@ -48,10 +51,13 @@ QString HttpLoader::text() const
 
 void HttpLoader::append(const QByteArray &bytes)
 {
-    if (bytes.size() > m_sizeLimit - m_data.size())
+    if (bytes.size() > m_sizeLimit - m_data.size()) {
+        qCInfo(lcNet).noquote() << "The answer from" << m_stream.peer() << "is larger than"
+                                << m_sizeLimit << "bytes";
         fail({NetError::Kind::BadAnswer, u"The answer is too large"_s});
-    else
+    } else {
         m_data += bytes;
+    }
 }
 
 void HttpLoader::finish(bool truncated)

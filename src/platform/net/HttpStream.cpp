@@ -3,6 +3,7 @@
 #include "platform/base/Literals.h"
 #include "platform/base/WebAddress.h"
 #include "platform/net/HttpResponseReader.h"
+#include "platform/net/NetTrace.h"
 
 #include <QPointer>
 #include <QSslSocket>
@@ -34,6 +35,11 @@ bool isSecure(const QUrl &url)
 int defaultPort(const QUrl &url)
 {
     return isSecure(url) ? 443 : 80;
+}
+
+QString peerOf(const QUrl &url)
+{
+    return orvelin::peerOf(url.host(), url.port(defaultPort(url)));
 }
 
 bool haveOneOrigin(const QUrl &one, const QUrl &other)
@@ -144,6 +150,11 @@ bool HttpStream::isOpen() const
     return m_load && m_load->opened;
 }
 
+QString HttpStream::peer() const
+{
+    return m_load ? peerOf(m_load->url) : QString();
+}
+
 std::optional<qint64> HttpStream::contentLength() const
 {
     return m_load ? m_load->reader.contentLength() : std::nullopt;
@@ -160,6 +171,8 @@ void HttpStream::start(const QUrl &url, const QByteArray &method, const QByteArr
     load.body = body;
     load.headTimer.setSingleShot(true);
     connect(&load.headTimer, &Timer::timeout, &load, [this] {
+        qCInfo(lcNet).noquote() << "No answer from" << peer() << "within" << m_headTimeout.count()
+                                << "ms";
         fail({NetError::Kind::Io, u"No answer in time"_s});
     });
     load.headTimer.start(m_headTimeout);
@@ -199,10 +212,12 @@ void HttpStream::connectToServer()
     });
     connect(socket, &QTcpSocket::errorOccurred, &load, [this](QAbstractSocket::SocketError error) {
         Load &load = *m_load;
-        if (error == QAbstractSocket::RemoteHostClosedError)
+        if (error == QAbstractSocket::RemoteHostClosedError) {
             load.socketEnded = true;
-        else if (!load.socketError)
+        } else if (!load.socketError) {
+            qCInfo(lcNet).noquote() << "The connection to" << peer() << "failed:" << nameOf(error);
             load.socketError = errorOf(*load.socket);
+        }
         scheduleStep();
     });
 
@@ -228,6 +243,7 @@ void HttpStream::sendRequest()
     }
     load.socket->write(request + "\r\n" + load.body);
     load.requestSent = true;
+    qCInfo(lcNet).noquote() << "Connected to" << peer();
     scheduleStep();
 }
 
@@ -273,10 +289,10 @@ bool HttpStream::readHead()
         if (load.socketError)
             fail(*load.socketError);
         else if (load.socketEnded)
-            fail({NetError::Kind::Io, u"The server closed before it answered"_s});
+            failEarlyEnd();
         return false;
     case State::Broken:
-        fail({NetError::Kind::Io, load.reader.problem()});
+        failBrokenAnswer();
         return false;
     case State::Body:
     case State::Ended:
@@ -309,7 +325,7 @@ void HttpStream::readBody()
     if (connectionEnded && !load->socketError)
         load->reader.takeEnd();
     if (load->reader.state() == State::Broken) {
-        fail({NetError::Kind::Io, load->reader.problem()});
+        failBrokenAnswer();
         return;
     }
 
@@ -324,6 +340,7 @@ void HttpStream::readBody()
     } else if (connectionEnded && load->socketError) {
         fail(*load->socketError);
     } else if (connectionEnded) {
+        qCInfo(lcNet).noquote() << peer() << "closed the connection before the answer's end";
         close();
         emit completed(true);
     }
@@ -354,6 +371,19 @@ void HttpStream::follow(const QUrl &location)
     }
     load.url = location;
     connectToServer();
+}
+
+void HttpStream::failEarlyEnd()
+{
+    qCInfo(lcNet).noquote() << peer() << "closed the connection before it answered";
+    fail({NetError::Kind::Io, u"The server closed before it answered"_s});
+}
+
+void HttpStream::failBrokenAnswer()
+{
+    const QString problem = m_load->reader.problem();
+    qCInfo(lcNet).noquote() << "The answer from" << peer() << "is broken:" << problem;
+    fail({NetError::Kind::Io, problem});
 }
 
 void HttpStream::fail(NetError error)

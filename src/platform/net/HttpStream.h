@@ -50,6 +50,9 @@ public:
     bool isOpen() const;
     /// The size that the response announced, once its head has arrived.
     std::optional<qint64> contentLength() const;
+    /// For a trace line: host and port of the server that the present load speaks to, after any
+    /// redirects; empty if there is no load.
+    QString peer() const;
 
 signals:
     /// The connection stands and the request has been sent.
@@ -71,6 +74,8 @@ private:
     bool readHead();
     void readBody();
     void follow(const QUrl &location);
+    void failEarlyEnd();
+    void failBrokenAnswer();
     /// By value: the error may belong to the load that this ends.
     void fail(NetError error);
 

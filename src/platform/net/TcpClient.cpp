@@ -1,6 +1,7 @@
 #include "platform/net/TcpClient.h"
 
 #include "platform/base/Literals.h"
+#include "platform/net/NetTrace.h"
 
 #include <QNetworkProxy>
 #include <QPointer>
@@ -13,6 +14,8 @@ TcpClient::TcpClient(QObject *parent)
 {
     m_connectTimer.setSingleShot(true);
     connect(&m_connectTimer, &Timer::timeout, this, [this] {
+        qCInfo(lcNet).noquote() << "No connection to" << m_peer << "within"
+                                << m_connectTimeout.count() << "ms";
         fail({NetError::Kind::Timeout, u"No connection in time"_s});
     });
 }
@@ -25,6 +28,7 @@ TcpClient::~TcpClient()
 void TcpClient::connectToHost(const QString &host, quint16 port)
 {
     close();
+    m_peer = peerOf(host, port);
     m_socket = std::make_unique<QTcpSocket>();
     QTcpSocket *socket = m_socket.get();
     socket->setProxy(QNetworkProxy::NoProxy);
@@ -66,6 +70,7 @@ void TcpClient::onConnected()
     m_connectTimer.stop();
     m_connected = true;
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    qCInfo(lcNet).noquote() << "Connected to" << m_peer;
     emit connected();
 }
 
@@ -77,9 +82,12 @@ void TcpClient::onSocketError()
         return;
 
     if (socket->error() == QAbstractSocket::RemoteHostClosedError) {
+        qCInfo(lcNet).noquote() << m_peer << "ended the connection";
         close();
         emit closed();
     } else {
+        qCInfo(lcNet).noquote() << "The connection to" << m_peer
+                                << "failed:" << nameOf(socket->error());
         fail({NetError::Kind::Io, socket->errorString()});
     }
 }

@@ -55,6 +55,8 @@ private:
     void fail(const NetError &error);
 
     std::unique_ptr<QTcpSocket> m_socket;
+    /// For the trace: host and port of the present connection.
+    QString m_peer;
     Timer m_connectTimer;
     std::chrono::milliseconds m_connectTimeout = std::chrono::seconds(20);
     bool m_connected = false;

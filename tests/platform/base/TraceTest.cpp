@@ -1,38 +1,16 @@
 #include "platform/base/Trace.h"
+#include "support/base/Tracing.h"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+
+#include <cmath>
+#include <thread>
 
 namespace orvelin {
 namespace {
 
 ORVELIN_TRACE_CATEGORY(lcTraceTest, "orvelin.tracetest")
-
-QStringList g_lines;
-
-void keepLine(QtMsgType, const QMessageLogContext &context, const QString &message)
-{
-    g_lines.append(QString::fromLatin1(context.category) + u": "_qs + message);
-}
-
-/// Keeps what is written while it lives, under the logging rules given.
-class Capture
-{
-public:
-    explicit Capture(const QString &rules)
-        : m_previous(qInstallMessageHandler(keepLine))
-    {
-        g_lines.clear();
-        QLoggingCategory::setFilterRules(rules);
-    }
-    ~Capture()
-    {
-        QLoggingCategory::setFilterRules({});
-        qInstallMessageHandler(m_previous);
-    }
-
-private:
-    QtMessageHandler m_previous;
-};
 
 int checkedHalf(int value)
 {
@@ -40,33 +18,73 @@ int checkedHalf(int value)
     return value / 2;
 }
 
+double checkedRoot(double value)
+{
+    ORVELIN_CHECK(value >= 0, return 0);
+    return std::sqrt(value);
+}
+
 TEST(Trace, SaysNothingUnlessTheRulesTurnItOn)
 {
     {
-        const Capture capture({});
+        const test::TraceCapture capture({});
         qCInfo(lcTraceTest) << "a line";
-        EXPECT_EQ(checkedHalf(3), -1);
+        EXPECT_THAT(capture.lines(), testing::IsEmpty());
     }
-    EXPECT_THAT(g_lines, testing::IsEmpty());
-
-    {
-        const Capture capture(u"orvelin.*=true"_qs);
-        qCInfo(lcTraceTest) << "a line";
-    }
-    EXPECT_THAT(g_lines, testing::ElementsAre(u"orvelin.tracetest: a line"_qs));
+    const test::TraceCapture capture(u"orvelin.*=true"_qs);
+    qCInfo(lcTraceTest) << "a line";
+    EXPECT_THAT(capture.lines(), testing::ElementsAre(u"orvelin.tracetest: a line"_qs));
 }
 
 TEST(Trace, AFailedCheckNamesItsConditionAndPlaceAndRecovers)
 {
-    const Capture capture(u"orvelin.check=true"_qs);
+    const test::TraceCapture capture(u"orvelin.check=true"_qs);
     EXPECT_EQ(checkedHalf(8), 4);
-    EXPECT_THAT(g_lines, testing::IsEmpty());
+    EXPECT_THAT(capture.lines(), testing::IsEmpty());
 
-    EXPECT_EQ(checkedHalf(3), -1);
-    ASSERT_EQ(g_lines.size(), 1);
-    EXPECT_THAT(g_lines[0].toStdString(),
+    {
+        const test::ExpectedCheck expected("value % 2 == 0");
+        EXPECT_EQ(checkedHalf(3), -1);
+    }
+    ASSERT_EQ(capture.lines().size(), 1);
+    EXPECT_THAT(capture.lines()[0].toStdString(),
                 testing::MatchesRegex(
                     R"(orvelin\.check: Failed check "value % 2 == 0" at .*TraceTest\.cpp:[0-9]+)"));
+}
+
+TEST(Trace, TestsHearEveryFailedCheckWhateverTheRules)
+{
+    for (const QString &rules : {QString(), u"orvelin.*=false"_qs, u"*=false"_qs}) {
+        SCOPED_TRACE(rules.toStdString());
+        const test::TraceCapture capture(rules);
+        EXPECT_NONFATAL_FAILURE(checkedHalf(3), "orvelin.check: Failed check");
+        EXPECT_EQ(capture.lines().size(), 1);
+    }
+    EXPECT_NONFATAL_FAILURE_ON_ALL_THREADS(std::thread([] { checkedHalf(5); }).join(),
+                                           "orvelin.check: Failed check");
+}
+
+TEST(Trace, ACheckThatFailsOnPurposeIsDeclaredAndMustCome)
+{
+    {
+        const test::ExpectedCheck expected("value % 2 == 0", 2);
+        checkedHalf(3);
+        std::thread([] { checkedHalf(5); }).join();
+    }
+    EXPECT_NONFATAL_FAILURE(
+        {
+            const test::ExpectedCheck expected("value % 2 == 0");
+            checkedHalf(4);
+        },
+        "the check that should fail");
+    // It excuses no other.
+    EXPECT_NONFATAL_FAILURE(
+        {
+            const test::ExpectedCheck expected("value % 2 == 0");
+            checkedHalf(3);
+            checkedRoot(-1);
+        },
+        "orvelin.check: Failed check \"value >= 0\"");
 }
 
 } // namespace

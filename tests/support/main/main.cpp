@@ -1,5 +1,6 @@
 #include "platform/base/Literals.h"
 #include "platform/base/Texts.h"
+#include "support/base/Tracing.h"
 #include "support/base/Wait.h"
 
 #include <QApplication>
@@ -34,8 +35,14 @@ int main(int argc, char **argv)
 
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new Isolation);
+    test::failTestsOnChecks();
 
-    const QApplication application(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        const QApplication application(argc, argv);
+        std::setlocale(LC_NUMERIC, "C");
+        result = RUN_ALL_TESTS();
+    }
+    // Also what ends with the application, after the last test.
+    return test::checkFailedOutsideTests() ? 1 : result;
 }

@@ -3,6 +3,7 @@
 #include "account/LoginModel.h"
 #include "core/SimpleConfiguration.h"
 #include "core/UserSettings.h"
+#include "support/base/Tracing.h"
 
 #include <QDir>
 
@@ -20,6 +21,10 @@ int distance(QRgb a, QRgb b)
 
 } // namespace
 
+ProgramRig::ProgramRig(QSize screen)
+    : display(screen)
+{}
+
 ProgramRig::~ProgramRig()
 {
     powerOff();
@@ -28,7 +33,12 @@ ProgramRig::~ProgramRig()
 void ProgramRig::start(const QStringList &options)
 {
     powerOff();
-    program.setProcessEnvironment(environment);
+    // Whatever else the test asks to see, a failed check is always printed.
+    QStringList rules = environment.value(u"QT_LOGGING_RULES"_s).split(u';', Qt::SkipEmptyParts);
+    rules.append(QLatin1StringView(kCheckCategory) + "=true"_L1);
+    QProcessEnvironment programEnvironment = environment;
+    programEnvironment.insert(u"QT_LOGGING_RULES"_s, rules.join(u';'));
+    program.setProcessEnvironment(programEnvironment);
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QStringLiteral(ORVELIN_PROGRAM),
                   QStringList{u"--config"_s, configFile, u"--data-dir"_s, dataDir.path()}
@@ -54,6 +64,15 @@ QString ProgramRig::output()
     if (program.isOpen())
         m_output += QString::fromUtf8(program.readAll());
     return m_output;
+}
+
+QStringList ProgramRig::failedChecks()
+{
+    const QString prefix = QString::fromLatin1(kCheckCategory) + u':';
+    QStringList lines = output().split(u'\n');
+    // Where standard output and error mix, a line may begin with the other's.
+    lines.removeIf([&](const QString &line) { return !line.contains(prefix); });
+    return lines;
 }
 
 void ProgramRig::rememberLogin(int style)

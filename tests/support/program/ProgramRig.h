@@ -15,6 +15,8 @@ class ProgramRig
 public:
     static constexpr QSize kScreen{1280, 720};
 
+    /// On a display of this size.
+    explicit ProgramRig(QSize screen = kScreen);
     ~ProgramRig();
 
     /// Ends the run before, if any, as a power cut would.
@@ -22,8 +24,10 @@ public:
     void powerOff();
     /// The exit status; -1 if the program does not end by itself.
     int waitForExit();
-    /// All that the program has printed, over all runs.
+    /// All that the program has printed, over all runs. Failed checks are always among it.
     QString output();
+    /// The lines of `output()` that name a failed check.
+    QStringList failedChecks();
 
     /// Leaves in the data directory what an earlier run would have.
     void rememberLogin(int style);
@@ -53,7 +57,7 @@ public:
 
     TestService service;
     QTemporaryDir dataDir;
-    VirtualDisplay display{kScreen};
+    VirtualDisplay display;
     QProcessEnvironment environment = display.environment();
     QString configFile = service.configurationPath();
     /// Where the whole picture lies; by default it fills the screen.
