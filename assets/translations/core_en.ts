@@ -85,6 +85,30 @@ If you have any questions, please contact our support.</translation>
         <source></source>
         <translation>Yes</translation>
     </message>
+    <message id="store.notSaved">
+        <source></source>
+        <translation>Your change could not be saved, so the player will not remember it next time.</translation>
+    </message>
+    <message id="store.notSaved.folder">
+        <source></source>
+        <translation>Folder: %1</translation>
+    </message>
+    <message id="store.notSaved.full">
+        <source></source>
+        <translation>There is no free space left on the disk.</translation>
+    </message>
+    <message id="store.notSaved.notAFile">
+        <source></source>
+        <translation>Where the player keeps its settings there is something that is not a file.</translation>
+    </message>
+    <message id="store.notSaved.other">
+        <source></source>
+        <translation>The system reports: %1</translation>
+    </message>
+    <message id="store.notSaved.readOnly">
+        <source></source>
+        <translation>The player is not allowed to write to its folder.</translation>
+    </message>
     <message id="yesLabel">
         <source></source>
         <translation>Yes</translation>

@@ -85,6 +85,30 @@ Jei turite klausimų, kreipkitės į mūsų pagalbos tarnybą.</translation>
         <source></source>
         <translation>Taip</translation>
     </message>
+    <message id="store.notSaved">
+        <source></source>
+        <translation>Jūsų pakeitimo nepavyko išsaugoti, todėl kitą kartą grotuvas jo neprisimins.</translation>
+    </message>
+    <message id="store.notSaved.folder">
+        <source></source>
+        <translation>Aplankas: %1</translation>
+    </message>
+    <message id="store.notSaved.full">
+        <source></source>
+        <translation>Diske nebeliko laisvos vietos.</translation>
+    </message>
+    <message id="store.notSaved.notAFile">
+        <source></source>
+        <translation>Ten, kur grotuvas laiko savo nustatymus, yra kažkas, kas nėra failas.</translation>
+    </message>
+    <message id="store.notSaved.other">
+        <source></source>
+        <translation>Sistemos pranešimas: %1</translation>
+    </message>
+    <message id="store.notSaved.readOnly">
+        <source></source>
+        <translation>Grotuvui neleidžiama rašyti į savo aplanką.</translation>
+    </message>
     <message id="yesLabel">
         <source></source>
         <translation>Taip</translation>

@@ -85,6 +85,30 @@ Dacă aveți întrebări, contactați serviciul nostru de asistență.</translat
         <source></source>
         <translation>Da</translation>
     </message>
+    <message id="store.notSaved">
+        <source></source>
+        <translation>Modificarea dumneavoastră nu a putut fi salvată, așa că playerul nu și-o va aminti data viitoare.</translation>
+    </message>
+    <message id="store.notSaved.folder">
+        <source></source>
+        <translation>Dosar: %1</translation>
+    </message>
+    <message id="store.notSaved.full">
+        <source></source>
+        <translation>Nu mai există spațiu liber pe disc.</translation>
+    </message>
+    <message id="store.notSaved.notAFile">
+        <source></source>
+        <translation>Acolo unde playerul își păstrează setările se află ceva ce nu este un fișier.</translation>
+    </message>
+    <message id="store.notSaved.other">
+        <source></source>
+        <translation>Sistemul raportează: %1</translation>
+    </message>
+    <message id="store.notSaved.readOnly">
+        <source></source>
+        <translation>Playerul nu are voie să scrie în dosarul său.</translation>
+    </message>
     <message id="yesLabel">
         <source></source>
         <translation>Da</translation>

@@ -85,6 +85,30 @@
         <source></source>
         <translation>Да</translation>
     </message>
+    <message id="store.notSaved">
+        <source></source>
+        <translation>Не удалось сохранить ваше изменение, поэтому в следующий раз плеер его не вспомнит.</translation>
+    </message>
+    <message id="store.notSaved.folder">
+        <source></source>
+        <translation>Папка: %1</translation>
+    </message>
+    <message id="store.notSaved.full">
+        <source></source>
+        <translation>На диске не осталось свободного места.</translation>
+    </message>
+    <message id="store.notSaved.notAFile">
+        <source></source>
+        <translation>Там, где плеер хранит свои настройки, находится что-то, что не является файлом.</translation>
+    </message>
+    <message id="store.notSaved.other">
+        <source></source>
+        <translation>Сообщение системы: %1</translation>
+    </message>
+    <message id="store.notSaved.readOnly">
+        <source></source>
+        <translation>Плееру не разрешено записывать в свою папку.</translation>
+    </message>
     <message id="yesLabel">
         <source></source>
         <translation>Да</translation>

@@ -25,7 +25,8 @@ QString RememberedLogin::remember(const QString &email, const QString &password,
     LoginModel login{.email = email.toLower(), .sessionID = sessionID};
     login.token = SecurityModel::generateLoginToken(login.email + password.trimmed(),
                                                     m_core.host.configuration().keys.loginSalt);
-    saveEverywhere(login);
+    m_core.loginStore.saveUserChange(login);
+    m_core.cookies.saveConfiguration(login);
     return login.token;
 }
 

@@ -18,7 +18,8 @@ public:
     /// For the next login. The cookies count when the store has no session id.
     QString previousSessionID() const;
 
-    /// Keeps a token in place of the password, and returns it for the service to be told.
+    /// Keeps a token in place of the password, and returns it for the service to be told. The
+    /// user is told if it cannot be kept.
     QString remember(const QString &email, const QString &password, const QString &sessionID);
     /// After a login that is not to be remembered. One remembered earlier stays.
     void keepSessionID(const QString &sessionID);

@@ -3,6 +3,7 @@
 #include "app/windows/PreloaderAPK.h"
 #include "platform/base/Assets.h"
 #include "platform/base/CommandLine.h"
+#include "platform/base/FileStore.h"
 #include "platform/host/DeviceHost.h"
 #include "platform/host/EndSignals.h"
 #include "platform/host/PageHost.h"
@@ -15,8 +16,10 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 
 using namespace orvelin;
 
@@ -119,5 +122,10 @@ int main(int argc, char **argv)
     const auto configuration = Configuration::load(commandLine->configFile, &error);
     if (!configuration)
         return refuse(error);
+    // Or nothing that the viewer is to keep would be kept, and it would not say so.
+    if (!makePrivateDirectory(commandLine->dataDir)) {
+        return refuse(u"%1: the data folder cannot be made: %2"_s.arg(
+            commandLine->dataDir, QString::fromLocal8Bit(std::strerror(errno))));
+    }
     return desktop.finish(run(argv[0], *commandLine, *configuration, desktop));
 }

@@ -5,6 +5,7 @@
 #include "core/CookieUtil.h"
 #include "core/MiscSettingsStorage.h"
 #include "core/SimpleConfiguration.h"
+#include "core/UnsavedChangeNotice.h"
 #include "core/UserSettings.h"
 #include "core/overlays/BusyOverlays.h"
 #include "core/overlays/VideoOverlays.h"
@@ -31,6 +32,8 @@ struct CoreContext
     MiscSettingsStorage &miscSettings;
     SimpleConfiguration &loginStore;
     CookieUtil &cookies;
+    /// Tells the user of a change of theirs that could not be stored.
+    UnsavedChangeNotice &unsavedChanges;
 
     BusyOverlays &busy;
     VideoOverlays &videoOverlays;

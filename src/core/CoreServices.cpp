@@ -5,9 +5,9 @@ namespace orvelin {
 CoreServices::CoreServices(Host &host, Stage &stage, ApplicationControl &application,
                            int agentNumber)
     : m_agent(AgentTraits::of(agentNumber))
-    , m_userSettings(host.dataDir())
+    , m_userSettings(host.dataDir(), &m_unsavedChanges)
     , m_miscSettings(host.dataDir())
-    , m_loginStore(host)
+    , m_loginStore(host, &m_unsavedChanges)
     , m_cookies(host.scriptBridge(), host.configuration().keys.cookieKey)
     , m_busy(stage)
     , m_videoOverlays(stage, m_agent)
@@ -20,6 +20,7 @@ CoreServices::CoreServices(Host &host, Stage &stage, ApplicationControl &applica
           .miscSettings = m_miscSettings,
           .loginStore = m_loginStore,
           .cookies = m_cookies,
+          .unsavedChanges = m_unsavedChanges,
           .busy = m_busy,
           .videoOverlays = m_videoOverlays,
       }

@@ -15,6 +15,7 @@ public:
 
 private:
     const AgentTraits m_agent;
+    UnsavedChangeNotice m_unsavedChanges;
     UserSettings m_userSettings;
     MiscSettingsStorage m_miscSettings;
     SimpleConfiguration m_loginStore;

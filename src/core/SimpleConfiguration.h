@@ -12,8 +12,8 @@ class SimpleConfiguration final : public RecordStore
 public:
     static constexpr auto gc_SOName = "l6k4a41we80kh354fe28sd"_L1;
 
-    explicit SimpleConfiguration(Host &host)
-        : RecordStore(host.secretStore(gc_SOName))
+    explicit SimpleConfiguration(Host &host, UnsavedChangeListener *listener = nullptr)
+        : RecordStore(host.secretStore(gc_SOName), listener)
     {}
 };
 

@@ -12,8 +12,8 @@ class UserSettings final : public RecordStore
 public:
     static constexpr auto fileName = "asp32mfwo91ej24znaj4xs"_L1;
 
-    explicit UserSettings(const QString &dataDir)
-        : RecordStore(m_file)
+    explicit UserSettings(const QString &dataDir, UnsavedChangeListener *listener = nullptr)
+        : RecordStore(m_file, listener)
         , m_file(dataDir, fileName)
     {}
 

@@ -128,6 +128,7 @@ void SessionMonitor::onPlaying()
 
     status.jumpedBack = false;
     status.playbackErrorCount = 0;
+    m_badTokenStops = 0;
     status.responseErrorCount = 0;
     status.lastSessionStatusBadToken = false;
     status.isPlayingForRestart = true;
@@ -240,6 +241,8 @@ void SessionMonitor::onQivStreamStatus(const QivStreamEvent &event)
     switch (event.eventType) {
     case QivStreamEvent::TYPE_SESSION_STATUS:
         apply(ruleForStatusCode(event.eventCode));
+        if (event.eventCode == SESSION_STATUS_BAD_TOKEN)
+            onStreamGaveUpOnToken();
         break;
     case QivStreamEvent::TYPE_IO_ERRORS_:
         if (event.data.retryCount.value_or(kMaxStreamRetries) < kMaxStreamRetries) {
@@ -378,6 +381,21 @@ void SessionMonitor::onStatusBadToken()
 {
     m_context.status.lastSessionStatusBadToken = true;
     m_context.session.getServerTime();
+}
+
+void SessionMonitor::onStreamGaveUpOnToken()
+{
+    // Some sources ask again with a fresh token by themselves; the others stop, and only a new load
+    // brings one.
+    const QivStreamNetStream *stream = m_streams.resource().netStream;
+    if (!stream || stream->sessionStatus != SESSION_STATUS_BAD_TOKEN)
+        return;
+    if (++m_badTokenStops < kMaxStreamRetries) {
+        m_watchdogs.onBadTokenRetry();
+    } else {
+        m_badTokenStops = 0;
+        onProgramError();
+    }
 }
 
 void SessionMonitor::onBadTokenRestart()

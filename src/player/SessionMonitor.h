@@ -62,6 +62,7 @@ private:
     void showNotice(const StatusRule &rule);
     void onStatusEOS();
     void onStatusBadToken();
+    void onStreamGaveUpOnToken();
     void onBadTokenRestart();
     void onDemoEnd();
     void showAlertDialog(int style, const QString &text, std::function<void()> onClose = {});
@@ -73,6 +74,8 @@ private:
     ControlBarHost &m_bar;
     bool m_onProgramErrorAlertOpened = false;
     bool m_restartAfterPause = false;
+    /// Loads since the last playing state that a refused token has stopped.
+    int m_badTokenStops = 0;
 };
 
 } // namespace orvelin

@@ -22,6 +22,8 @@ constexpr auto kRearmInterval = 700ms;
 constexpr auto kReadyNoPlayingLimit = 3s;
 constexpr auto kVolumeRestoreDelay = 100ms;
 constexpr auto kIoRetryDelay = 100ms;
+// As long as a stream's connection waits before it asks again with a refused token.
+constexpr auto kBadTokenRetryDelay = 1s;
 
 constexpr int kMaxBufferingReloads = 2;
 constexpr double kProgressAfterStall = 5;
@@ -99,6 +101,13 @@ void Watchdogs::onIoErrorsRetry()
         m_loader.moveStart(-1);
         m_loader.onCustomLoadMedia();
     });
+}
+
+void Watchdogs::onBadTokenRetry()
+{
+    qCInfo(lcPlayer) << "Reloading the stream after a refused token";
+    m_loader.setAutoRestartOnError(true);
+    Timer::singleShot(kBadTokenRetryDelay, this, [this] { m_loader.onCustomLoadMedia(); });
 }
 
 void Watchdogs::onMasterTimer()

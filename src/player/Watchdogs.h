@@ -31,6 +31,8 @@ public:
     void onPlaying();
     /// Loads again shortly, a second back and without the resume question.
     void onIoErrorsRetry();
+    /// Loads again once the server's time has had a moment to come back, for fresh tokens.
+    void onBadTokenRetry();
     void onMasterTimer();
 
     /// Whether playback is within a few seconds of the end of the guide's day.

@@ -26,7 +26,7 @@ public:
     /// 0 main, 1 alternative, 2 supplementary server; -1 while no source has named one.
     int addrInUseNdx = -1;
     QString serverShortLabel;
-    /// The status that a message-driven worker gave up on.
+    /// The status that a message-driven worker gave up on, or on which the source stopped.
     int sessionStatus = GlobalConsts::SESSION_STATUS_INITIAL;
 
 signals:

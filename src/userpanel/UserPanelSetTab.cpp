@@ -176,15 +176,22 @@ void UserPanelSetTab::save()
 
     const SavedSettings &saved = std::get<SavedSettings>(decision);
     m_form->tiEpgTimeLabel->setErrorTip({});
+    const SettingsModel before = m_userSets;
     m_userSets = saved.record;
-    if (saved.code != SavedSettings::CLOSE_USER_PANEL)
-        m_core.userSettings.saveConfiguration(m_userSets);
+    const bool stored = saved.code == SavedSettings::CLOSE_USER_PANEL
+                        || m_core.userSettings.saveUserChange(m_userSets);
 
     switch (saved.code) {
     case SavedSettings::CLOSE_USER_PANEL:
         return emit closeUserPanel();
     case SavedSettings::RESTART_APP:
-        return emit restartPlayer();
+        if (stored)
+            return emit restartPlayer();
+        // Only a restart would put it in force, and that would read the old settings. The user
+        // has been told instead.
+        m_userSets = before;
+        m_core.userSettings.saveConfiguration(before);
+        return;
     case SavedSettings::RESTART_STREAM:
         return emit restartStream();
     case SavedSettings::RELOAD_SETS:
@@ -228,7 +235,7 @@ void UserPanelSetTab::switchLanguage()
 
     auto stored = m_core.userSettings.load<SettingsModel>();
     stored.languageID = language.id;
-    m_core.userSettings.saveConfiguration(stored);
+    m_core.userSettings.saveUserChange(stored);
     Texts::setLocale(language.locale);
     Timer::singleShot(kLanguageReportDelay, this, [this] { emit changeLanguage(); });
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/Keys.h"
 #include "support/app/AppTest.h"
 #include "support/base/Printers.h"
+#include "support/base/SmallDisk.h"
 #include "support/remote/Remote.h"
 
 #include <gmock/gmock.h>
@@ -69,6 +70,26 @@ TEST_F(ControlMenus, RememberTheLastChoiceAndTheStartupOption)
     press(Key::Escape);
     EXPECT_EQ(storedSettings().startupOption, STARTUP_SHOW_CHANNELS);
     EXPECT_TRUE(Focus::isWithin(menu().guide()));
+}
+
+TEST_F(ControlMenus, SayWhenTheStartupOptionCannotBeStoredOnAFullDisk)
+{
+    SmallDisk disk(1 << 20, dataDir.path());
+    if (!disk.isMounted())
+        GTEST_SKIP() << "Cannot mount a file system here";
+    startUp();
+    disk.fill();
+    choose({Key::M, Key::Digit6, Key::Digit3});
+    EXPECT_FALSE(popUp<AlertDialog>());
+    choose({Key::M, Key::M});
+    press({Key::Up, Key::Up, Key::Up, Key::Up, Key::Up, Key::Left});
+    press(Key::Escape);
+    pass(1s);
+    const AlertDialog *box = popUp<AlertDialog>();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->text().contains(qtTrId("store.notSaved.full"))) << box->text();
+    EXPECT_EQ(menu().localSettings().user().startupOption, STARTUP_SHOW_CHANNELS);
+    EXPECT_EQ(storedSettings().startupOption, STARTUP_SHOW_NONE);
 }
 
 TEST_F(ControlMenus, FitEveryPageInRussianInBothThemes)

@@ -497,6 +497,11 @@ TEST_P(ScreenTexts, EveryScreenShowsWholeTextsAndNoKeys)
          [&] { core.busy.hideGlobalSplash(); }},
         {"programme", [this] { menu().indicators().showPlayItemInfo(); }},
         {"message", [] { AlertDialog::showError(qtTrId("lmp.message8")); }},
+        {"unsaved-change",
+         [&] {
+             core.unsavedChanges.changeNotSaved(
+                 SaveResult::failed(EROFS, u"/home/viewer/.local/share/orvelin"_s));
+         }},
         {"question",
          [] { MessageNotification::ask(qtTrId("logout.title"), qtTrId("logout.message")); }},
         {"countdown",

@@ -15,6 +15,7 @@
 #include "player/PlayerMessage.h"
 #include "support/app/AppTest.h"
 #include "support/base/Printers.h"
+#include "support/base/SmallDisk.h"
 #include "support/remote/Remote.h"
 
 #include <gmock/gmock.h>
@@ -74,6 +75,35 @@ TEST_F(Startup, AnotherInterfaceIsStoredAndTakesARestart)
     EXPECT_EQ(storedSettings().colorTheme, COLOR_THEME_LIGHT);
     EXPECT_EQ(callCount("getPlayerSettings"), 0);
     EXPECT_GE(callCount("terminateSession"), 1);
+}
+
+TEST_F(Startup, AnInterfaceThatCannotBeStoredIsToldAtTheEndAndTakesNoRestart)
+{
+    SmallDisk disk(1 << 20, dataDir.path());
+    if (!disk.isMounted())
+        GTEST_SKIP() << "Cannot mount a file system here";
+    for (const bool another : {false, true}) {
+        SCOPED_TRACE(another);
+        launch();
+        if (!another)
+            logInByWindow();
+        ASSERT_TRUE(await<NewInterfaceDialog>());
+        if (!another)
+            ASSERT_TRUE(disk.makeReadOnly());
+        else
+            press({Key::Left, Key::Down, Key::Right});
+        press(Key::Enter);
+
+        ASSERT_TRUE(reachLoaded());
+        pass(3s);
+        const AlertDialog *box = popUp<AlertDialog>();
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(box->text().contains(qtTrId("store.notSaved.readOnly"))) << box->text();
+        EXPECT_EQ(stage.popUps().topMostModal(), box);
+        EXPECT_EQ(desktop.restarts, 0);
+        EXPECT_EQ(menu().playerSettings().GUIStyle, GUI_STYLE_STB);
+        screenshot(u"app-chooser-unsaved-%1"_s.arg(another));
+    }
 }
 
 TEST_F(Startup, ANetworkFaultKeepsTheRememberedLoginAndARefusalForgetsIt)

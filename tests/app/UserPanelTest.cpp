@@ -11,6 +11,7 @@
 #include "subscription/CancelRecurrentSubsciption.h"
 #include "support/app/AppTest.h"
 #include "support/base/Printers.h"
+#include "support/base/SmallDisk.h"
 #include "support/remote/Remote.h"
 #include "userpanel/UserPanelSetTab.h"
 #include "userpanel/UserPanelSpeedtestTab.h"
@@ -128,6 +129,38 @@ TEST_P(InUserPanel, AnotherStyleRestartsTheApplication)
     click(form().btnSave);
     EXPECT_TRUE(hasRestarted());
     EXPECT_EQ(storedSettings().mobileMode2, 1);
+}
+
+TEST_P(InUserPanel, AChangeThatCannotBeStoredIsToldOnceAndStaysInForce)
+{
+    SmallDisk disk(1 << 20, dataDir.path());
+    if (!disk.isMounted())
+        GTEST_SKIP() << "Cannot mount a file system here";
+    startUp(GetParam());
+    ASSERT_TRUE(disk.makeReadOnly());
+    // What the program keeps on its own fails as silently as before.
+    openPanel();
+    EXPECT_FALSE(popUp<AlertDialog>());
+
+    click(form().rbgOneClickChannelStart->button(1));
+    click(form().btnSave);
+    pass(1s);
+    const AlertDialog *box = popUp<AlertDialog>();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->text().contains(qtTrId("store.notSaved.readOnly"))) << box->text();
+    shoot("unsaved");
+    dismissBox();
+    EXPECT_TRUE(menu().playerSettings().oneClickChannelStart);
+    EXPECT_FALSE(storedSettings().oneClickChannelStart);
+
+    // A restart would bring the old style back: there is none, and nothing more is said.
+    openPanel();
+    click(form().rbgGUIStyle->button(GUI_STYLE_STB_TOUCH));
+    click(form().btnSave);
+    pass(2s);
+    EXPECT_EQ(desktop.restarts, 0);
+    EXPECT_FALSE(popUp<AlertDialog>());
+    EXPECT_EQ(storedSettings().GUIStyle, GetParam());
 }
 
 TEST_P(InUserPanel, LogoutAsksFirstAndForgetsTheLogin)

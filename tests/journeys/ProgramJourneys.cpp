@@ -1,5 +1,12 @@
 #include "Journey.h"
+#include "core/SimpleConfiguration.h"
+#include "core/UserSettings.h"
+#include "player/LastItems.h"
 #include "support/base/Files.h"
+
+#include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace orvelin::test {
 namespace {
@@ -14,6 +21,54 @@ TEST_F(Program, NamesAMissingSettingAndEnds)
     start();
     EXPECT_EQ(waitForExit(), 2);
     EXPECT_EQ(output(), "orvelin: " + configFile + ": keys/loginSalt is missing\n");
+}
+
+TEST_F(Program, EndsAtOnceIfItsDataFolderCannotBeMade)
+{
+    const QString file = dataDir.filePath("file");
+    writeFile(file, "");
+    for (const QString &folder : {file, file + "/orvelin"}) {
+        start({"--data-dir", folder});
+        EXPECT_EQ(waitForExit(), 2);
+        EXPECT_TRUE(output().endsWith("orvelin: " + folder
+                                      + ": the data folder cannot be made: Not a directory\n"))
+            << output();
+    }
+}
+
+TEST_F(Program, StartsPastPipesInPlaceOfItsStores)
+{
+    const QString stores[] = {UserSettings::fileName, u"MiscSettingsStorageSO"_s,
+                              SimpleConfiguration::gc_SOName, LastItems::kStoreName};
+    for (const QString &store : stores)
+        ASSERT_EQ(::mkfifo(QFile::encodeName(dataDir.filePath(store + ".json")), 0600), 0);
+    start();
+    logInByKeyboard();
+    for (const QString &store : stores) {
+        EXPECT_EQ(output().count(store + ".json is not a regular file"), 1) << output();
+        EXPECT_TRUE(QFileInfo::exists(dataDir.filePath(store + ".json.damaged")));
+    }
+    EXPECT_TRUE(waitFor([&] { return QFileInfo(dataDir.filePath(stores[1] + ".json")).isFile(); }));
+}
+
+TEST_F(Program, KeepsItsStoresBehindLinks)
+{
+    rememberLogin(GUI_STYLE_STB);
+    const QTemporaryDir dotfiles;
+    for (const QLatin1String store : {UserSettings::fileName, SimpleConfiguration::gc_SOName}) {
+        const QString name = store + ".json";
+        ASSERT_TRUE(QFile::rename(dataDir.filePath(name), dotfiles.filePath(name)));
+        ASSERT_TRUE(QFile::link(dotfiles.filePath(name), dataDir.filePath(name)));
+    }
+    start();
+    waitUntilReady();
+    EXPECT_EQ(storedSettings().GUIStyle, GUI_STYLE_STB);
+
+    const FileStore login(dotfiles.path(), SimpleConfiguration::gc_SOName);
+    EXPECT_TRUE(
+        waitFor([&] { return !login.load().value(u"_aQtfiL01fu"_s).toString().isEmpty(); }));
+    EXPECT_TRUE(
+        QFileInfo(dataDir.filePath(SimpleConfiguration::gc_SOName + ".json"_L1)).isSymLink());
 }
 
 TEST_F(Program, SaysThatItHasNoDisplayButHelpsWithoutOne)

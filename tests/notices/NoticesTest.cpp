@@ -121,6 +121,7 @@ TEST_F(Notices, AnEmptyHelpClosesInsteadOfBlockingTheStage)
                               real.miscSettings,
                               real.loginStore,
                               real.cookies,
+                              real.unsavedChanges,
                               real.busy,
                               real.videoOverlays};
 

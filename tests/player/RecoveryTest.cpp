@@ -7,6 +7,7 @@
 #include "player/StatusRules.h"
 #include "stream/QivStreamNetStream.h"
 #include "stream/QivStreamResource.h"
+#include "support/stream/BatchServer.h"
 
 namespace orvelin::test {
 namespace {
@@ -288,6 +289,38 @@ TEST_F(Recovery, ABadTokenOrADryStreamStopsNothingUnlessTheGuideHasEnded)
     watch(4, 586);
     raise({QivStreamEvent::TYPE_SESSION_STATUS, SESSION_STATUS_CHECK_EPG_END, 0, {}});
     EXPECT_EQ(awaitBox(), qtTrId("lmp.status.EOS"));
+}
+
+TEST_F(Recovery, ATokenThatTheStreamGaveUpOnIsRenewedAndTriedAgainUntilTheThird)
+{
+    // Only the first status of a response counts.
+    BatchServer refusing([](const BatchServer::Ask &) {
+        return BatchServer::status(SESSION_STATUS_BAD_TOKEN)
+               + BatchServer::status(SESSION_STATUS_NO_SEQ)
+               + BatchServer::status(SESSION_STATUS_EOS);
+    });
+    start();
+    PlayerSettingsVO &settings = controller().settings;
+    settings.resourceServer1_1 = settings.resourceServer1_2 = settings.resourceServer1_S1 =
+        refusing.address();
+    rig->handOverParameters();
+    rig->play(1, 100);
+    EXPECT_EQ(awaitBox(), qtTrId("lmp.message9"));
+    EXPECT_EQ(controller().count("getServerTime"), 3);
+    EXPECT_EQ(refusing.requests(), 12);
+    dismissBox();
+    EXPECT_EQ(controller().count("restartWithNotice"), 1);
+
+    // Once the server takes the token again, it plays.
+    for (auto *server : {&service.mainServer, &service.altServer, &service.supplServer})
+        server->sendStatus(SESSION_STATUS_BAD_TOKEN);
+    start();
+    rig->play(1, 100);
+    ASSERT_TRUE(until([&] { return controller().count("getServerTime") == 1; }));
+    for (auto *server : {&service.mainServer, &service.altServer, &service.supplServer})
+        server->heal();
+    EXPECT_TRUE(playsAnew());
+    EXPECT_TRUE(boxText().isEmpty());
 }
 
 TEST_F(Recovery, AnUncaughtErrorIsShownAndToldToThePageUntilTheNextRequest)

@@ -8,6 +8,7 @@
 #include "support/base/Wait.h"
 #include "support/media/FakeEngine.h"
 #include "support/service/PictureCounter.h"
+#include "support/stream/BatchServer.h"
 #include "support/stream/StreamRig.h"
 
 #include <gmock/gmock.h>
@@ -227,6 +228,35 @@ TEST_P(EverySource, ReportsRunawayTimeStamps)
     EXPECT_EQ(rig.events[0].eventType, QivStreamEvent::TYPE_IO_ERRORS_);
     EXPECT_EQ(rig.events[0].data.retryCount,
               GetParam() == kSingle ? std::nullopt : std::optional(1));
+}
+
+TEST_P(EverySource, GivesUpAStreamThatHoldsNothingToPlay)
+{
+    const QByteArray contents[] = {
+        BatchServer::overdeclaredTag(),
+        {},
+        // A whole frame, of the same instant every time.
+        QByteArray::fromHex("0900000500000000000000"
+                            "1701000000"
+                            "00000010"),
+    };
+    for (const auto &flv : contents) {
+        BatchServer server(
+            [&](const BatchServer::Ask &ask) { return BatchServer::batch(ask, flv); });
+        resource.mainServer_ = resource.altServer_ = resource.suplServer_ = resource.orgMainSrv =
+            server.address();
+        resource.serverList = {server.address(), server.address(), server.address()};
+        SignalLog errors(&rig.plugin, &QivStreamPlugin::uncaughtError);
+        play();
+
+        // A minute, in the steps of the feed.
+        EXPECT_FALSE(clock.advanceUntil([] { return false; }, 60s, 25ms));
+        EXPECT_LE(server.requests(), resource.connectionCount());
+        EXPECT_EQ(errors.count(), 1);
+        EXPECT_NE(rig.player.state(), MediaPlayerState::PlaybackError) << "valid FLV all the same";
+        EXPECT_TRUE(rig.events.isEmpty());
+        EXPECT_TRUE(rig.cursors.isEmpty());
+    }
 }
 
 TEST_F(Sources, MessageDrivenWorkersInterleaveFromTheHeader)

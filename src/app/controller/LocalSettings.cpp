@@ -32,8 +32,14 @@ SettingsModel LocalSettings::stored() const
     return record;
 }
 
-void LocalSettings::save()
+bool LocalSettings::save()
 {
+    return m_parts.core.userSettings.saveUserChange(m_user);
+}
+
+void LocalSettings::putBack(const SettingsModel &before)
+{
+    m_user = before;
     m_parts.core.userSettings.saveConfiguration(m_user);
 }
 
@@ -42,7 +48,8 @@ void LocalSettings::updateConnectionProtocol()
     const PlayerSettingsVO &settings = m_parts.settings;
     m_user.connProtocol4 = settings.getProtocolSelectedIndex();
     m_user.connProtocolAutoFind = settings.protocolAutoSelect ? 1 : 0;
-    save();
+    // The search's own finding: a failure to keep it is no news to the user.
+    m_parts.core.userSettings.saveConfiguration(m_user);
 }
 
 void LocalSettings::setShowBufferInfo(bool shown)

@@ -43,7 +43,11 @@ public:
     /// Null until the settings have been put into force once.
     const SettingsModel *defaults() const { return m_defaults ? &*m_defaults : nullptr; }
 
-    void save();
+    /// Stores a change that the user made; false, and the user is told, if that failed. The
+    /// record stays in force either way.
+    bool save();
+    /// Undoes a change that only a restart would have put in force, once it could not be stored.
+    void putBack(const SettingsModel &before);
     /// Saves the record, if this changes it.
     template <typename T>
     void store(T SettingsModel::*field, const T &value)

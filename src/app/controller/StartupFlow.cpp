@@ -104,6 +104,8 @@ void StartupFlow::onScreenLoaded()
 void StartupFlow::acceptKeys()
 {
     m_playerFullyLoaded = true;
+    // A start-up that has stalled holds nothing back any more.
+    m_parts.run.core.unsavedChanges.release();
 }
 
 // Application settings
@@ -293,23 +295,30 @@ void StartupFlow::showNewInterfaceScreen()
         getPlayerSettings();
     });
     connect(dialog, &NewInterfaceDialog::restartPlayer, this, [this](const auto &choice) {
-        closeNewInterfaceDialog(choice);
-        m_parts.session.restartPlayer(true);
+        const SettingsModel before = m_parts.localSettings.user();
+        if (closeNewInterfaceDialog(choice))
+            return m_parts.session.restartPlayer(true);
+        // The restart would come back without the choice, which the user has been told: the
+        // start goes on as it is.
+        m_parts.localSettings.putBack(before);
+        m_parts.screens.showSplash();
+        getPlayerSettings();
     });
     m_parts.screens.present(dialog);
     dialog->setParams(m_parts.run.settings.GUIStyle,
                       user.mobileMode2 == 1 ? GUI_STYLE_STB_TOUCH : user.GUIStyle, user.colorTheme);
 }
 
-void StartupFlow::closeNewInterfaceDialog(const NewInterfaceDialogCloseEvent &choice)
+bool StartupFlow::closeNewInterfaceDialog(const NewInterfaceDialogCloseEvent &choice)
 {
     SettingsModel &user = m_parts.localSettings.user();
     const bool touch = choice.GUIStyle == GUI_STYLE_STB_TOUCH;
     user.GUIStyle = touch ? GUI_STYLE_STB : choice.GUIStyle;
     user.mobileMode2 = touch ? 1 : 0;
     user.colorTheme = choice.colorTheme;
-    m_parts.localSettings.save();
+    const bool saved = m_parts.localSettings.save();
     m_parts.screens.resizeComponents();
+    return saved;
 }
 
 // Player settings, channels and guide
@@ -493,6 +502,12 @@ void StartupFlow::enter(Phase phase)
     static_assert(std::size(kNames) == size_t(Phase::Complete) + 1);
     if (std::exchange(m_phase, phase) != phase)
         qCInfo(lcApp) << "Start-up phase:" << kNames[int(phase)];
+    // From the login on, the start-up's own screens would cover a message box of the meantime.
+    UnsavedChangeNotice &unsavedChanges = m_parts.run.core.unsavedChanges;
+    if (phase == Phase::Login)
+        unsavedChanges.hold();
+    else if (phase == Phase::Complete)
+        unsavedChanges.release();
 }
 
 void StartupFlow::completeSoon()

@@ -113,7 +113,8 @@ private:
     void explainDisabledAccount(const Value &answer);
 
     void showNewInterfaceScreen();
-    void closeNewInterfaceDialog(const NewInterfaceDialogCloseEvent &choice);
+    /// False if the choice could not be stored.
+    bool closeNewInterfaceDialog(const NewInterfaceDialogCloseEvent &choice);
 
     void getPlayerSettings();
     void onGetPlayerSettings(const Value &answer);

@@ -32,15 +32,22 @@ constexpr Form kVersion{"\\w+ \\d+(,\\d+){3}", "of the form \"LNX 32,0,0,0\""};
 constexpr Form kBoolean{"true|false", "true or false"};
 constexpr Form kSecretStore{"auto|file", "auto or file"};
 
+bool isReadableFile(const QString &path)
+{
+    const QFileInfo file(path);
+    return file.isFile() && file.isReadable();
+}
+
 /// Reads settings and remembers the first that is wrong. One without a fallback is required.
 class Reader final
 {
 public:
     explicit Reader(const QString &path)
         : m_path(path)
-        , m_settings(path, QSettings::IniFormat)
+        // A pipe or a device in its place would be waited on for good.
+        , m_settings(isReadableFile(path) ? path : QString(), QSettings::IniFormat)
     {
-        if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable())
+        if (!isReadableFile(path))
             m_error = path + ": cannot read the configuration file"_L1;
     }
 

@@ -8,8 +8,11 @@
 #include <QJsonObject>
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +21,8 @@ namespace {
 
 /// Far above any store of ours; what is larger was not written by this program.
 constexpr qint64 kLargestStore = 16 << 20;
+/// As many links as the system itself follows in one path.
+constexpr int kMostLinks = 40;
 
 /// Closes a descriptor, unless it has been released, and tells whether that went well.
 class Descriptor final
@@ -36,6 +41,56 @@ public:
 private:
     int m_fd;
 };
+
+QByteArray folderOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return "."_ba;
+    return slash == 0 ? "/"_ba : path.left(slash);
+}
+
+/// Also a link that leads nowhere.
+bool exists(const QByteArray &path)
+{
+    struct stat status = {};
+    return ::lstat(path.constData(), &status) == 0;
+}
+
+bool isRegularFile(const struct stat &status)
+{
+    return S_ISREG(status.st_mode);
+}
+
+/// Null, with errno set, if the link cannot be read.
+QByteArray readLink(const QByteArray &link)
+{
+    QByteArray target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(link.constData(), target.data(), size_t(target.size()));
+    if (length < 0)
+        return {};
+    if (length == target.size()) {
+        errno = ENAMETOOLONG;
+        return {};
+    }
+    target.truncate(length);
+    return target;
+}
+
+/// Reads a regular file, but opens nothing that could make it wait: a pipe, a device or a socket
+/// put in its place after it was looked at is refused.
+std::optional<QByteArray> readRegularFile(const QByteArray &path)
+{
+    const Descriptor file(
+        ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status = {};
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !isRegularFile(status))
+        return std::nullopt;
+    QFile reader;
+    if (!reader.open(file.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return std::nullopt;
+    return reader.read(kLargestStore);
+}
 
 bool writeAll(int fd, const QByteArray &bytes)
 {
@@ -69,11 +124,17 @@ bool replaceFile(const QByteArray &target, const QByteArray &bytes)
         return false;
     }
     // So that the new name also survives a power cut; the file itself is complete either way.
-    const QByteArray directory = QFile::encodeName(QFileInfo(QFile::decodeName(target)).path());
-    if (const Descriptor folder(::open(directory.constData(), O_RDONLY | O_DIRECTORY));
+    if (const Descriptor folder(
+            ::open(folderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         folder.get() >= 0)
         ::fsync(folder.get());
     return true;
+}
+
+SaveResult failure(int error, const QString &file, const QString &folder)
+{
+    qWarning("Cannot write %s: %s", qPrintable(file), std::strerror(error));
+    return SaveResult::failed(error, folder);
 }
 
 } // namespace
@@ -82,37 +143,94 @@ FileStore::FileStore(const QString &directory, const QString &name)
     : m_path(QDir(directory).filePath(name + ".json"_L1))
 {}
 
+QByteArray FileStore::target() const
+{
+    QByteArray path = QFile::encodeName(m_path);
+    for (int links = 0; links <= kMostLinks; ++links) {
+        struct stat status = {};
+        if (::lstat(path.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return path;
+        const QByteArray next = readLink(path);
+        if (next.isNull())
+            return {};
+        path = next.startsWith('/') ? next : folderOf(path) + '/' + next;
+    }
+    errno = ELOOP;
+    return {};
+}
+
 ValueRecord FileStore::load() const
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A link that leads round in a loop is as good as no store.
+    const QByteArray file = target();
+    struct stat status = {};
+    if (file.isNull() || ::lstat(file.constData(), &status) != 0)
         return {};
-    const QJsonDocument document = QJsonDocument::fromJson(file.read(kLargestStore));
+    if (!isRegularFile(status)) {
+        putAsideStranger(file);
+        return {};
+    }
+    const std::optional<QByteArray> bytes = readRegularFile(file);
+    if (!bytes)
+        return {};
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes);
     if (!document.isObject()) {
-        setAside();
+        setAside(file, "is damaged");
         return {};
     }
     return Value::fromJson(document.object()).toRecord();
 }
 
-bool FileStore::save(const ValueRecord &entries)
+SaveResult FileStore::save(const ValueRecord &entries)
 {
     const QByteArray json = QJsonDocument(Value(entries).toJson().toObject()).toJson();
+    const QString directory = QFileInfo(m_path).path();
     errno = 0;
-    const bool saved = makePrivateDirectory(QFileInfo(m_path).path())
-                       && replaceFile(QFile::encodeName(m_path), json);
-    if (!saved)
-        qWarning("Cannot write %s: %s", qPrintable(m_path), std::strerror(errno));
-    return saved;
+    QByteArray file;
+    if (makePrivateDirectory(directory))
+        file = target();
+    if (file.isNull())
+        return failure(errno, m_path, directory);
+
+    const QString folder = QFile::decodeName(folderOf(file));
+    if (struct stat status = {};
+        ::lstat(file.constData(), &status) == 0 && !isRegularFile(status)) {
+        putAsideStranger(file);
+        if (file != QFile::encodeName(m_path))
+            return SaveResult::notAFile(folder);
+    }
+    errno = 0;
+    if (!replaceFile(file, json))
+        return failure(errno, QFile::decodeName(file), folder);
+    return {};
 }
 
-void FileStore::setAside() const
+void FileStore::remove()
 {
-    QString aside = m_path + ".damaged"_L1;
-    for (int n = 2; QFile::exists(aside); ++n)
-        aside = m_path + ".damaged-"_L1 + QString::number(n);
-    if (QFile::rename(m_path, aside))
-        qWarning("%s is damaged and was moved to %s", qPrintable(m_path), qPrintable(aside));
+    const QByteArray file = target();
+    struct stat status = {};
+    if (!file.isNull() && ::lstat(file.constData(), &status) == 0 && isRegularFile(status))
+        ::unlink(file.constData());
+}
+
+void FileStore::setAside(const QByteArray &file, const char *why) const
+{
+    QByteArray aside = file + ".damaged";
+    for (int n = 2; exists(aside); ++n)
+        aside = file + ".damaged-" + QByteArray::number(n);
+    // Only renamed, never opened: it need not be a file at all.
+    if (::rename(file.constData(), aside.constData()) == 0)
+        qWarning("%s %s and was moved to %s", file.constData(), why, aside.constData());
+}
+
+void FileStore::putAsideStranger(const QByteArray &file) const
+{
+    if (file == QFile::encodeName(m_path))
+        return setAside(file, "is not a regular file");
+    if (!std::exchange(m_strangerReported, true)) {
+        qWarning("%s leads to %s, which is not a regular file; it is left alone",
+                 qPrintable(m_path), file.constData());
+    }
 }
 
 bool makePrivateDirectory(const QString &path)
@@ -123,8 +241,11 @@ bool makePrivateDirectory(const QString &path)
     const QString parent = info.absolutePath();
     if (parent != info.absoluteFilePath() && !makePrivateDirectory(parent))
         return false;
-    return ::mkdir(QFile::encodeName(info.absoluteFilePath()).constData(), S_IRWXU) == 0
-           || errno == EEXIST;
+    if (::mkdir(QFile::encodeName(info.absoluteFilePath()).constData(), S_IRWXU) == 0)
+        return true;
+    if (errno == EEXIST && !QFileInfo(info.absoluteFilePath()).isDir())
+        errno = ENOTDIR;
+    return errno == EEXIST;
 }
 
 } // namespace orvelin

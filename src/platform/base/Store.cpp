@@ -2,7 +2,7 @@
 
 namespace orvelin {
 
-bool Store::merge(const ValueRecord &entries)
+SaveResult Store::merge(const ValueRecord &entries)
 {
     ValueRecord merged = load();
     merged.insert(entries);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/SaveResult.h"
 #include "platform/base/Value.h"
 
 namespace orvelin {
@@ -11,11 +12,11 @@ public:
     virtual ~Store() = default;
 
     virtual ValueRecord load() const = 0;
-    /// Replaces all entries at once. False if they could not be kept.
-    virtual bool save(const ValueRecord &entries) = 0;
+    /// Replaces all entries at once.
+    virtual SaveResult save(const ValueRecord &entries) = 0;
 
     /// Writes these entries and keeps the others.
-    bool merge(const ValueRecord &entries);
+    SaveResult merge(const ValueRecord &entries);
 };
 
 } // namespace orvelin

@@ -6,7 +6,6 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
@@ -93,7 +92,7 @@ KeychainStore::~KeychainStore()
         m_file.save(m_entries);
 }
 
-bool KeychainStore::save(const ValueRecord &entries)
+SaveResult KeychainStore::save(const ValueRecord &entries)
 {
     m_entries = entries;
     const QJsonDocument json(Value(entries).toJson().toObject());
@@ -104,13 +103,14 @@ bool KeychainStore::save(const ValueRecord &entries)
     connect(job, &QKeychain::Job::finished, this, [this, job] {
         --m_pendingWrites;
         if (job->error() == QKeychain::NoError)
-            QFile::remove(m_file.path());
+            m_file.remove();
         else
             m_file.save(m_entries);
     });
     ++m_pendingWrites;
     job->start();
-    return true;
+    // What the keychain refuses goes to the file later, unseen by the caller.
+    return {};
 }
 
 } // namespace orvelin

@@ -26,7 +26,7 @@ public:
     ~KeychainStore() override;
 
     ValueRecord load() const override { return m_entries; }
-    bool save(const ValueRecord &entries) override;
+    SaveResult save(const ValueRecord &entries) override;
 
 private:
     KeychainStore(FileStore file, ValueRecord entries);

@@ -8,6 +8,9 @@ namespace orvelin {
 namespace {
 
 constexpr auto kEndCheckDelay = 3s;
+/// Every second of a stream has frames beyond the last; this many seconds without any are damage,
+/// however complete their records were.
+constexpr int kMostUselessSequences = 5;
 
 // Seconds of video buffer.
 constexpr double kBusyUpTo = 0.1;
@@ -107,11 +110,22 @@ void Feeder::feed()
         if (m_policy.dropsStaleSequences && m_previousSeqNdx > 0
             && sequence->index() <= m_previousSeqNdx)
             continue;
-        if (sequence->isHeader())
+        if (sequence->isHeader()) {
             headerFed = true;
-        else
-            m_previousSeqNdx = sequence->index();
+            m_stream->appendBytes(sequence->flv());
+            continue;
+        }
+        m_previousSeqNdx = sequence->index();
+        const double before = m_stream->bufferLength();
         m_stream->appendBytes(sequence->flv());
+        const bool useful = m_stream && m_stream->bufferLength() > before;
+        m_uselessSequences = useful ? 0 : m_uselessSequences + 1;
+        if (m_uselessSequences >= kMostUselessSequences) {
+            // Else the source would ask for more of it as fast as the server answers.
+            stop();
+            m_checkEpgTimer.stop();
+            return m_supply.reportUnusableStream();
+        }
     }
 
     if (headerFed && m_processTimer.isActive()) {

@@ -30,6 +30,8 @@ public:
         virtual bool reportDryStream() = 0;
         /// The time stamps have run away.
         virtual void reportOverrun() = 0;
+        /// Sequence after sequence has added nothing to play. The feeding has stopped.
+        virtual void reportUnusableStream() = 0;
 
     protected:
         ~Supply() = default;
@@ -74,6 +76,8 @@ private:
     Timer m_checkEpgTimer;
     bool m_firstStart = true;
     int m_previousSeqNdx = 0;
+    /// Data sequences in a row that did not lengthen the video buffer.
+    int m_uselessSequences = 0;
 };
 
 } // namespace orvelin

@@ -60,8 +60,16 @@ void StreamSource::stopAndRaise(const QivStreamEvent &event)
 {
     const Feeder *playback = m_feeder.get();
     m_feeder->stopProcessing();
+    if (event.eventType == QivStreamEvent::TYPE_SESSION_STATUS && m_stream)
+        m_stream->sessionStatus = event.eventCode;
     if (m_feeder.get() == playback)
         raise(event);
+}
+
+void StreamSource::reportUnusableStream()
+{
+    stopFetching();
+    emit uncaughtError(u"The stream's sequences hold nothing to play"_s);
 }
 
 void StreamSource::closeAndRaise(const QivStreamEvent &event)

@@ -48,6 +48,9 @@ protected:
     /// Stops feeding, closes the video stream and raises the event.
     void closeAndRaise(const QivStreamEvent &event);
 
+    /// As a damaged record ends a playback: no more requests, and an error for the player.
+    void reportUnusableStream() final;
+
     /// The limit of the sources that only take an absurd buffer for broken.
     static constexpr int kRunawayBufferSeconds = 1000;
 

@@ -1,11 +1,17 @@
 #include "platform/base/Configuration.h"
 #include "platform/base/CommandLine.h"
+#include "platform/base/Literals.h"
 #include "support/base/Files.h"
 #include "support/base/Printers.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orvelin::test {
 namespace {
@@ -73,6 +79,20 @@ TEST_F(Configurations, NameTheFileAndTheKeyThatIsWrong)
         EXPECT_FALSE(load(QByteArray(kValid).replace(fault.from, fault.to)));
         EXPECT_EQ(error, path + ": " + fault.message);
     }
+}
+
+TEST_F(Configurations, RefuseAPipeWithoutWaitingForAWriter)
+{
+    path = directory.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    auto loading =
+        std::async(std::launch::async, [this] { return Configuration::load(path, &error); });
+    if (loading.wait_for(5s) != std::future_status::ready) {
+        ::close(::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK));
+        ADD_FAILURE() << "The load waited for a writer";
+    }
+    EXPECT_FALSE(loading.get());
+    EXPECT_EQ(error, path + ": cannot read the configuration file");
 }
 
 TEST(CommandLines, AreCheckedAndDefaultToTheUsersDirectories)

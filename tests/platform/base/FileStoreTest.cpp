@@ -1,4 +1,5 @@
 #include "platform/base/FileStore.h"
+#include "platform/base/Literals.h"
 #include "support/base/Files.h"
 #include "support/base/Printers.h"
 #include "support/base/SmallDisk.h"
@@ -12,10 +13,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <future>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace orvelin::test {
@@ -85,6 +93,205 @@ const ValueRecord kOld{{"token", "remembered"}};
 const ValueRecord kSmall{{"token", "new"}};
 const ValueRecord kLarge{{"text", QString(100'000, u'n')}};
 
+/// Collects what the code under test logs, for as long as it lives.
+class LogLines final
+{
+public:
+    LogLines() { m_previous = qInstallMessageHandler(&LogLines::take); }
+    ~LogLines() { qInstallMessageHandler(m_previous); }
+    LogLines(const LogLines &) = delete;
+    LogLines &operator=(const LogLines &) = delete;
+
+    static QStringList &lines()
+    {
+        static QStringList taken;
+        return taken;
+    }
+
+private:
+    static void take(QtMsgType, const QMessageLogContext &, const QString &line)
+    {
+        lines().append(line);
+    }
+
+    QtMessageHandler m_previous;
+};
+
+/// Loads the store on a thread of its own, and fails rather than hangs if that waits for good.
+ValueRecord loadWithoutWaiting(const FileStore &store)
+{
+    auto loading = std::async(std::launch::async, [&store] { return store.load(); });
+    if (loading.wait_for(5s) == std::future_status::ready)
+        return loading.get();
+    // Whatever pipe it waits on: a writer lets it go on.
+    for (const QString &name : QDir(QFileInfo(store.path()).path()).entryList(QDir::System))
+        ::close(::open(QFile::encodeName(QFileInfo(store.path()).dir().filePath(name)).constData(),
+                       O_WRONLY | O_NONBLOCK));
+    ADD_FAILURE() << "The load waited for a writer";
+    return loading.get();
+}
+
+void makeSocket(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_LT(name.size(), qsizetype(sizeof(address.sun_path)));
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)), 0);
+    ::close(fd);
+}
+
+struct Stranger
+{
+    const char *name;
+    std::function<void(const QString &)> make;
+};
+
+const Stranger kStrangers[] = {
+    {"a pipe", [](const QString &path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path), 0600), 0); }},
+    {"a socket", makeSocket},
+    {"a folder", [](const QString &path) { ASSERT_TRUE(QDir().mkpath(path)); }},
+};
+
+TEST_F(FileStores, SetAsideWhatIsNoFileWithoutOpeningIt)
+{
+    for (const Stranger &stranger : kStrangers) {
+        SCOPED_TRACE(stranger.name);
+        QDir(directory.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(directory.filePath("new")));
+        stranger.make(store.path());
+        const LogLines log;
+        LogLines::lines().clear();
+
+        EXPECT_TRUE(loadWithoutWaiting(store).isEmpty());
+        EXPECT_TRUE(loadWithoutWaiting(store).isEmpty());
+        EXPECT_EQ(LogLines::lines().size(), 1) << LogLines::lines().join(u'\n').toStdString();
+        EXPECT_TRUE(QFileInfo::exists(store.path() + ".damaged"));
+
+        ASSERT_TRUE(store.save(kOld));
+        EXPECT_TRUE(QFileInfo(store.path()).isFile());
+        EXPECT_EQ(store.load(), kOld);
+    }
+}
+
+TEST_F(FileStores, SaveOverAPipeWithoutOpeningIt)
+{
+    ASSERT_TRUE(QDir().mkpath(directory.filePath("new")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(store.path()), 0600), 0);
+    ASSERT_TRUE(store.save(kOld));
+    EXPECT_EQ(store.load(), kOld);
+}
+
+TEST_F(FileStores, NeverWaitOnAPipeSwappedInWhileTheyLoad)
+{
+    ASSERT_TRUE(store.save(kOld));
+    const QByteArray path = QFile::encodeName(store.path());
+    const QByteArray spare = path + ".spare";
+    std::atomic<bool> swapping = true;
+    std::thread swapper([&] {
+        for (int round = 0; swapping; ++round) {
+            ::unlink(spare.constData());
+            if (round % 2 == 0)
+                ::mkfifo(spare.constData(), 0600);
+            else
+                writeFile(QFile::decodeName(spare), "{}");
+            ::rename(spare.constData(), path.constData());
+        }
+    });
+    for (int load = 0; load < 300; ++load)
+        loadWithoutWaiting(store);
+    swapping = false;
+    swapper.join();
+}
+
+TEST_F(FileStores, WriteThroughALinkAndKeepIt)
+{
+    const QTemporaryDir elsewhere;
+    struct Case
+    {
+        const char *name;
+        QString target;
+        QByteArray link;
+    };
+    const Case cases[] = {
+        {"absolute", elsewhere.filePath("settings.json"),
+         QFile::encodeName(elsewhere.filePath("settings.json"))},
+        {"relative", directory.filePath("kept/settings.json"), "../kept/settings.json"},
+        {"a link to a link", elsewhere.filePath("settings.json"), "settings.json.first"},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.name);
+        QDir(directory.filePath("new")).removeRecursively();
+        QDir().mkpath(directory.filePath("new"));
+        QDir().mkpath(directory.filePath("kept"));
+        QFile::remove(each.target);
+        ::symlink(QFile::encodeName(elsewhere.filePath("settings.json")).constData(),
+                  QFile::encodeName(store.path() + ".first").constData());
+        writeFile(each.target, "{\"token\": \"remembered\"}");
+        ASSERT_EQ(::symlink(each.link.constData(), QFile::encodeName(store.path()).constData()), 0);
+        EXPECT_EQ(store.load(), kOld);
+
+        ASSERT_TRUE(store.save(kSmall));
+        EXPECT_TRUE(QFileInfo(store.path()).isSymLink());
+        EXPECT_EQ(store.load(), kSmall);
+        EXPECT_EQ(FileStore(QFileInfo(each.target).path(), "settings").load(), kSmall);
+        // Written whole beside the target, and nothing left behind in either folder.
+        EXPECT_EQ(QDir(QFileInfo(each.target).path()).entryList(QDir::Files | QDir::System).size(),
+                  1);
+    }
+}
+
+TEST_F(FileStores, TakeALinkThatLeadsNowhereForAMissingStore)
+{
+    ASSERT_TRUE(QDir().mkpath(directory.filePath("new")));
+    const QString target = directory.filePath("settings.json");
+    const QByteArray link = QFile::encodeName(store.path());
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), link.constData()), 0);
+    EXPECT_TRUE(store.load().isEmpty());
+    ASSERT_TRUE(store.save(kOld));
+    EXPECT_TRUE(QFileInfo(store.path()).isSymLink());
+    EXPECT_EQ(FileStore(directory.path(), "settings").load(), kOld);
+
+    // A link to a folder that does not exist makes none.
+    QFile::remove(store.path());
+    ASSERT_EQ(::symlink("../absent/settings.json", link.constData()), 0);
+    EXPECT_TRUE(store.load().isEmpty());
+    EXPECT_FALSE(store.save(kOld));
+    EXPECT_FALSE(QFileInfo::exists(directory.filePath("absent")));
+
+    QFile::remove(store.path());
+    ASSERT_EQ(::symlink("settings.json", link.constData()), 0);
+    EXPECT_TRUE(store.load().isEmpty());
+    const SaveResult looped = store.save(kOld);
+    EXPECT_EQ(looped.problem(), SaveResult::Problem::NotAFile);
+    EXPECT_TRUE(QFileInfo(store.path()).isSymLink());
+}
+
+TEST_F(FileStores, LeaveAloneWhatALinkLeadsToIfItIsNoFile)
+{
+    ASSERT_TRUE(QDir().mkpath(directory.filePath("new")));
+    const QString pipe = directory.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0600), 0);
+    for (const QString &target : {pipe, u"/dev/zero"_s}) {
+        SCOPED_TRACE(target.toStdString());
+        QFile::remove(store.path());
+        ASSERT_EQ(::symlink(QFile::encodeName(target).constData(),
+                            QFile::encodeName(store.path()).constData()),
+                  0);
+        const LogLines log;
+        LogLines::lines().clear();
+        FileStore linked(directory.filePath("new"), "settings");
+        EXPECT_TRUE(loadWithoutWaiting(linked).isEmpty());
+        EXPECT_EQ(linked.save(kOld).problem(), SaveResult::Problem::NotAFile);
+        EXPECT_EQ(LogLines::lines().size(), 1);
+        EXPECT_TRUE(QFileInfo(store.path()).isSymLink());
+        EXPECT_EQ(QFileInfo(store.path()).symLinkTarget(), target);
+    }
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
+}
+
 TEST(FileStoresOnAFullDisk, KeepTheOldFileWhateverTheyFailToWrite)
 {
     struct Case
@@ -108,7 +315,7 @@ TEST(FileStoresOnAFullDisk, KeepTheOldFileWhateverTheyFailToWrite)
         ASSERT_LT(disk.freeBytes(),
                   QJsonDocument(Value(each.entries).toJson().toObject()).toJson().size());
 
-        EXPECT_FALSE(store.save(each.entries));
+        EXPECT_EQ(store.save(each.entries).problem(), SaveResult::Problem::Full);
         EXPECT_EQ(store.load(), kOld);
         EXPECT_EQ(QDir(disk.path() + "/data").entryList(QDir::Files), QStringList{"login.json"});
     }

@@ -17,11 +17,31 @@ const QByteArray kFillerName = "/filler";
 } // namespace
 
 SmallDisk::SmallDisk(qint64 bytes)
+    : m_path(m_directory.path())
+{
+    mount(bytes);
+}
+
+SmallDisk::SmallDisk(qint64 bytes, const QString &folder)
+    : m_path(folder)
+{
+    mount(bytes);
+}
+
+void SmallDisk::mount(qint64 bytes)
 {
     const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0700";
     m_mounted =
         ::mount("tmpfs", QFile::encodeName(path()).constData(), "tmpfs", 0, options.constData())
         == 0;
+}
+
+bool SmallDisk::makeReadOnly()
+{
+    return m_mounted
+           && ::mount(nullptr, QFile::encodeName(path()).constData(), nullptr,
+                      MS_REMOUNT | MS_RDONLY, nullptr)
+                  == 0;
 }
 
 SmallDisk::~SmallDisk()

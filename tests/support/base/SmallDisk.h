@@ -11,19 +11,26 @@ class SmallDisk final
 {
 public:
     explicit SmallDisk(qint64 bytes);
+    /// Mounted on an existing folder, which shows its own content again afterwards.
+    SmallDisk(qint64 bytes, const QString &folder);
     ~SmallDisk();
     SmallDisk(const SmallDisk &) = delete;
     SmallDisk &operator=(const SmallDisk &) = delete;
 
     bool isMounted() const { return m_mounted; }
-    QString path() const { return m_directory.path(); }
+    QString path() const { return m_path; }
 
     /// Takes all free space but about `left` bytes with a file of its own.
     void fill(qint64 left = 0);
     qint64 freeBytes() const;
+    /// From now on nothing on it can be changed, not even by root. False if that failed.
+    bool makeReadOnly();
 
 private:
+    void mount(qint64 bytes);
+
     QTemporaryDir m_directory;
+    QString m_path;
     bool m_mounted = false;
 };
 
