@@ -2,7 +2,7 @@
 
 #include "platform/base/Literals.h"
 #include "platform/base/WebAddress.h"
-#include "platform/media/ByteFeed.h"
+#include "platform/media/FeedProtocol.h"
 #include "platform/media/OpenGlVideoWidget.h"
 #include "platform/media/SoftwareVideoWidget.h"
 
@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <clocale>
-#include <mutex>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -26,7 +25,6 @@ namespace orvelin {
 
 namespace {
 
-constexpr char kFeedScheme[] = "orvelin-feed";
 /// Long enough for the next stream to arrive, so that a jump shows no black flash.
 constexpr auto kPictureHoldTime = 1500ms;
 /// The decoder has swallowed up to this much of what was gathered by the time it stalls.
@@ -106,15 +104,20 @@ constexpr char kHlsOptions[] = "demuxer-lavf-format=hls,rebase-start-time=yes,"
                                "demuxer-lavf-analyzeduration=0.5,"
                                "demuxer-lavf-o=[live_start_index=0]";
 
-/// libmpv opens every stream with buffers of several megabytes, on a thread of its own. Once glibc
-/// has seen one such buffer freed it would take the next ones from the threads' heaps instead of
-/// mapping them, and keep them there after use, so that each reload would leave some 10 MB more
-/// resident. Fixed at glibc's own starting value, the threshold keeps large buffers mapped, and
-/// freeing one gives it back to the system.
+/// libmpv opens every stream on a thread of its own, with buffers of several megabytes; the largest
+/// is the demuxer's 10 MiB probe buffer, allocated and zeroed at every open. Left to itself, glibc
+/// raises its mapping threshold the first time it frees such a buffer, and its trimming threshold
+/// to twice that, so that the threads' heaps keep some 11 MB unused after a few reloads. A fixed
+/// mapping threshold leaves the trimming threshold at its small default, so that a freed buffer
+/// goes back to the system whether it was mapped or taken from a heap. Of the settings measured
+/// (the README's Speed section), 16 MiB, which takes the probe buffer from a heap, gave the
+/// quickest channel change in the zap benchmark: 72.0 ms from the request to the picture,
+/// against 75.9 ms at 128 KiB, glibc's starting value, and 70.6 ms unset, with the 11 MB left in
+/// the heaps.
 void returnLargeBuffersToTheSystem()
 {
 #ifdef __GLIBC__
-    constexpr int kMapThreshold = 128 * 1024;
+    constexpr int kMapThreshold = 16 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, kMapThreshold);
 #endif
 }
@@ -140,45 +143,6 @@ std::optional<qint64> integerInMap(const mpv_node &map, QByteArrayView key)
 
 } // namespace
 
-/// Hands the newest feed to libmpv, which asks for it by address on a thread of its own.
-class MpvEngine::FeedProtocol final
-{
-public:
-    /// Cancels the previous feed, so that nothing keeps waiting for it.
-    QByteArray offer(std::shared_ptr<ByteFeed> feed)
-    {
-        const std::lock_guard lock(m_mutex);
-        if (m_feed)
-            m_feed->cancel();
-        m_feed = std::move(feed);
-        m_address = QByteArray(kFeedScheme) + "://" + QByteArray::number(++m_count);
-        return m_address;
-    }
-
-    static int open(void *self, char *address, mpv_stream_cb_info *info)
-    {
-        auto &protocol = *static_cast<FeedProtocol *>(self);
-        const std::lock_guard lock(protocol.m_mutex);
-        if (!protocol.m_feed || protocol.m_address != address)
-            return MPV_ERROR_LOADING_FAILED;
-
-        using Cookie = std::shared_ptr<ByteFeed>;
-        info->cookie = new Cookie(protocol.m_feed);
-        info->read_fn = [](void *cookie, char *buffer, uint64_t size) -> int64_t {
-            return (*static_cast<Cookie *>(cookie))->read({buffer, size});
-        };
-        info->cancel_fn = [](void *cookie) { (*static_cast<Cookie *>(cookie))->cancel(); };
-        info->close_fn = [](void *cookie) { delete static_cast<Cookie *>(cookie); };
-        return 0;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::shared_ptr<ByteFeed> m_feed;
-    QByteArray m_address;
-    quint64 m_count = 0;
-};
-
 MpvEngine::MpvEngine(const MpvOptions &options, QObject *parent)
     : MediaEngine(parent)
     , m_accelerated(options.surface == MpvOptions::Surface::Automatic
@@ -190,7 +154,7 @@ MpvEngine::MpvEngine(const MpvOptions &options, QObject *parent)
     returnLargeBuffersToTheSystem();
 
     if (mpv_handle *handle = mpv_create()) {
-        auto protocol = std::make_shared<FeedProtocol>();
+        auto protocol = std::make_shared<FeedProtocol>(options.feedPauses);
         m_protocol = protocol.get();
         m_mpv = MpvHandle(handle, [protocol](mpv_handle *mpv) { mpv_terminate_destroy(mpv); });
         for (const Option &option : kOptions)
@@ -199,7 +163,7 @@ MpvEngine::MpvEngine(const MpvOptions &options, QObject *parent)
             mpv_set_option_string(handle, "ao", "null");
     }
     if (m_mpv && mpv_initialize(m_mpv.get()) >= 0) {
-        mpv_stream_cb_add_ro(m_mpv.get(), kFeedScheme, m_protocol, &FeedProtocol::open);
+        mpv_stream_cb_add_ro(m_mpv.get(), FeedProtocol::kScheme, m_protocol, &FeedProtocol::open);
         for (const Observation &observation : kObservations)
             mpv_observe_property(m_mpv.get(), observation.id, observation.name, observation.format);
         const auto postDrain = [](void *self) {

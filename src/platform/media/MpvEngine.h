@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Timer.h"
+#include "platform/media/FeedProtocol.h"
 #include "platform/media/MediaEngine.h"
 #include "platform/media/MpvHandle.h"
 
@@ -25,6 +26,8 @@ struct MpvOptions
     Surface surface = Surface::Automatic;
     /// Keeps time without opening a sound device, as happens anyway on a machine that has none.
     bool silent = false;
+    /// Only tests set them.
+    FeedPauses feedPauses;
 };
 
 /// The media engine over libmpv. Where libmpv cannot start, every stream fails.
@@ -50,8 +53,6 @@ public:
     void setHardwareDecoding(bool enabled) override;
 
 private:
-    class FeedProtocol;
-
     /// What is known of the one stream that is open.
     struct Stream
     {

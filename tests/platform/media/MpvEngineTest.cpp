@@ -27,10 +27,10 @@
 #endif
 
 #if defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #define ORVELIN_SANITIZED_HEAP
 #endif
-#elif defined(__SANITIZE_ADDRESS__)
+#elif defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define ORVELIN_SANITIZED_HEAP
 #endif
 
@@ -153,9 +153,14 @@ TEST(MpvEngine, KeepsTheClockOfStreamsThatStartLate)
     EXPECT_TRUE(tv.shows(9));
 }
 
-TEST(MpvEngine, OnlyTheLastOfManyQuickLoadsIsHeardFrom)
+/// libmpv closes a stream on its opener thread and cancels it on its core thread, in no fixed
+/// order: a cancel can come while the close runs and after it. The pauses widen those windows.
+class QuickLoads : public testing::TestWithParam<FeedPauses>
+{};
+
+TEST_P(QuickLoads, OnlyTheLastIsHeardFromAndNoStreamStaysOpen)
 {
-    Television tv;
+    Television tv({Surface::Software, true, GetParam()});
     for (int load = 0; load < 12; ++load) {
         tv.load().appendBytes(tv.clip[0].left(load * 700));
         test::runFor(load * 5ms);
@@ -164,7 +169,14 @@ TEST(MpvEngine, OnlyTheLastOfManyQuickLoadsIsHeardFrom)
     tv.load().appendBytes(tv.clip[0] + tv.clip[1]);
     EXPECT_TRUE(tv.shows(1));
     EXPECT_THAT(states.entries(), testing::Not(testing::Contains(State::PlaybackError)));
+
+    tv.player.setMedia(nullptr);
+    EXPECT_TRUE(test::waitFor([] { return FeedProtocol::openStreamCount() == 0; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Callbacks, QuickLoads,
+                         testing::Values(FeedPauses{}, FeedPauses{.afterClose = 20ms},
+                                         FeedPauses{.inCancel = 20ms}));
 
 TEST(MpvEngine, SurvivesDamagedStreams)
 {
@@ -216,10 +228,11 @@ TEST(MpvEngine, EndsInAnErrorOnAPlaylistFromAServerItCannotVerify)
 /// heaps remember every earlier test.
 void reloadAndWeighTheHeaps()
 {
+    constexpr int kReloads = 30;
     test::HostileServer server(test::HostileServer::Behaviour::Trickle);
     Television tv;
     MediaFactory factory;
-    for (int load = 1; load <= 6; ++load) {
+    for (int load = 1; load <= kReloads; ++load) {
         tv.player.setMedia(factory.createMediaElement({server.url(u"/live.f4v"_s).toString()}));
         if (!test::waitFor([&] { return server.connections() == load; }))
             std::_Exit(2);
