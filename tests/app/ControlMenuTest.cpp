@@ -88,7 +88,8 @@ TEST_F(ControlMenus, SayWhenTheStartupOptionCannotBeStoredOnAFullDisk)
     const AlertDialog *box = popUp<AlertDialog>();
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->text().contains(qtTrId("store.notSaved.full"))) << box->text();
-    EXPECT_EQ(menu().core().userSettings.load<SettingsModel>().startupOption, STARTUP_SHOW_CHANNELS);
+    EXPECT_EQ(menu().core().userSettings.load<SettingsModel>().startupOption,
+              STARTUP_SHOW_CHANNELS);
     EXPECT_EQ(storedSettings().startupOption, STARTUP_SHOW_NONE);
 }
 
