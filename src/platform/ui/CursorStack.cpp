@@ -8,7 +8,6 @@ namespace orvelin {
 CursorStack::~CursorStack()
 {
     m_cursors.clear();
-    m_resting = false;
     apply();
 }
 
@@ -25,12 +24,6 @@ void CursorStack::remove(Id id)
     apply();
 }
 
-void CursorStack::setResting(bool resting)
-{
-    if (std::exchange(m_resting, resting) != resting)
-        apply();
-}
-
 void CursorStack::setBusyCursor()
 {
     if (!m_busyId)
@@ -44,12 +37,11 @@ void CursorStack::removeBusyCursor()
 
 void CursorStack::apply()
 {
-    const Qt::CursorShape shape = m_cursors.empty() ? Qt::BlankCursor : m_cursors.back().second;
-    const bool wasOverriding = std::exchange(m_overriding, !m_cursors.empty() || m_resting);
+    const bool wasOverriding = std::exchange(m_overriding, !m_cursors.empty());
     if (m_overriding && wasOverriding)
-        QGuiApplication::changeOverrideCursor(shape);
+        QGuiApplication::changeOverrideCursor(m_cursors.back().second);
     else if (m_overriding)
-        QGuiApplication::setOverrideCursor(shape);
+        QGuiApplication::setOverrideCursor(m_cursors.back().second);
     else if (wasOverriding)
         QGuiApplication::restoreOverrideCursor();
 }

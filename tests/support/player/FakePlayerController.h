@@ -106,11 +106,7 @@ struct FakePlayerController final : SessionControl,
     }
     double getControlBarScaleFactor() const override { return settings.mobileMode_ == 1 ? 1.5 : 1; }
     void adjustForMobile() override {}
-    void showChannelPanel() override
-    {
-        note(__func__);
-        panelsVisible = panelsVisible || hasChannelPanel;
-    }
+    void showChannelPanel() override { note(__func__); }
     void closeChannelPanel() override { note(__func__); }
     void toggleChannelForm() override { note(__func__); }
     void showPanels(bool show) override { note(show ? __func__ : "hidePanels"); }
@@ -142,8 +138,6 @@ struct FakePlayerController final : SessionControl,
     PlayingItemVO item;
     std::optional<Partners> partners;
     bool panelsVisible = false;
-    /// As the web layout has; the set-top box's has none to show.
-    bool hasChannelPanel = false;
     bool timeShift = false;
 
     QStringList calls;

@@ -21,10 +21,6 @@ int distance(QRgb a, QRgb b)
 
 } // namespace
 
-ProgramRig::ProgramRig(QSize screen)
-    : display(screen)
-{}
-
 ProgramRig::~ProgramRig()
 {
     powerOff();

@@ -15,8 +15,6 @@ class ProgramRig
 public:
     static constexpr QSize kScreen{1280, 720};
 
-    /// On a display of this size.
-    explicit ProgramRig(QSize screen = kScreen);
     ~ProgramRig();
 
     /// Ends the run before, if any, as a power cut would.
@@ -57,7 +55,7 @@ public:
 
     TestService service;
     QTemporaryDir dataDir;
-    VirtualDisplay display;
+    VirtualDisplay display{kScreen};
     QProcessEnvironment environment = display.environment();
     QString configFile = service.configurationPath();
     /// Where the whole picture lies; by default it fills the screen.
