@@ -48,9 +48,11 @@ void FirstScreen::open()
     const bool hasMenu = m_parts.settings.flashVersionNum_() > kLastWebOnlyRuntime;
     if (option == STARTUP_SHOW_CHANNELS) {
         m_parts.channelList.setChannelListModalTransparency();
-        m_parts.channelList.toggleChannelListScreen();
+        openChannelList();
+        m_parts.startup.onChannelListOpened();
     } else if (option == STARTUP_SHOW_MENU && hasMenu) {
         emit commandWanted({UserCommand::ControlMenu});
+        m_parts.startup.onMenuOpened();
     } else {
         m_parts.startup.completeWithoutFirstScreen();
     }
@@ -81,12 +83,19 @@ bool FirstScreen::openStartupScreen()
         return false;
     const int option = m_parts.localSettings.userSettings().startupOption;
     if (option == STARTUP_SHOW_CHANNELS)
-        m_parts.channelList.toggleChannelListScreen();
+        openChannelList();
     else if (option == STARTUP_SHOW_MENU)
         emit commandWanted({UserCommand::ControlMenu});
     else if (ChannelBar *bar = m_parts.layout.channelBar())
         bar->showChannelPanel();
     return true;
+}
+
+void FirstScreen::openChannelList()
+{
+    // A list that the user has opened in the meantime stays open.
+    if (!m_parts.channelList.visibleList())
+        m_parts.channelList.toggleChannelListScreen();
 }
 
 } // namespace orvelin

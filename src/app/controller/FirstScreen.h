@@ -49,6 +49,7 @@ private:
     /// Opens what the user wants to see first, with no wish for it the channel bar. False, and
     /// nothing opens, before the user's settings have been in force.
     bool openStartupScreen();
+    void openChannelList();
 
     Parts m_parts;
     bool m_resumesLastItem = false;

@@ -62,8 +62,16 @@ void StartupFlow::onFirstScreenShown()
         onCorePlayerLoaded();
 }
 
-void StartupFlow::onScreenLoaded()
+void StartupFlow::onMenuLoaded()
 {
+    m_menuLoaded = true;
+    if (m_phase == Phase::FirstScreen)
+        completeSoon();
+}
+
+void StartupFlow::onChannelListLoaded()
+{
+    m_channelListLoaded = true;
     if (m_phase == Phase::FirstScreen)
         completeSoon();
 }
@@ -173,6 +181,18 @@ void StartupFlow::completeWithoutFirstScreen()
 {
     emit corePlayerLoaded();
     completeSoon();
+}
+
+void StartupFlow::onMenuOpened()
+{
+    if (m_menuLoaded)
+        completeSoon();
+}
+
+void StartupFlow::onChannelListOpened()
+{
+    if (m_channelListLoaded)
+        completeSoon();
 }
 
 void StartupFlow::continueAfterNotice()

@@ -70,9 +70,11 @@ public:
 
     /// A first screen has come up: the layout is told, unless the start-up is over.
     void onFirstScreenShown();
-    /// The main menu or the channel list has been up for a moment. In the last phase that
-    /// completes the start-up.
-    void onScreenLoaded();
+    /// The main menu or the channel list has been up for a moment after its first showing in the
+    /// run. In the last phase that completes the start-up; a screen that the user opened before
+    /// then says so only once, and the start-up does not wait for it again.
+    void onMenuLoaded();
+    void onChannelListLoaded();
 
     /// Goes on after the subscription notice has been closed.
     void continueAfterNotice();
@@ -89,6 +91,10 @@ public:
     void completeAfterPlaying();
     /// The user wants no screen first.
     void completeWithoutFirstScreen();
+    /// The menu or the channel list that the user wants first has been asked to open. One that
+    /// has come up already in the run completes the start-up now.
+    void onMenuOpened();
+    void onChannelListOpened();
 
 signals:
     /// The start-up has completed, or has become incomplete again for a new login.
@@ -137,6 +143,8 @@ private:
     Parts m_parts;
     Phase m_phase = Phase::AppSettings;
     bool m_playerFullyLoaded = false;
+    bool m_menuLoaded = false;
+    bool m_channelListLoaded = false;
 };
 
 } // namespace orvelin
