@@ -35,7 +35,7 @@ StartupFlow::StartupFlow(const Parts &parts)
     const StartupLogin *login = &parts.login;
     connect(login, &StartupLogin::begun, this, [this] { enter(Phase::Login); });
     connect(login, &StartupLogin::windowLoginSent, this, [this] { m_playerFullyLoaded = false; });
-    connect(login, &StartupLogin::loggedIn, this, &StartupFlow::onLoggedIn);
+    connect(login, &StartupLogin::loggedIn, this, &StartupFlow::userSettingsDue);
 
     // Most of these come again later in the run, when they mean nothing to the start-up.
     const Layout *layout = &parts.layout;
@@ -91,11 +91,6 @@ void StartupFlow::endLoadingForLayout()
 }
 
 // From the login to the player settings
-
-void StartupFlow::onLoggedIn()
-{
-    emit userSettingsDue();
-}
 
 void StartupFlow::onUserSettingsLoaded(bool firstRun)
 {

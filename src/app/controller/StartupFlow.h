@@ -106,7 +106,8 @@ signals:
     void userSettingsDue();
     /// A first-run subscriber is to choose the interface; requestPlayerSettings() follows.
     void interfaceChoiceDue();
-    /// The guide has shown its first day: the user's settings are to go into force.
+    /// The guide has shown its first day: the user's settings are to go into force, and the beat
+    /// of the run to begin.
     void guideShown();
     /// The channels are there: the guide is to come up on the channel that the run starts on.
     /// With `resumeLastItem`, the last run asked that its unfinished item play at the end.
@@ -121,7 +122,6 @@ private:
     /// Traces each phase as it begins.
     void enter(Phase phase);
 
-    void onLoggedIn();
     void onPlayerSettingsApplied();
     void onChannelsInitialized();
     void onEpgInitialized();
