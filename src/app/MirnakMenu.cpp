@@ -92,7 +92,6 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
                                                          .layout = *m_layout,
                                                          .localSettings = *m_localSettings,
                                                          .playback = *m_playback,
-                                                         .screens = *m_screens,
                                                          .bookmark = m_bookmark}))
     , m_announcements(
           std::make_unique<Announcements>(Announcements::Parts{.core = core,
@@ -101,11 +100,7 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
                                                                .channelList = *m_channelList,
                                                                .screens = *m_screens}))
     , m_session(std::make_unique<SessionLifecycle>(
-          SessionLifecycle::Parts{.run = runRecords(),
-                                  .layout = *m_layout,
-                                  .localSettings = *m_localSettings,
-                                  .screens = *m_screens,
-                                  .notices = *m_notices}))
+          SessionLifecycle::Parts{.run = runRecords(), .layout = *m_layout, .screens = *m_screens}))
     , m_indicators(
           std::make_unique<OnVideoIndicators>(OnVideoIndicators::Parts{.core = core,
                                                                        .layout = *m_layout,
@@ -208,6 +203,10 @@ void MirnakMenu::wireCollaborators()
     StartupFlow *startup = m_startup.get();
 
     connect(session, &SessionLifecycle::terminationDue, this, &MirnakMenu::terminationDue);
+    connect(session, &SessionLifecycle::connectionProtocolChanged, m_localSettings.get(),
+            &LocalSettings::updateConnectionProtocol);
+    connect(session, &SessionLifecycle::viewingTimeEnded, notices,
+            [notices] { notices->showDemoUserMsg(false); });
 
     connect(timer, &MasterTimer::clockAdvanced, this, [this] {
         if (isEpgPanelVisible())
@@ -264,6 +263,7 @@ void MirnakMenu::wireCollaborators()
     connect(notices, &Notices::logoutWanted, session, &SessionLifecycle::logoutAndRestartAlert);
     connect(notices, &Notices::noticeClosed, startup, &StartupFlow::continueAfterNotice);
     connect(notices, &Notices::loginWanted, login, &StartupLogin::showLoginScreen);
+    connect(notices, &Notices::userPanelWanted, screens, &Screens::showUserPanel);
     connect(notices, &Notices::demoNoticeShown, startup, &StartupFlow::completeWithoutScreens);
 
     const Layout *layout = m_layout.get();

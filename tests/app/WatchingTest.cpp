@@ -11,6 +11,8 @@
 #include "platform/ui/Focus.h"
 #include "platform/ui/Keys.h"
 #include "player/TouchInfoScreen.h"
+#include "stream/QivStreamNetStream.h"
+#include "stream/QivStreamResource.h"
 #include "support/app/AppTest.h"
 #include "support/base/Printers.h"
 #include "support/remote/Remote.h"
@@ -38,6 +40,9 @@ struct Watching : AppTest
         type(channelID);
         ASSERT_TRUE(reachPlaying(channelID));
     }
+
+    /// The connection of the stream in the service's own protocol, which is to be playing.
+    QivStreamNetStream *netStream() const { return player().streamResource().netStream; }
 
     double second() const { return player().playbackStatus().currentStreamTime; }
     VideoOverlays &overlays() const { return app->core().videoOverlays; }
@@ -247,6 +252,32 @@ TEST_F(Watching, ATapShowsTheTouchRegionsForHalfASecond)
     ASSERT_TRUE(await<TouchInfoScreen>());
     pass(1200ms);
     EXPECT_FALSE(stage.findChild<TouchInfoScreen *>());
+}
+
+TEST_F(Watching, TheTransportThatTheStreamFindsIsStored)
+{
+    storeSettings([](SettingsModel &settings) {
+        settings.connProtocol4 = SettingsModel::CONN_PROT_SOCK_HDR_D;
+        settings.connProtocolAutoFind = 1;
+    });
+    startUp();
+    watch(devserver::kPlainChannel);
+    ASSERT_TRUE(netStream());
+    emit netStream()->qivProtoChangedEvent({.eventCode = int(Transport::RawSocket)});
+    EXPECT_EQ(storedSettings().connProtocol4, SettingsModel::CONN_PROT_SOCK_NO_HDR_D);
+    EXPECT_EQ(storedSettings().connProtocolAutoFind, 0);
+}
+
+TEST_F(Watching, ARegisteredUsersViewingTimeEndsInARestart)
+{
+    startUp();
+    watch(devserver::kPlainChannel);
+    ASSERT_TRUE(netStream());
+    // Registered without a subscription, a user may watch for a limited time.
+    menu().userInfo().setAsRegistered();
+    emit netStream()->qivStreamEvent({.eventType = QivStreamEvent::TYPE_SEC_ERRORS_});
+    EXPECT_TRUE(dismissBox().startsWith(qtTrId("lmp.message2a")));
+    EXPECT_TRUE(reach([this] { return desktop.restarts > 0; }));
 }
 
 } // namespace

@@ -13,7 +13,6 @@ class Layout;
 class LocalSettings;
 class PlayDispatch;
 class PlayerSettingsVO;
-class Screens;
 class UserInfoVO;
 struct CoreContext;
 struct PageBookmark;
@@ -33,7 +32,6 @@ public:
         Layout &layout;
         LocalSettings &localSettings;
         PlayDispatch &playback;
-        Screens &screens;
         const PageBookmark &bookmark;
     };
 
@@ -57,6 +55,8 @@ signals:
     void noticeClosed();
     /// The user has asked to log in, or to register.
     void loginWanted(bool registration);
+    /// The user has asked to subscribe where the user panel offers it: it is to open on this tab.
+    void userPanelWanted(int tab);
     /// The demo notice is up: the start-up ends without a first screen, and takes keys after
     /// `keysAfter`.
     void demoNoticeShown(Timer::Duration keysAfter);

@@ -3,8 +3,6 @@
 #include "account/RememberedLogin.h"
 #include "account/UserInfoVO.h"
 #include "app/AppTrace.h"
-#include "app/controller/LocalSettings.h"
-#include "app/controller/Notices.h"
 #include "app/controller/Screens.h"
 #include "app/layouts/ChannelBar.h"
 #include "app/layouts/Layout.h"
@@ -106,7 +104,7 @@ void SessionLifecycle::onGetServerTime(const Value &answer)
 
 void SessionLifecycle::updateConnectionProtocol()
 {
-    m_parts.localSettings.updateConnectionProtocol();
+    emit connectionProtocolChanged();
 }
 
 void SessionLifecycle::updateFbPostInfo(int code, const Value &profile, int flag)
@@ -127,7 +125,7 @@ void SessionLifecycle::updateFbPostInfo(int code, const Value &profile, int flag
 
 void SessionLifecycle::showDemoUserMsg()
 {
-    m_parts.notices.showDemoUserMsg(false);
+    emit viewingTimeEnded();
 }
 
 void SessionLifecycle::clearLoginInfo()

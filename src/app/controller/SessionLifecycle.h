@@ -10,12 +10,12 @@
 namespace orvelin {
 
 class Layout;
-class LocalSettings;
-class Notices;
 class Screens;
 
 /// The login's session with the service, and every way in which a run ends: logout, restart, exit
-/// and update. Once a restart or an exit is under way, asking for another does nothing.
+/// and update. Once a restart or an exit is under way, asking for another does nothing. What the
+/// player asks of it that another part does, storing a transport and the end of a viewing time, it
+/// passes on by its signals.
 class SessionLifecycle final : public QObject, public SessionControl
 {
     Q_OBJECT
@@ -26,9 +26,7 @@ public:
     {
         RunRecords run;
         Layout &layout;
-        LocalSettings &localSettings;
         Screens &screens;
-        Notices &notices;
     };
 
     /// Makes the installation's device cookie if there is none yet.
@@ -66,6 +64,11 @@ public:
 signals:
     /// The session has been ended; the application is to leave.
     void terminationDue();
+    /// The player has put another connection protocol in the settings, which is to be stored.
+    void connectionProtocolChanged();
+    /// The stream server has ended a viewing time: the demo notice is due, or a restart without
+    /// notice.
+    void viewingTimeEnded();
 
 private:
     enum class Ending { None, Restart, Exit };
