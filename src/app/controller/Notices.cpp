@@ -4,7 +4,7 @@
 #include "app/controller/LocalSettings.h"
 #include "app/controller/PageBookmark.h"
 #include "app/controller/PlayDispatch.h"
-#include "app/controller/Screens.h"
+#include "app/controller/UserPanelOwner.h"
 #include "app/layouts/Layout.h"
 #include "core/AgentTraits.h"
 #include "core/CoreContext.h"
@@ -60,7 +60,7 @@ void Notices::showMessage(const QString &message)
 void Notices::onSubscribeMsgHandler()
 {
     if (!m_parts.core.agent.subscribesOnSupportSite)
-        return m_parts.screens.showUserPanel(GlobalConsts::USER_PANEL_SETTINGS);
+        return m_parts.userPanel.showUserPanel(GlobalConsts::USER_PANEL_SETTINGS);
     if (Host &host = m_parts.core.host; host.isPage())
         host.openAddress(m_parts.settings.agentSupportSite, u"_blank"_s);
     emit restartWanted();

@@ -13,7 +13,7 @@ class Layout;
 class LocalSettings;
 class PlayDispatch;
 class PlayerSettingsVO;
-class Screens;
+class UserPanelOwner;
 class UserInfoVO;
 struct CoreContext;
 struct PageBookmark;
@@ -33,7 +33,7 @@ public:
         Layout &layout;
         LocalSettings &localSettings;
         PlayDispatch &playback;
-        Screens &screens;
+        UserPanelOwner &userPanel;
         const PageBookmark &bookmark;
     };
 

@@ -66,6 +66,8 @@ public:
 signals:
     /// The session has been ended; the application is to leave.
     void terminationDue();
+    /// The user has confirmed the logout; the user panel is to close.
+    void loggingOut();
 
 private:
     enum class Ending { None, Restart, Exit };
