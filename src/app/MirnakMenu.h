@@ -32,6 +32,7 @@ class Screens;
 class SessionLifecycle;
 class StartupFlow;
 class UserCommands;
+class UserPanelOwner;
 
 /// The main controller. It owns the records of the run and hands each duty to a collaborator of
 /// that one concern, which is given the parts it commands; it passes on what each decides to the
@@ -124,6 +125,7 @@ private:
     std::unique_ptr<ChannelCoordinator> m_channelList;
     std::unique_ptr<PlayDispatch> m_playback;
     std::unique_ptr<Screens> m_screens;
+    std::unique_ptr<UserPanelOwner> m_userPanel;
     std::unique_ptr<Notices> m_notices;
     std::unique_ptr<Announcements> m_announcements;
     std::unique_ptr<SessionLifecycle> m_session;

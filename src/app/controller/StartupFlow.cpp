@@ -95,16 +95,8 @@ void StartupFlow::onFirstScreenShown()
         onCorePlayerLoaded();
 }
 
-void StartupFlow::onMenuLoaded()
+void StartupFlow::onScreenLoaded()
 {
-    m_menuLoaded = true;
-    if (m_phase == Phase::FirstScreen)
-        completeSoon();
-}
-
-void StartupFlow::onChannelListLoaded()
-{
-    m_channelListLoaded = true;
     if (m_phase == Phase::FirstScreen)
         completeSoon();
 }
@@ -425,13 +417,9 @@ void StartupFlow::onCheckForLoading()
     const bool hasMenu = m_parts.run.settings.flashVersionNum_() > kLastWebOnlyRuntime;
     if (option == STARTUP_SHOW_CHANNELS) {
         m_parts.channelList.setChannelListModalTransparency();
-        openChannelList();
-        if (m_channelListLoaded)
-            completeSoon();
+        m_parts.channelList.toggleChannelListScreen();
     } else if (option == STARTUP_SHOW_MENU && hasMenu) {
         emit commandWanted({UserCommand::ControlMenu});
-        if (m_menuLoaded)
-            completeSoon();
     } else {
         emit corePlayerLoaded();
         completeSoon();
@@ -495,18 +483,11 @@ void StartupFlow::openStartupScreen()
 {
     const int option = m_parts.localSettings.userSettings().startupOption;
     if (option == STARTUP_SHOW_CHANNELS)
-        openChannelList();
+        m_parts.channelList.toggleChannelListScreen();
     else if (option == STARTUP_SHOW_MENU)
         emit commandWanted({UserCommand::ControlMenu});
     else if (ChannelBar *bar = m_parts.layout.channelBar())
         bar->showChannelPanel();
-}
-
-void StartupFlow::openChannelList()
-{
-    // A list that the user has opened in the meantime stays open.
-    if (!m_parts.channelList.visibleList())
-        m_parts.channelList.toggleChannelListScreen();
 }
 
 void StartupFlow::completeWithoutScreens(Timer::Duration delay)
