@@ -253,8 +253,8 @@ void MirnakMenu::wireCollaborators()
             &LocalSettings::setStartupComplete);
     connect(startup, &StartupFlow::corePlayerLoaded, this, &MirnakMenu::corePlayerLoadedEvent);
     connect(this, &MirnakMenu::corePlayerLoadedEvent, startup, &StartupFlow::onFirstScreenShown);
-    for (const auto shown : {&MirnakMenu::menuLoadedEvent, &MirnakMenu::channelListLoadedEvent})
-        connect(this, shown, startup, &StartupFlow::onScreenLoaded);
+    connect(this, &MirnakMenu::menuLoadedEvent, startup, &StartupFlow::onMenuLoaded);
+    connect(this, &MirnakMenu::channelListLoadedEvent, startup, &StartupFlow::onChannelListLoaded);
     wireLayout();
 }
 

@@ -246,6 +246,35 @@ TEST_F(Startup, ANewPackageAndAMessageComeAroundTheStartupOption)
     EXPECT_TRUE(Focus::isWithin(popUp<ChannelListScreen>()));
 }
 
+// Each of the two screens says once in a run that it has come up. When the user has opened it
+// while the guide still loads, the start-up takes it as shown and does not close it again.
+TEST_F(Startup, AStartupScreenThatTheUserOpenedEarlyEndsTheStartup)
+{
+    const auto menuShown = [this] { return popUp<ControlMenu>() != nullptr; };
+    const auto listShown = [this] { return popUp<ChannelListScreen>() != nullptr; };
+    const std::tuple<int, UserCommand, std::function<bool()>> cases[] = {
+        {STARTUP_SHOW_MENU, UserCommand::ControlMenu, menuShown},
+        {STARTUP_SHOW_CHANNELS, UserCommand::ChannelList, listShown},
+    };
+    for (const auto &[option, command, isShown] : cases) {
+        SCOPED_TRACE(option);
+        rememberLogin();
+        storeSettings(
+            [value = option](SettingsModel &settings) { settings.startupOption = value; });
+        service.gateway.delay("getChannelDateEPG", 6s);
+        launch();
+        ASSERT_TRUE(reach([this] { return menu().guide() != nullptr; }));
+        give(command);
+        pass(3s);
+        ASSERT_TRUE(isShown());
+        ASSERT_FALSE(menu().playerFullyLoaded());
+
+        EXPECT_TRUE(reachLoaded());
+        EXPECT_TRUE(isShown());
+        service.gateway.heal();
+    }
+}
+
 TEST_F(Startup, ThePagesLanguageHoldsOverTheUsers)
 {
     rememberLogin();

@@ -95,8 +95,16 @@ void StartupFlow::onFirstScreenShown()
         onCorePlayerLoaded();
 }
 
-void StartupFlow::onScreenLoaded()
+void StartupFlow::onMenuLoaded()
 {
+    m_menuLoaded = true;
+    if (m_phase == Phase::FirstScreen)
+        completeSoon();
+}
+
+void StartupFlow::onChannelListLoaded()
+{
+    m_channelListLoaded = true;
     if (m_phase == Phase::FirstScreen)
         completeSoon();
 }
@@ -417,9 +425,13 @@ void StartupFlow::onCheckForLoading()
     const bool hasMenu = m_parts.run.settings.flashVersionNum_() > kLastWebOnlyRuntime;
     if (option == STARTUP_SHOW_CHANNELS) {
         m_parts.channelList.setChannelListModalTransparency();
-        m_parts.channelList.toggleChannelListScreen();
+        openChannelList();
+        if (m_channelListLoaded)
+            completeSoon();
     } else if (option == STARTUP_SHOW_MENU && hasMenu) {
         emit commandWanted({UserCommand::ControlMenu});
+        if (m_menuLoaded)
+            completeSoon();
     } else {
         emit corePlayerLoaded();
         completeSoon();
@@ -483,11 +495,18 @@ void StartupFlow::openStartupScreen()
 {
     const int option = m_parts.localSettings.userSettings().startupOption;
     if (option == STARTUP_SHOW_CHANNELS)
-        m_parts.channelList.toggleChannelListScreen();
+        openChannelList();
     else if (option == STARTUP_SHOW_MENU)
         emit commandWanted({UserCommand::ControlMenu});
     else if (ChannelBar *bar = m_parts.layout.channelBar())
         bar->showChannelPanel();
+}
+
+void StartupFlow::openChannelList()
+{
+    // A list that the user has opened in the meantime stays open.
+    if (!m_parts.channelList.visibleList())
+        m_parts.channelList.toggleChannelListScreen();
 }
 
 void StartupFlow::completeWithoutScreens(Timer::Duration delay)

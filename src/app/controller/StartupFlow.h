@@ -80,9 +80,11 @@ public:
 
     /// A first screen has come up: the layout is told, unless the start-up is over.
     void onFirstScreenShown();
-    /// The main menu or the channel list has been up for a moment. In the last phase that
-    /// completes the start-up.
-    void onScreenLoaded();
+    /// The main menu or the channel list has been up for a moment after its first showing in the
+    /// run. In the last phase that completes the start-up; a screen that the user opened before
+    /// then says so only once, and the start-up does not wait for it again.
+    void onMenuLoaded();
+    void onChannelListLoaded();
 
     void showLoginScreen(bool registration = false);
     /// Null unless it is on screen.
@@ -138,6 +140,7 @@ private:
     /// A layout that ends the loading itself. In this order: key commands are accepted, the splash
     /// goes, and the window on top is given the keys, as when the start-up completes.
     void endLoadingForLayout();
+    void openChannelList();
 
     /// The step, but only while the start-up is in that phase.
     std::function<void()> in(Phase phase, void (StartupFlow::*step)());
@@ -151,6 +154,8 @@ private:
     QPointer<Login> m_login;
     Clock::Duration m_getPlayerSettingsTime{0};
     bool m_autoContinueLastItem = false;
+    bool m_menuLoaded = false;
+    bool m_channelListLoaded = false;
 };
 
 } // namespace orvelin
