@@ -16,6 +16,7 @@
 #include "app/controller/StartupFlow.h"
 #include "app/controller/StartupLogin.h"
 #include "app/controller/StartupUserSettings.h"
+#include "app/controller/UserPanelOwner.h"
 #include "app/layouts/ChannelBar.h"
 #include "app/layouts/SetTopBoxLayout.h"
 #include "app/layouts/WebLayout.h"
@@ -76,16 +77,18 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
                                                                     .settings = m_playerSettings,
                                                                     .user = m_userInfo}))
     , m_screens(std::make_unique<Screens>(Screens::Parts{.core = core,
-                                                         .playerCommands = player,
-                                                         .playerState = player,
-                                                         .playerRequests = player,
                                                          .settings = m_playerSettings,
-                                                         .user = m_userInfo,
-                                                         .channels = m_ctrlChannels,
                                                          .layout = *m_layout,
                                                          .localSettings = *m_localSettings,
-                                                         .channelList = *m_channelList,
-                                                         .playback = *m_playback}))
+                                                         .channelList = *m_channelList}))
+    , m_userPanel(std::make_unique<UserPanelOwner>(
+          UserPanelOwner::Parts{.core = core,
+                                .playerCommands = player,
+                                .playerState = player,
+                                .settings = m_playerSettings,
+                                .user = m_userInfo,
+                                .channels = m_ctrlChannels,
+                                .localSettings = *m_localSettings}))
     , m_notices(std::make_unique<Notices>(Notices::Parts{.core = core,
                                                          .settings = m_playerSettings,
                                                          .user = m_userInfo,
@@ -108,23 +111,21 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
                                                                        .playerState = player,
                                                                        .channels = m_ctrlChannels,
                                                                        .settings = m_playerSettings,
-                                                                       .screens = *m_screens}))
+                                                                       .userPanel = *m_userPanel}))
     , m_menuContext(
           std::make_unique<MenuContext>(MenuContext::Parts{.core = core,
-                                                           .playerCommands = player,
                                                            .playerState = player,
                                                            .playerView = player,
+                                                           .settings = m_playerSettings,
                                                            .user = m_userInfo,
                                                            .layout = *m_layout,
-                                                           .localSettings = *m_localSettings,
-                                                           .channelList = *m_channelList,
-                                                           .screens = *m_screens}))
+                                                           .localSettings = *m_localSettings}))
     , m_commands(std::make_unique<UserCommands>(UserCommands::Parts{.layout = *m_layout,
                                                                     .playerCommands = player,
                                                                     .playerRequests = player,
-                                                                    .settings = m_playerSettings,
                                                                     .channelList = *m_channelList,
                                                                     .screens = *m_screens,
+                                                                    .userPanel = *m_userPanel,
                                                                     .indicators = *m_indicators,
                                                                     .menu = *m_menuContext}))
     , m_serviceSettings(std::make_unique<ServiceSettingsLoader>(
@@ -243,10 +244,18 @@ void MirnakMenu::wireCollaborators()
     connect(local, &LocalSettings::fontSizeChanged, screens, &Screens::resizeComponents);
 
     const auto restart = [session] { session->restartPlayer(true); };
-    connect(screens, &Screens::restartWanted, session, restart);
-    connect(screens, &Screens::logoutWanted, session, &SessionLifecycle::logoutAndRestartAlert);
-    connect(screens, &Screens::demoNoticeDue, notices, [notices] { notices->showDemoUserMsg(); });
     connect(screens, &Screens::captionsRelayoutDue, indicators, &OnVideoIndicators::resizeCCInfo);
+
+    UserPanelOwner *userPanel = m_userPanel.get();
+    connect(userPanel, &UserPanelOwner::restartWanted, session, restart);
+    connect(userPanel, &UserPanelOwner::logoutWanted, session,
+            &SessionLifecycle::logoutAndRestartAlert);
+    connect(userPanel, &UserPanelOwner::stopPlaybackDue, playback, &PlayDispatch::stopPlayback);
+    connect(userPanel, &UserPanelOwner::settingsReloaded, screens, &Screens::refocusUserPanel);
+    connect(userPanel, &UserPanelOwner::focusWanted, screens, &Screens::setFocus);
+    connect(userPanel, &UserPanelOwner::demoNoticeDue, notices,
+            [notices] { notices->showDemoUserMsg(); });
+    connect(session, &SessionLifecycle::loggingOut, userPanel, &UserPanelOwner::removeUserPanel);
 
     connect(login, &StartupLogin::playbackStopWanted, playback, &PlayDispatch::stopPlayback);
     connect(login, &StartupLogin::posterReceived, this,
@@ -263,7 +272,7 @@ void MirnakMenu::wireCollaborators()
     connect(notices, &Notices::logoutWanted, session, &SessionLifecycle::logoutAndRestartAlert);
     connect(notices, &Notices::noticeClosed, startup, &StartupFlow::continueAfterNotice);
     connect(notices, &Notices::loginWanted, login, &StartupLogin::showLoginScreen);
-    connect(notices, &Notices::userPanelWanted, screens, &Screens::showUserPanel);
+    connect(notices, &Notices::userPanelWanted, userPanel, &UserPanelOwner::showUserPanel);
     connect(notices, &Notices::demoNoticeShown, startup, &StartupFlow::completeWithoutScreens);
 
     const Layout *layout = m_layout.get();
@@ -283,6 +292,7 @@ void MirnakMenu::wireCollaborators()
     connect(menu, &MenuContext::menuLoaded, this, &MirnakMenu::menuLoadedEvent);
     connect(menu, &MenuContext::updaterWanted, session, &SessionLifecycle::startPlayerUpdater);
     connect(menu, &MenuContext::terminationWanted, session, &SessionLifecycle::terminatePlayer);
+    connect(menu, &MenuContext::focusWanted, screens, &Screens::setFocus);
     connect(startup, &StartupFlow::completeChanged, m_localSettings.get(),
             &LocalSettings::setStartupComplete);
     connect(startup, &StartupFlow::corePlayerLoaded, this, &MirnakMenu::corePlayerLoadedEvent);

@@ -36,6 +36,7 @@ class StartupFlow;
 class StartupLogin;
 class StartupUserSettings;
 class UserCommands;
+class UserPanelOwner;
 
 /// The main controller. It owns the records of the run and hands each duty to a collaborator of
 /// that one concern, which is given the parts it commands; it passes on what each decides to the
@@ -128,6 +129,7 @@ private:
     std::unique_ptr<ChannelCoordinator> m_channelList;
     std::unique_ptr<PlayDispatch> m_playback;
     std::unique_ptr<Screens> m_screens;
+    std::unique_ptr<UserPanelOwner> m_userPanel;
     std::unique_ptr<Notices> m_notices;
     std::unique_ptr<Announcements> m_announcements;
     std::unique_ptr<SessionLifecycle> m_session;

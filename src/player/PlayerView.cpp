@@ -109,6 +109,12 @@ void PlayerView::showControlPanel()
     unsetCursor();
     m_video.smoothResizeMediaContainer_(false);
     m_context.screens.showChannelPanel();
+    // A layout without a channel panel would leave a black screen, and a pointer or key that
+    // calls up nothing: the bar in its stopped state says what has happened.
+    if (!m_context.screens.isChannelPanelVisible()) {
+        m_bar.show();
+        m_bar.setBarVisible(true);
+    }
 }
 
 void PlayerView::resizeEvent(QResizeEvent *)

@@ -29,7 +29,8 @@ public:
     /// Takes the place of picture and bar until the next media.
     void showError(const QString &message);
     void prepareForMedia();
-    /// Playback has stopped: the bar goes and the channel panel comes.
+    /// Playback has stopped: the bar goes and the channel panel comes, or where the layout has
+    /// none, the bar stays to show the stop.
     void showControlPanel();
 
 signals:

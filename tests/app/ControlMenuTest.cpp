@@ -6,6 +6,7 @@
 #include "platform/ui/Keys.h"
 #include "support/app/AppTest.h"
 #include "support/base/Printers.h"
+#include "support/base/SignalLog.h"
 #include "support/base/SmallDisk.h"
 #include "support/remote/Remote.h"
 
@@ -198,6 +199,7 @@ TEST_F(ControlMenus, HandASpinnersValueToItsAction)
 {
     startUp();
     MenuContext &context = menu().menuContext();
+    const SignalLog chosen(&context, &MenuContext::commandChosen);
     ControlMenu *window = ControlMenu::get(stage.popUps(), &context);
     window->addMenuItemSpinner({"Back", [&](int, int minutes) { context.jumpBackCustom(minutes); }},
                                "menu.minute", context.jumpBackCustomCounter());
@@ -205,6 +207,8 @@ TEST_F(ControlMenus, HandASpinnersValueToItsAction)
     window->showMenu();
     command({Key::Right, Key::Right, Key::Left, Key::Enter});
     EXPECT_EQ(storedSettings().jumpBackCustomCounter, 11);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.last(), (CommandCall{UserCommand::JumpCustom, -11}));
 }
 
 } // namespace

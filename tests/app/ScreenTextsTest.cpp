@@ -430,11 +430,20 @@ TEST_P(ScreenTexts, EveryScreenShowsWholeTextsAndNoKeys)
             ASSERT_TRUE(
                 reach([this] { return popUp<UserPanel>() && popUp<UserPanel>()->isLoaded(); }));
         };
-        return Screen{name, open, [this] { menu().screens().removeUserPanel(); }};
+        // The same command closes it again.
+        const auto close = [this, tab] {
+            give(UserCommand::UserPanel, tab);
+            ASSERT_TRUE(reach([this] { return !popUp<UserPanel>(); }));
+        };
+        return Screen{name, open, close};
     };
 
     std::vector<Screen> screens{
-        {"guide", [this] { menu().screens().showGuide(); }},
+        {"guide",
+         [this] {
+             if (!menu().isEpgPanelVisible())
+                 give(UserCommand::ToggleGuide);
+         }},
         {"now-on", giving(UserCommand::OpenNowOn)},
         {"history", giving(UserCommand::OpenLastViewed)},
         {"search", giving(UserCommand::OpenSearch)},

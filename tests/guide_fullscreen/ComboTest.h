@@ -92,10 +92,12 @@ protected:
         click(list.viewport(), QPoint(row.left() + row.height(), row.center().y()));
     }
 
+    /// As the program sets it up on a touch screen.
     void useTouch()
     {
         rig->settings.mobileMode_ = 1;
         guide().setGridMode(true);
+        core().stage.idlePointer().setTouchScreen();
     }
 
     /// Taps two rows that have begun, each at its top, middle and bottom.

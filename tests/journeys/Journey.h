@@ -12,6 +12,9 @@ namespace orvelin::test {
 class Journey : public testing::Test, protected ProgramRig
 {
 protected:
+    explicit Journey(QSize screen = kScreen)
+        : ProgramRig(screen)
+    {}
     ~Journey() override;
 };
 

@@ -1,4 +1,5 @@
 #include "Journey.h"
+#include "core/UserSettings.h"
 
 #include <QImage>
 
@@ -140,6 +141,39 @@ protected:
         return marks;
     }
 
+    /// Starts in the web layout and plays the plain channel beside the panels.
+    void watchOnTheWeb()
+    {
+        start({"--page", "https://tv.example/?lang=en", "--screen", "1280x720"});
+        waitUntilReady();
+        videoArea = QRect(0, 64, 915, 515);
+        typeChannel(kPlainChannel);
+        ASSERT_TRUE(pictureMoves(kPlainChannel));
+    }
+
+    /// Logs in to watch over progressive HTTP from servers that end each stream after a few
+    /// seconds. The session status that follows says no more than that the address was checked.
+    void watchStreamsThatRunOut(int style)
+    {
+        rememberLogin(style);
+        SettingsModel settings = storedSettings();
+        settings.connProtocol4 = SettingsModel::CONN_PROT_HSP;
+        settings.connProtocolAutoFind = 0;
+        UserSettings(dataDir.path()).saveConfiguration(settings);
+        for (auto *server : {&service.mainServer, &service.altServer, &service.supplServer})
+            server->closeAfter(kSecondsBeforeTheEnd);
+    }
+
+    /// Waits until the picture has gone.
+    [[nodiscard]] bool pictureEnds()
+    {
+        const bool ended = waitFor([&] { return !counter(); });
+        runFor(1s);
+        return ended;
+    }
+
+    static constexpr int kSecondsBeforeTheEnd = 8;
+
     void enterWrongPin()
     {
         display.input({"type", "0000"});
@@ -211,11 +245,7 @@ TEST_F(StoppedPicture, TheTelevisionBarSaysSoAfterALockedChannelIsRefused)
 TEST_F(StoppedPicture, TheWebBarSaysSoAfterALockedChannelIsRefused)
 {
     rememberLogin(GUI_STYLE_WEB);
-    start({"--page", "https://tv.example/?lang=en", "--screen", "1280x720"});
-    waitUntilReady();
-    videoArea = QRect(0, 64, 915, 515);
-    typeChannel(kPlainChannel);
-    ASSERT_TRUE(pictureMoves(kPlainChannel));
+    ASSERT_NO_FATAL_FAILURE(watchOnTheWeb());
     EXPECT_TRUE(guideMarks(webGuideMarks, "web-playing-guide"));
     // The channel bar and the guide panel go, so that the picture has the screen.
     keys({"i"});
@@ -250,6 +280,45 @@ TEST_F(StoppedPicture, TheWebBarSaysSoAfterALockedChannelIsRefused)
     keys({"i"});
     runFor(1500ms);
     EXPECT_TRUE(guideMarks(webGuideMarks, "web-unlocked-guide"));
+}
+
+TEST_F(StoppedPicture, TheTelevisionShowsTheStoppedBarWhenTheStreamRunsOut)
+{
+    watchStreamsThatRunOut(GUI_STYLE_STB);
+    start();
+    waitUntilReady();
+    typeChannel(kPlainChannel);
+    ASSERT_TRUE(pictureMoves(kPlainChannel));
+    ASSERT_TRUE(pictureEnds());
+
+    // Without a key: the stop itself says so, and the bar stays.
+    for (const char *step : {"tv-ran-out", "tv-ran-out-later"}) {
+        SCOPED_TRACE(step);
+        const QImage screen = display.grab();
+        screenshot(QString("stopped-picture-%1").arg(step));
+        EXPECT_TRUE(bright(screen.pixel(kTelevisionBar.buttonCentre))) << "a play button";
+        EXPECT_FALSE(anyBright(screen, kTelevisionBar.pastStoppedTimes)) << "no times";
+        display.input({"mousemove", "400", "300"});
+        runFor(10s);
+    }
+    expectStopped(kTelevisionBar, "tv-ran-out-up");
+}
+
+TEST_F(StoppedPicture, TheWebShowsThePanelsWhenTheStreamRunsOut)
+{
+    watchStreamsThatRunOut(GUI_STYLE_WEB);
+    ASSERT_NO_FATAL_FAILURE(watchOnTheWeb());
+    keys({"i"});
+    runFor(1500ms);
+    videoArea = QRect();
+    ASSERT_TRUE(counter()) << "the panels closed over a picture that still runs";
+    // The stop makes room for the panels, and the picture that it leaves is black.
+    waitForRequest(service.mainServer, RequestKind::Command);
+    runFor(2s);
+    videoArea = QRect(0, 64, 915, 515);
+    EXPECT_FALSE(counter());
+    screenshot("stopped-picture-web-ran-out");
+    EXPECT_TRUE(anyBright(display.grab(), kWebGuideList)) << "the guide panel";
 }
 
 } // namespace

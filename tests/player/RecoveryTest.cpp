@@ -1,6 +1,9 @@
 #include "ShellTest.h"
 #include "platform/host/ScriptBridge.h"
 #include "platform/media/ErrorDisplay.h"
+#include "platform/media/TimeDisplay.h"
+#include "platform/ui/IdlePointer.h"
+#include "player/ControlBarHost.h"
 #include "player/StatusRules.h"
 #include "stream/QivStreamNetStream.h"
 #include "stream/QivStreamResource.h"
@@ -105,6 +108,71 @@ TEST_F(Recovery, TenErrorsAfterAnUnknownSessionAskForARestart)
     EXPECT_EQ(controller().count("getServerTime"), 9);
     dismissBox();
     EXPECT_EQ(controller().count("restartWithNotice"), 1);
+}
+
+TEST_F(Recovery, AStreamThatEndsWithAnAddressCheckLeavesTheStoppedBarOrThePanels)
+{
+    for (const bool panels : {false, true}) {
+        SCOPED_TRACE(panels ? "with a channel panel" : "without");
+        start(Delivery::Progressive);
+        controller().hasChannelPanel = panels;
+        for (auto *server : {&service.mainServer, &service.altServer, &service.supplServer}) {
+            server->closeAfter(3);
+            server->sendStatus(SESSION_STATUS_IP_CHECKED, 100);
+        }
+        watch(1, 100);
+        ControlBarHost *host = shell().findChild<ControlBarHost *>();
+        ASSERT_TRUE(host->isVisible());
+        ASSERT_TRUE(until([&] { return !shell().getPlayTrait(); }));
+        settle();
+
+        EXPECT_EQ(controller().count("showChannelPanel"), 1);
+        EXPECT_EQ(controller().isChannelPanelVisible(), panels);
+        EXPECT_EQ(host->isVisible(), !panels) << "one or the other";
+        if (!panels) {
+            EXPECT_TRUE(host->isControlBarVisible());
+            EXPECT_EQ(bar().findChild<TimeDisplay *>()->text(), u"0:00 / 0:00"_s);
+            screenshot(u"player-stopped-bar"_s);
+        }
+        clock.advance(60s);
+        EXPECT_EQ(boxText(), QString()) << "and no more than that";
+        EXPECT_EQ(host->isVisible(), !panels);
+    }
+}
+
+TEST_F(Recovery, ADryStreamShowsTheBusyCursorAlsoWhileAnIdlePointerRests)
+{
+    const auto shown = [] {
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        return cursor ? std::optional(cursor->shape()) : std::nullopt;
+    };
+    using Fault = std::function<void(devserver::StreamServer &)>;
+    const std::pair<const char *, Fault> faults[] = {
+        {"silent", [](devserver::StreamServer &server) { server.staySilent(); }},
+        {"closing", [](devserver::StreamServer &server) { server.closeAfter(0); }},
+        {"trickling", [](devserver::StreamServer &server) { server.throttle(2000); }},
+    };
+    for (const bool idle : {true, false}) {
+        // Without the rest, one fault will do.
+        for (const auto &[name, fault] : std::span(faults).first(idle ? std::size(faults) : 1)) {
+            SCOPED_TRACE(testing::Message() << name << (idle ? ", the pointer at rest" : ""));
+            start();
+            core().stage.idlePointer().setEnabled(idle);
+            watch(1, 100);
+            clock.advance(IdlePointer::kIdleTime);
+            const std::optional<Qt::CursorShape> atRest =
+                idle ? std::optional(Qt::BlankCursor) : std::nullopt;
+            ASSERT_EQ(shown(), atRest);
+
+            for (auto *server : {&service.mainServer, &service.altServer, &service.supplServer})
+                fault(*server);
+            EXPECT_TRUE(until([&] { return shown() == Qt::BusyCursor; }, 60s));
+            for (auto *server : {&service.mainServer, &service.altServer, &service.supplServer})
+                server->heal();
+            EXPECT_TRUE(until([&] { return shown() == atRest; }, 60s));
+            core().stage.idlePointer().setEnabled(false);
+        }
+    }
 }
 
 TEST_F(Recovery, ASilentServerIsLeftAndABetterOneProbedBeforeALaterLoad)

@@ -13,6 +13,8 @@ enum class UserCommand {
     JumpForward30s,
     JumpBack1m,
     JumpForward3m,
+    /// The value is the length in minutes, negative backwards.
+    JumpCustom,
     /// The value is the language, counted from 1, or `AUDIOLANG_NDX_NEXT`.
     Audio,
     /// The value is the language of the selected channel, counted from 0.
@@ -25,6 +27,9 @@ enum class UserCommand {
     // Channels
     ZapBack,
     ZapForward,
+    /// These play the channel reached once the steps pause.
+    ZapLiveBack,
+    ZapLiveForward,
     PlayLive,
     /// The value is the number typed: two digits, or a first one that no second digit followed.
     TypedChannel,

@@ -4,13 +4,12 @@
 #include "app/controller/ChannelCoordinator.h"
 #include "app/controller/OnVideoIndicators.h"
 #include "app/controller/Screens.h"
+#include "app/controller/UserPanelOwner.h"
 #include "app/layouts/ChannelBar.h"
 #include "app/layouts/FullScreenGuide.h"
 #include "app/layouts/GuidePanel.h"
 #include "app/layouts/Layout.h"
 #include "app/menu/MenuContext.h"
-#include "app/settings/StartupChoices.h"
-#include "core/PlayerSettingsVO.h"
 #include "guide/Guide.h"
 #include "player/PlaybackCommands.h"
 #include "player/PlayerRequests.h"
@@ -89,18 +88,31 @@ template <bool back> void zap(const Parts &p, int) { p.layout.clickNextChannel(b
 template <bool back> void stepRow(const Parts &p, int) { if (GuidePanel *panel = arrowPanel(p)) panel->selectNextItem(back); }
 template <bool back> void stepDay(const Parts &p, int) { if (GuidePanel *panel = arrowPanel(p)) panel->selectNextDate(back); }
 template <bool back> void stepWeek(const Parts &, int, GuidePanel &panel) { panel.jumpOneWeek(back); }
-template <void (Guide::*area)()> void openAt(const Parts &p, int) { p.screens.openGuideAt(area); }
+
+/// Does nothing if the guide is on screen.
+void showGuide(const Parts &p)
+{
+    if (!p.layout.isGuideShown())
+        p.playerRequests.onInfoControl();
+}
+
+template <void (Guide::*area)()> void openAt(const Parts &p, int)
+{
+    showGuide(p);
+    if (Guide *guide = p.layout.guide())
+        (guide->*area)();
+}
 
 void openCalendar(const Parts &p, int, GuidePanel &panel)
 {
-    p.screens.showGuide();
+    showGuide(p);
     panel.showArchiveCalendar();
 }
 
-void openControlMenu(const Parts &p, int)
+void bufferServers(const Parts &p, int)
 {
-    if (p.settings.flashVersionNum_() > kLastWebOnlyRuntime)
-        p.menu.showMain();
+    if (p.layout.isGuideShown())
+        p.layout.guide()->laBufferSeqs_clickHandler();
 }
 
 /// In the order of the commands.
@@ -112,6 +124,7 @@ constexpr Handler kHandlers[] = {
     {JumpForward30s, "jumpForward30s", jump<JUMP_FORW_30S>},
     {JumpBack1m, "jumpBack1m", jump<JUMP_BACK_1M>},
     {JumpForward3m, "jumpForward3m", jump<JUMP_FORW_3M>},
+    {JumpCustom, "jumpCustom", [](const Parts &p, int minutes) { p.playerCommands.jumpPlaybackByKey(JUMP_CUSTOM, minutes, false); }},
     {Audio, "audio", [](const Parts &p, int language) { p.playerCommands.setAudioLang(language, true); }},
     {ChannelAudio, "channelAudio", [](const Parts &p, int index) { p.layout.setSelectedAudLangNdx(index); }},
     {Quality, "quality", [](const Parts &p, int mode) { p.playerCommands.setSdMode(mode, true); }},
@@ -119,6 +132,8 @@ constexpr Handler kHandlers[] = {
 
     {ZapBack, "zapBack", zap<kBack>},
     {ZapForward, "zapForward", zap<kForward>},
+    {ZapLiveBack, "zapLiveBack", [](const Parts &p, int) { p.channelList.showNextChannelLive(kBack); }},
+    {ZapLiveForward, "zapLiveForward", [](const Parts &p, int) { p.channelList.showNextChannelLive(kForward); }},
     {PlayLive, "playLive", [](const Parts &p, int) { p.layout.clickCurrentChannel_(); }},
     {TypedChannel, "typedChannel", [](const Parts &p, int number) { p.layout.playTypedChannel(number); }},
     {ChannelGroup, "channelGroup", [](const Parts &, int group, ChannelBar &bar) { bar.setChannelGroup_(group, true); }},
@@ -144,12 +159,12 @@ constexpr Handler kHandlers[] = {
     {OpenSearchForPlaying, "openSearchForPlaying", openAt<&Guide::searchForCurrItem>},
     {OpenBookmarks, "openBookmarks", openAt<&Guide::bookmarksTab>},
     {PlayItemInfo, "playItemInfo", [](const Parts &p, int) { p.indicators.showPlayItemInfo(); }},
-    {BufferServers, "bufferServers", [](const Parts &p, int) { p.screens.epgBufferSeqsClick(); }},
+    {BufferServers, "bufferServers", bufferServers},
     {ToggleBufferInfo, "toggleBufferInfo", [](const Parts &, int, FullScreenGuide &cover) { cover.toggleBufferInfo(); }},
 
-    {ControlMenu, "controlMenu", openControlMenu},
+    {ControlMenu, "controlMenu", [](const Parts &p, int) { p.menu.showMain(); }},
     {Help, "help", [](const Parts &p, int) { p.screens.toggleHelpScreen(); }},
-    {UserPanel, "userPanel", [](const Parts &p, int tab) { p.screens.showUserPanelTab(tab); }},
+    {UserPanel, "userPanel", [](const Parts &p, int tab) { p.userPanel.showUserPanelTab(tab); }},
     {Bookmark, "bookmark", [](const Parts &p, int) { p.playerRequests.onBookmarkRequest(); }},
     {Post, "post", [](const Parts &p, int) { p.playerRequests.onPostToFbRequest(); }},
 };

@@ -10,8 +10,8 @@ class MenuContext;
 class OnVideoIndicators;
 class PlaybackCommands;
 class PlayerRequests;
-class PlayerSettingsVO;
 class Screens;
+class UserPanelOwner;
 
 /// Carries out the user's commands, whichever key, menu item or button gave them. A command that
 /// acts on a role of the layout is offered only where the layout has that role; given where it
@@ -25,9 +25,9 @@ public:
         Layout &layout;
         PlaybackCommands &playerCommands;
         PlayerRequests &playerRequests;
-        const PlayerSettingsVO &settings;
         ChannelCoordinator &channelList;
         Screens &screens;
+        UserPanelOwner &userPanel;
         OnVideoIndicators &indicators;
         MenuContext &menu;
     };

@@ -157,7 +157,7 @@ void LocalSettings::applyTouchMode()
     if (settings.mobileMode_ == 1 && settings.GUIStyle == GlobalConsts::GUI_STYLE_STB
         && !core.host.isPage() && m_emptyCursor == 0) {
         m_emptyCursor = core.stage.cursors().push(Qt::BlankCursor);
-        core.stage.idlePointer().setEnabled(false);
+        core.stage.idlePointer().setTouchScreen();
     }
     adjustForMobile();
 }

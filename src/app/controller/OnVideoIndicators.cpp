@@ -1,6 +1,6 @@
 #include "app/controller/OnVideoIndicators.h"
 
-#include "app/controller/Screens.h"
+#include "app/controller/UserPanelOwner.h"
 #include "app/layouts/Layout.h"
 #include "app/menu/ControlMenu.h"
 #include "app/menu/ControlMenuHint.h"
@@ -112,7 +112,7 @@ void OnVideoIndicators::displayCurrentShowInfo()
 {
     const PlayerSettingsVO &settings = m_parts.settings;
     if (!m_parts.layout.guide() || m_parts.layout.isGuideShown()
-        || m_parts.screens.isUserPanelVisible() || settings.mobileMode_ == 1)
+        || m_parts.userPanel.isUserPanelVisible() || settings.mobileMode_ == 1)
         return;
     // The guide's playing item may be one that was refused, such as a locked channel's.
     const PlayingItemVO &item = m_parts.layout.guide()->playingItem();

@@ -13,7 +13,7 @@ class ControlChannels;
 class Layout;
 class PlaybackState;
 class PlayerSettingsVO;
-class Screens;
+class UserPanelOwner;
 class TouchInfoScreen;
 class VideoView;
 struct CoreContext;
@@ -24,7 +24,7 @@ struct CoreContext;
 class OnVideoIndicators final : public QObject
 {
 public:
-    /// What it gives orders to, and the screens that it asks whether the user panel is up.
+    /// What it gives orders to, and the user panel's owner, which it asks whether the panel is up.
     struct Parts
     {
         const CoreContext &core;
@@ -33,7 +33,7 @@ public:
         const PlaybackState &playerState;
         const ControlChannels &channels;
         const PlayerSettingsVO &settings;
-        const Screens &screens;
+        const UserPanelOwner &userPanel;
     };
 
     explicit OnVideoIndicators(const Parts &parts);

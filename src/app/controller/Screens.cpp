@@ -1,15 +1,13 @@
 #include "app/controller/Screens.h"
 
 #include "account/Login.h"
-#include "account/UserInfoVO.h"
 #include "app/controller/ChannelCoordinator.h"
 #include "app/controller/LocalSettings.h"
-#include "app/controller/PlayDispatch.h"
 #include "app/layouts/ChannelBar.h"
 #include "app/layouts/Layout.h"
 #include "app/menu/ControlMenu.h"
+#include "app/settings/SettingsMapping.h"
 #include "channels/ChannelListScreen.h"
-#include "channels/ControlChannels.h"
 #include "core/AlertDialog.h"
 #include "core/CoreContext.h"
 #include "core/PlayerSettingsVO.h"
@@ -24,34 +22,11 @@
 #include "platform/ui/Focus.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Stage.h"
-#include "player/PlaybackCommands.h"
-#include "player/PlaybackState.h"
-#include "player/PlayerRequests.h"
 #include "userpanel/UserPanel.h"
 
 namespace orvelin {
-namespace {
 
 using namespace GlobalConsts;
-
-constexpr auto kPauseBeforeUserPanel = 50ms;
-constexpr auto kPauseBeforeUserPanelTabs = 100ms;
-
-const char *splashKeyOf(int tab)
-{
-    switch (tab) {
-    case USER_PANEL_SUBSCRIPTION:
-        return QT_TRID_NOOP("cmenu.splash.onSubscriptionOpen");
-    case USER_PANEL_ABOUT:
-        return QT_TRID_NOOP("cmenu.splash.onAboutOpen");
-    case USER_SPEEDTEST:
-        return QT_TRID_NOOP("cmenu.splash.onSpeedtestOpen");
-    default:
-        return QT_TRID_NOOP("cmenu.splash.onUserPanelOpen");
-    }
-}
-
-} // namespace
 
 Screens::Screens(const Parts &parts)
     : m_parts(parts)
@@ -68,6 +43,11 @@ void Screens::hideSplash()
     m_parts.core.busy.hideGlobalProgress();
 }
 
+double Screens::controlBarScaleFactor() const
+{
+    return orvelin::controlBarScaleFactor(m_parts.settings, m_parts.core.host.isPage());
+}
+
 void Screens::present(QWidget *popUp)
 {
     PopUpStack &popUps = m_parts.core.stage.popUps();
@@ -77,122 +57,10 @@ void Screens::present(QWidget *popUp)
         Focus::set(popUp);
 }
 
-// User panel
-
-void Screens::showUserPanelTab(int tab)
-{
-    Timer::singleShot(kPauseBeforeUserPanel, this, [this, tab] { showUserPanel(tab); });
-}
-
-void Screens::showUserPanel(int tab)
-{
-    if (m_userPanel)
-        return removeUserPanel();
-
-    if (m_parts.playerCommands.pausePlaying())
-        m_parts.core.videoOverlays.hideChannelInfo();
-    if (!m_parts.user.isSubscribed())
-        tab = USER_PANEL_SUBSCRIPTION;
-    m_parts.core.busy.showGlobalSplash({.msgKey = splashKeyOf(tab), .showSpinner = false});
-    Timer::singleShot(kPauseBeforeUserPanel, this, [this, tab] { createUserPanel(tab); });
-}
-
-void Screens::createUserPanel(int tab)
-{
-    // A second request during the pause takes back the first.
-    if (m_userPanel)
-        return removeUserPanel();
-    if (!m_parts.user.isSubscribed())
-        stopPlayback();
-
-    UserPanel *panel = m_userPanel =
-        m_parts.core.stage.popUps().create<UserPanel>(Modality::Modal, m_parts.core);
-    panel->setShowCloseButton(true);
-    // All tied to this, so that removeUserPanel() cuts them.
-    LocalSettings *local = &m_parts.localSettings;
-    connect(panel, &UserPanel::closeUserPanel, this, &Screens::onUserPanelClose);
-    connect(panel, &UserPanel::logout, this, &Screens::logoutWanted);
-    connect(panel, &UserPanel::restartPlayer, this, &Screens::restartWanted);
-    connect(panel, &UserPanel::paymentSuccess, this, &Screens::restartWanted);
-    connect(panel, &UserPanel::restartStream, this, [local] { local->restartStream(); });
-    connect(panel, &UserPanel::reloadPlayerSettings, this, [this, local] {
-        local->loadLocalSettings();
-        refocusUserPanel();
-    });
-    connect(panel, &UserPanel::changeLanguage, this, [local] { local->changeLanguage(); });
-    Timer::singleShot(kPauseBeforeUserPanelTabs, panel, [this, tab] { openUserPanel(tab); });
-}
-
-void Screens::openUserPanel(int tab)
-{
-    if (!m_userPanel)
-        return;
-    LocalSettings &local = m_parts.localSettings;
-    if (!local.defaults())
-        local.loadLocalSettings();
-    m_parts.core.stage.popUps().bringToFront(m_userPanel);
-    m_userPanel->setParams(m_parts.user, m_parts.settings, local.userSettings(), *local.defaults(),
-                           m_parts.user.isDemo(), *this);
-    m_userPanel->centerPanel();
-    m_userPanel->openTab(tab);
-}
-
-const QivStreamResource &Screens::getResource() const
-{
-    return m_parts.playerState.streamResource();
-}
-
-void Screens::stopPlayback()
-{
-    m_parts.playback.stopPlayback();
-}
-
-double Screens::getControlBarScaleFactor() const
-{
-    return controlBarScaleFactor();
-}
-
-double Screens::controlBarScaleFactor() const
-{
-    const bool touch = m_parts.settings.mobileMode_ == 1 && !m_parts.core.host.isPage();
-    return touch ? C_BAR_SCALE_FACTOR : 1;
-}
-
-void Screens::onPinChanged(const QString &pin)
-{
-    m_parts.channels.resetLockStateForChannels();
-    m_parts.user.setPinCode(pin);
-}
-
-void Screens::onUserPanelClose()
-{
-    removeUserPanel();
-    if (m_parts.user.isSubscribed())
-        setFocus();
-    else
-        emit demoNoticeDue();
-}
-
-void Screens::removeUserPanel()
-{
-    if (UserPanel *panel = std::exchange(m_userPanel, nullptr)) {
-        // A panel that is still appearing or loading would leave its splash behind.
-        if (panel->isVisible() || !panel->isLoaded())
-            hideSplash();
-        panel->disconnect(this);
-        m_parts.core.stage.popUps().remove(panel);
-    }
-}
-
 void Screens::refocusUserPanel()
 {
-    if (isUserPanelVisible() && topWindow() == m_userPanel)
-        m_userPanel->setTabFocus();
-}
-
-bool Screens::isUserPanelVisible() const
-{
-    return m_userPanel && m_userPanel->isVisible();
+    if (auto *panel = qobject_cast<UserPanel *>(topWindow()))
+        panel->setTabFocus();
 }
 
 // Help, menu and guide
@@ -236,25 +104,6 @@ void Screens::hideEPG()
         bar->closeChannelPanel();
 }
 
-void Screens::showGuide()
-{
-    if (!m_parts.layout.isGuideShown())
-        m_parts.playerRequests.onInfoControl();
-}
-
-void Screens::openGuideAt(void (Guide::*area)())
-{
-    showGuide();
-    if (Guide *guide = m_parts.layout.guide())
-        (guide->*area)();
-}
-
-void Screens::epgBufferSeqsClick()
-{
-    if (m_parts.layout.isGuideShown())
-        m_parts.layout.guide()->laBufferSeqs_clickHandler();
-}
-
 // Layout and focus
 
 void Screens::resizeComponents()
@@ -280,8 +129,8 @@ void Screens::setFocus()
         menu->focusMenu();
     else if (auto *box = qobject_cast<AlertDialog *>(window))
         box->focusOKButton();
-    else if (window == m_userPanel)
-        m_userPanel->setTabFocus();
+    else if (auto *panel = qobject_cast<UserPanel *>(window))
+        panel->setTabFocus();
     else
         Focus::set(window);
 }
@@ -320,8 +169,8 @@ bool Screens::isMenuOrChanListVisible(Key key)
         Focus::set(list);
         return passKey(list);
     }
-    if (isUserPanelVisible()) {
-        m_userPanel->setTabFocus();
+    if (auto *panel = shownWindow<UserPanel>()) {
+        panel->setTabFocus();
         return false;
     }
     if (auto *menu = shownWindow<ControlMenu>()) {

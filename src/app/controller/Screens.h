@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/ui/Key.h"
-#include "userpanel/UserPanelController.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,24 +10,17 @@ class QWidget;
 namespace orvelin {
 
 class ChannelCoordinator;
-class ControlChannels;
-class Guide;
 class Help;
 class KeyEvent;
 class Layout;
 class LocalSettings;
-class PlayDispatch;
-class PlaybackCommands;
-class PlaybackState;
-class PlayerRequests;
 class PlayerSettingsVO;
-class UserInfoVO;
-class UserPanel;
 struct CoreContext;
 
-/// Opens the windows that both layouts share, lays everything out after a resize, and decides who
-/// has the focus and the keys.
-class Screens final : public QObject, private UserPanelController
+/// Opens the help page and the web layout's panels, lays everything out after a resize, and decides
+/// who has the focus and the keys. The other windows are opened by their owners, and it finds them
+/// on the stage.
+class Screens final : public QObject
 {
     Q_OBJECT
 
@@ -37,16 +29,10 @@ public:
     struct Parts
     {
         const CoreContext &core;
-        PlaybackCommands &playerCommands;
-        const PlaybackState &playerState;
-        PlayerRequests &playerRequests;
         const PlayerSettingsVO &settings;
-        UserInfoVO &user;
-        ControlChannels &channels;
         Layout &layout;
         LocalSettings &localSettings;
         const ChannelCoordinator &channelList;
-        PlayDispatch &playback;
     };
 
     explicit Screens(const Parts &parts);
@@ -58,13 +44,8 @@ public:
     /// Centres a pop-up, brings it to the front and gives it the focus.
     void present(QWidget *popUp);
 
-    /// Opens the user panel on this tab, or closes it if it is open.
-    void showUserPanel(int tab);
-    /// The same a moment later, clear of the key or click that asked for it.
-    void showUserPanelTab(int tab);
-    void removeUserPanel();
+    /// Gives the user panel's tab the focus again, if the panel is the window on top.
     void refocusUserPanel();
-    bool isUserPanelVisible() const;
 
     void toggleHelpScreen();
 
@@ -73,11 +54,6 @@ public:
     /// splash. Nothing calls them at present.
     void showEPG();
     void hideEPG();
-    /// Does nothing if the guide is on screen.
-    void showGuide();
-    /// Shows the guide and goes to one of its areas.
-    void openGuideAt(void (Guide::*area)());
-    void epgBufferSeqsClick();
 
     void resizeComponents();
 
@@ -104,24 +80,10 @@ public:
     double controlBarScaleFactor() const;
 
 signals:
-    /// The user panel has restarted the service or taken a payment: the player is to restart.
-    void restartWanted();
-    /// The user has logged out in the user panel.
-    void logoutWanted();
-    /// A user without a subscription has closed the user panel: the demo notice is to show.
-    void demoNoticeDue();
     /// The screens have moved: the captions are to follow, at once or after the layout settles.
     void captionsRelayoutDue(bool delayed);
 
 private:
-    const QivStreamResource &getResource() const override;
-    void stopPlayback() override;
-    double getControlBarScaleFactor() const override;
-    void onPinChanged(const QString &pin) override;
-
-    void createUserPanel(int tab);
-    void openUserPanel(int tab);
-    void onUserPanelClose();
     void onCloseHelpScreen();
     /// The top-most modal pop-up, not counting the busy overlays and the full-screen guide.
     QWidget *topWindow() const;
@@ -130,7 +92,6 @@ private:
     Window *shownWindow() const;
 
     Parts m_parts;
-    QPointer<UserPanel> m_userPanel;
     QPointer<Help> m_helpScreen;
 };
 

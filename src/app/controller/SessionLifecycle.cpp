@@ -144,7 +144,7 @@ void SessionLifecycle::logoutAndRestartAlert()
 
 void SessionLifecycle::logoutAndRestart()
 {
-    m_parts.screens.removeUserPanel();
+    emit loggingOut();
     clearLoginInfo();
     if (RememberedLogin(m_parts.run.core).isForgotten())
         return restartPlayer(true);

@@ -69,6 +69,8 @@ signals:
     /// The stream server has ended a viewing time: the demo notice is due, or a restart without
     /// notice.
     void viewingTimeEnded();
+    /// The user has confirmed the logout; the user panel is to close.
+    void loggingOut();
 
 private:
     enum class Ending { None, Restart, Exit };

@@ -1,17 +1,16 @@
 #include "app/menu/MenuContext.h"
 
 #include "account/UserInfoVO.h"
-#include "app/controller/ChannelCoordinator.h"
 #include "app/controller/LocalSettings.h"
-#include "app/controller/Screens.h"
 #include "app/layouts/Layout.h"
+#include "app/settings/StartupChoices.h"
 #include "core/CoreContext.h"
+#include "core/PlayerSettingsVO.h"
 #include "core/overlays/BusyOverlays.h"
 #include "guide/Guide.h"
 #include "platform/host/Host.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Stage.h"
-#include "player/PlaybackCommands.h"
 #include "player/PlayerRequests.h"
 #include "player/VideoView.h"
 
@@ -43,6 +42,8 @@ MenuContext::MenuContext(const Parts &parts)
 
 void MenuContext::showMain()
 {
+    if (m_parts.settings.flashVersionNum_() <= kLastWebOnlyRuntime)
+        return;
     if (isVisible())
         return m_window->focusMenu();
     m_parts.core.busy.showGlobalSplash({.msgKey = QT_TRID_NOOP("cmenu.splash.onMainMenuOpen"),
@@ -67,13 +68,13 @@ bool MenuContext::processKbEvent(GuideController::KeyContext context, KeyEvent &
 void MenuContext::jumpBackCustom(int minutes)
 {
     m_parts.localSettings.store(&SettingsModel::jumpBackCustomCounter, minutes);
-    m_parts.playerCommands.jumpPlaybackByKey(JUMP_CUSTOM, -minutes, false);
+    emit commandChosen({UserCommand::JumpCustom, -minutes});
 }
 
 void MenuContext::jumpForthCustom(int minutes)
 {
     m_parts.localSettings.store(&SettingsModel::jumpForthCustomCounter, minutes);
-    m_parts.playerCommands.jumpPlaybackByKey(JUMP_CUSTOM, minutes, false);
+    emit commandChosen({UserCommand::JumpCustom, minutes});
 }
 
 int MenuContext::jumpBackCustomCounter() const
@@ -93,12 +94,12 @@ void MenuContext::uploadToFacebook()
 
 void MenuContext::showNextChannel()
 {
-    m_parts.channelList.showNextChannelLive(false);
+    emit commandChosen({UserCommand::ZapLiveForward});
 }
 
 void MenuContext::showPrevChannel()
 {
-    m_parts.channelList.showNextChannelLive(true);
+    emit commandChosen({UserCommand::ZapLiveBack});
 }
 
 std::function<void()> MenuContext::opener(PageMaker page)
@@ -158,7 +159,7 @@ void MenuContext::onCloseMenu(int startupOption)
         m_parts.localSettings.store(&SettingsModel::startupOption, startupOption);
     m_window = nullptr;
     m_parts.playerView.showControlBar(false, true);
-    m_parts.screens.setFocus();
+    emit focusWanted();
 }
 
 } // namespace orvelin

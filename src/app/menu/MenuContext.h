@@ -8,13 +8,11 @@
 
 namespace orvelin {
 
-class ChannelCoordinator;
 class Guide;
 class Layout;
 class LocalSettings;
-class PlaybackCommands;
 class PlaybackState;
-class Screens;
+class PlayerSettingsVO;
 class UserInfoVO;
 class VideoView;
 struct CoreContext;
@@ -30,19 +28,18 @@ public:
     struct Parts
     {
         const CoreContext &core;
-        PlaybackCommands &playerCommands;
         const PlaybackState &playerState;
         VideoView &playerView;
+        const PlayerSettingsVO &settings;
         const UserInfoVO &user;
         Layout &layout;
         LocalSettings &localSettings;
-        ChannelCoordinator &channelList;
-        Screens &screens;
     };
 
     explicit MenuContext(const Parts &parts);
 
-    /// Opens the main menu behind a short splash. A menu that is open is only given the focus.
+    /// Opens the main menu behind a short splash, where the runtime has a control menu. A menu that
+    /// is open is only given the focus.
     void showMain();
     /// The open menu, or null.
     ControlMenu *window() const;
@@ -51,7 +48,7 @@ public:
     /// Hands a key of a guide that is hidden to the application's commands. True if it did.
     bool processKbEvent(GuideController::KeyContext context, KeyEvent &event);
 
-    // Actions that no menu offers at present.
+    // Actions that no menu offers at present. Each gives a user's command.
     void jumpBackCustom(int minutes);
     void jumpForthCustom(int minutes);
     /// The length that a custom jump's item starts with.
@@ -69,6 +66,8 @@ signals:
     void updaterWanted();
     /// The program is to end.
     void terminationWanted();
+    /// The menu has closed: the window below is to have the focus.
+    void focusWanted();
 
 private:
     enum Slot {

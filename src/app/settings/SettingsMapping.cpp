@@ -187,4 +187,10 @@ void applyUserSettings(SettingsModel &user, PlayerSettingsVO &settings,
     settings.profileID = user.profileID;
 }
 
+double controlBarScaleFactor(const PlayerSettingsVO &settings, bool inPage)
+{
+    const bool touch = settings.mobileMode_ == 1 && !inPage;
+    return touch ? C_BAR_SCALE_FACTOR : 1;
+}
+
 } // namespace orvelin

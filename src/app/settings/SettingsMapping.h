@@ -28,4 +28,8 @@ SettingsModel makeDefaultSettings(const PlayerSettingsVO &settings,
 void applyUserSettings(SettingsModel &user, PlayerSettingsVO &settings,
                        const SettingsCircumstances &circumstances);
 
+/// How much larger the control bar is drawn on top of the stage's own scale: 1, or larger for
+/// touch on a device.
+double controlBarScaleFactor(const PlayerSettingsVO &settings, bool inPage);
+
 } // namespace orvelin

@@ -8,6 +8,7 @@ namespace orvelin {
 CursorStack::~CursorStack()
 {
     m_cursors.clear();
+    m_resting = false;
     apply();
 }
 
@@ -24,6 +25,12 @@ void CursorStack::remove(Id id)
     apply();
 }
 
+void CursorStack::setResting(bool resting)
+{
+    if (std::exchange(m_resting, resting) != resting)
+        apply();
+}
+
 void CursorStack::setBusyCursor()
 {
     if (!m_busyId)
@@ -37,11 +44,12 @@ void CursorStack::removeBusyCursor()
 
 void CursorStack::apply()
 {
-    const bool wasOverriding = std::exchange(m_overriding, !m_cursors.empty());
+    const Qt::CursorShape shape = m_cursors.empty() ? Qt::BlankCursor : m_cursors.back().second;
+    const bool wasOverriding = std::exchange(m_overriding, !m_cursors.empty() || m_resting);
     if (m_overriding && wasOverriding)
-        QGuiApplication::changeOverrideCursor(m_cursors.back().second);
+        QGuiApplication::changeOverrideCursor(shape);
     else if (m_overriding)
-        QGuiApplication::setOverrideCursor(m_cursors.back().second);
+        QGuiApplication::setOverrideCursor(shape);
     else if (wasOverriding)
         QGuiApplication::restoreOverrideCursor();
 }

@@ -35,15 +35,21 @@ void send(QWidget *widget, QEvent::Type type, QPointF global)
 IdlePointer::IdlePointer(CursorStack &cursors)
     : m_cursors(cursors)
     , m_idle(Timer::SingleShot, kIdleTime, [this] { hide(); })
+    , m_tapEnd(Timer::SingleShot, 0ms, [this] {
+        m_touching = false;
+        leaveAll();
+    })
 {}
 
 IdlePointer::~IdlePointer()
 {
-    m_cursors.remove(m_blank);
+    m_cursors.setResting(false);
 }
 
 void IdlePointer::setEnabled(bool enabled)
 {
+    if (m_touchScreen)
+        return;
     m_enabled = enabled;
     if (enabled) {
         m_lastPosition = QCursor::pos();
@@ -54,8 +60,18 @@ void IdlePointer::setEnabled(bool enabled)
     }
 }
 
+void IdlePointer::setTouchScreen()
+{
+    m_touchScreen = true;
+    m_enabled = false;
+    m_idle.stop();
+    hide();
+}
+
 void IdlePointer::observeWindow(const QEvent &event)
 {
+    if (m_touchScreen)
+        return observeTouch(event);
     if (!m_enabled)
         return;
     QPoint position;
@@ -78,9 +94,33 @@ void IdlePointer::observeWindow(const QEvent &event)
     m_idle.start();
 }
 
+// A tap comes as a press and a release where the finger is, of a pointer that was never seen to
+// move there; a finger that slides on is a pointer that moves with a button down.
+void IdlePointer::observeTouch(const QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        m_tapEnd.stop();
+        m_touching = true;
+        m_lastPosition = static_cast<const QMouseEvent &>(event).globalPosition().toPoint();
+        enterAt(m_lastPosition);
+        break;
+    case QEvent::MouseMove:
+        m_lastPosition = static_cast<const QMouseEvent &>(event).globalPosition().toPoint();
+        break;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<const QMouseEvent &>(event).buttons() == Qt::NoButton)
+            m_tapEnd.start();
+        break;
+    default:
+        break;
+    }
+}
+
 bool IdlePointer::swallows(const QEvent &event) const
 {
-    if (!isHidden())
+    if (!isHidden() || m_touching)
         return false;
     switch (event.type()) {
     case QEvent::Enter:
@@ -96,7 +136,12 @@ void IdlePointer::hide()
 {
     if (isHidden())
         return;
-    m_blank = m_cursors.push(Qt::BlankCursor);
+    m_cursors.setResting(true);
+    leaveAll();
+}
+
+void IdlePointer::leaveAll()
+{
     // Qt keeps the mark of the widgets under the pointer until it leaves them.
     QList<QPointer<QWidget>> marked;
     for (QWidget *widget : QApplication::allWidgets()) {
@@ -113,7 +158,12 @@ void IdlePointer::show(QPoint position)
 {
     if (!isHidden())
         return;
-    m_cursors.remove(std::exchange(m_blank, 0));
+    m_cursors.setResting(false);
+    enterAt(position);
+}
+
+void IdlePointer::enterAt(QPoint position)
+{
     // Qt would not tell the widgets that the pointer never left, so they learn it here, the
     // outermost first.
     QList<QPointer<QWidget>> under;

@@ -12,7 +12,9 @@ namespace orvelin {
 
 /// Where a remote control works the screens, the focus is the only highlight. Once enabled, the
 /// pointer goes after a while without movement, and every hover state with it; the first movement,
-/// press or turn of the wheel brings both back. The stage hands it the events it sees.
+/// press or turn of the wheel brings both back. A busy cursor shows all the same (CursorStack).
+/// A touch screen shows no pointer at all: what a tap touches is lit only until it has been
+/// handled. The stage hands it the events it sees.
 class IdlePointer final
 {
 public:
@@ -24,7 +26,9 @@ public:
 
     /// Off at first. Starts the wait anew.
     void setEnabled(bool enabled);
-    bool isHidden() const { return m_blank != 0; }
+    /// For the rest of the run; it takes the place of the wait.
+    void setTouchScreen();
+    bool isHidden() const { return m_cursors.isResting(); }
 
     /// For the events of the window, which sees each of the pointer's once.
     void observeWindow(const QEvent &event);
@@ -33,14 +37,20 @@ public:
     bool swallows(const QEvent &event) const;
 
 private:
+    void observeTouch(const QEvent &event);
     void hide();
     /// With the pointer at this point of the screen.
     void show(QPoint position);
+    static void enterAt(QPoint position);
+    void leaveAll();
 
     CursorStack &m_cursors;
     Timer m_idle;
-    CursorStack::Id m_blank = 0;
+    /// Lets a tap's press and release reach their widgets before their light goes.
+    Timer m_tapEnd;
     bool m_enabled = false;
+    bool m_touchScreen = false;
+    bool m_touching = false;
     QPoint m_lastPosition;
 };
 

@@ -8,6 +8,8 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointingDevice>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -262,6 +264,70 @@ TEST_F(StageKeys, AnIdlePointerTakesItsHoverAlongAndBringsItBackWhenItMoves)
     clock.advance(IdlePointer::kIdleTime * 2);
     EXPECT_TRUE(above->first->underMouse());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(StageKeys, ABusyCursorShowsWhileAnIdlePointerRests)
+{
+    const auto shown = [] {
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        return cursor ? std::optional(cursor->shape()) : std::nullopt;
+    };
+    stage.idlePointer().setEnabled(true);
+    hover(dialog->first);
+
+    // Set before the pointer comes to rest, and while it rests.
+    stage.cursors().setBusyCursor();
+    clock.advance(IdlePointer::kIdleTime);
+    ASSERT_TRUE(stage.idlePointer().isHidden());
+    EXPECT_EQ(shown(), Qt::BusyCursor);
+    EXPECT_FALSE(dialog->first->underMouse()) << "the hover has gone all the same";
+    stage.cursors().removeBusyCursor();
+    EXPECT_EQ(shown(), Qt::BlankCursor);
+    EXPECT_TRUE(stage.cursors().isEmpty()) << "the rest is no cursor that someone has set";
+    stage.cursors().setBusyCursor();
+    EXPECT_EQ(shown(), Qt::BusyCursor);
+
+    hover(dialog->first, dialog->first->rect().center() + QPoint(1, 1));
+    stage.cursors().removeBusyCursor();
+    EXPECT_EQ(shown(), std::nullopt);
+}
+
+TEST_F(StageKeys, OnATouchScreenATapLightsWhatItTouchesOnlyUntilItIsHandled)
+{
+    const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
+    stage.idlePointer().setEnabled(true);
+    hover(dialog->first);
+    stage.idlePointer().setTouchScreen();
+    EXPECT_FALSE(dialog->first->underMouse());
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+
+    std::vector<bool> litWhenClicked;
+    for (Button *button : {dialog->first, dialog->second}) {
+        QObject::connect(button, &Button::clicked, button,
+                         [&, button] { litWhenClicked.push_back(button->underMouse()); });
+    }
+    const auto onStage = [this](QWidget *widget) {
+        return widget->mapTo(&stage, widget->rect().center());
+    };
+    // A mouse that stands in for the finger, then the finger itself.
+    click(dialog->first);
+    clock.advance(IdlePointer::kIdleTime);
+    EXPECT_FALSE(dialog->first->underMouse());
+    hover(dialog->second);
+    EXPECT_FALSE(dialog->second->underMouse()) << "a pointer that moves lights nothing";
+    QTest::touchEvent(stage.windowHandle(), finger.get()).press(0, onStage(dialog->second));
+    QTest::touchEvent(stage.windowHandle(), finger.get()).release(0, onStage(dialog->second));
+    settle();
+    EXPECT_FALSE(dialog->second->underMouse());
+    click(dialog->second);
+    EXPECT_FALSE(dialog->second->underMouse());
+    EXPECT_THAT(litWhenClicked, ElementsAre(true, true, true));
+
+    stage.idlePointer().setEnabled(true);
+    clock.advance(IdlePointer::kIdleTime);
+    hover(dialog->first, dialog->first->rect().center() + QPoint(2, 2));
+    EXPECT_FALSE(dialog->first->underMouse()) << "for the rest of the run";
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
 }
 
 TEST_F(StageKeys, TheNewestCursorShowsAndAnyCanBeRemoved)

@@ -106,7 +106,11 @@ struct FakePlayerController final : SessionControl,
     }
     double getControlBarScaleFactor() const override { return settings.mobileMode_ == 1 ? 1.5 : 1; }
     void adjustForMobile() override {}
-    void showChannelPanel() override { note(__func__); }
+    void showChannelPanel() override
+    {
+        note(__func__);
+        panelsVisible = panelsVisible || hasChannelPanel;
+    }
     void closeChannelPanel() override { note(__func__); }
     void toggleChannelForm() override { note(__func__); }
     void showPanels(bool show) override { note(show ? __func__ : "hidePanels"); }
@@ -138,6 +142,8 @@ struct FakePlayerController final : SessionControl,
     PlayingItemVO item;
     std::optional<Partners> partners;
     bool panelsVisible = false;
+    /// As the web layout has; the set-top box's has none to show.
+    bool hasChannelPanel = false;
     bool timeShift = false;
 
     QStringList calls;

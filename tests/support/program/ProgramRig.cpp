@@ -21,6 +21,10 @@ int distance(QRgb a, QRgb b)
 
 } // namespace
 
+ProgramRig::ProgramRig(QSize screen)
+    : display(screen)
+{}
+
 ProgramRig::~ProgramRig()
 {
     powerOff();

@@ -15,6 +15,8 @@ class ProgramRig
 public:
     static constexpr QSize kScreen{1280, 720};
 
+    /// On a display of this size.
+    explicit ProgramRig(QSize screen = kScreen);
     ~ProgramRig();
 
     /// Ends the run before, if any, as a power cut would.
@@ -55,7 +57,7 @@ public:
 
     TestService service;
     QTemporaryDir dataDir;
-    VirtualDisplay display{kScreen};
+    VirtualDisplay display;
     QProcessEnvironment environment = display.environment();
     QString configFile = service.configurationPath();
     /// Where the whole picture lies; by default it fills the screen.
