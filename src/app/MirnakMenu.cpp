@@ -3,6 +3,7 @@
 #include "app/commands/UserCommands.h"
 #include "app/controller/Announcements.h"
 #include "app/controller/ChannelCoordinator.h"
+#include "app/controller/FirstScreen.h"
 #include "app/controller/LocalSettings.h"
 #include "app/controller/MasterTimer.h"
 #include "app/controller/Notices.h"
@@ -10,9 +11,13 @@
 #include "app/controller/PlayDispatch.h"
 #include "app/controller/PlayerScreens.h"
 #include "app/controller/Screens.h"
+#include "app/controller/ServiceSettingsLoader.h"
 #include "app/controller/SessionLifecycle.h"
 #include "app/controller/StartupFlow.h"
+#include "app/controller/StartupLogin.h"
+#include "app/controller/StartupUserSettings.h"
 #include "app/controller/UserPanelOwner.h"
+#include "app/layouts/ChannelBar.h"
 #include "app/layouts/SetTopBoxLayout.h"
 #include "app/layouts/WebLayout.h"
 #include "app/menu/MenuContext.h"
@@ -123,18 +128,45 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
                                                                     .userPanel = *m_userPanel,
                                                                     .indicators = *m_indicators,
                                                                     .menu = *m_menuContext}))
-    , m_startup(std::make_unique<StartupFlow>(StartupFlow::Parts{.run = runRecords(),
-                                                                 .channels = m_ctrlChannels,
+    , m_serviceSettings(std::make_unique<ServiceSettingsLoader>(
+          ServiceSettingsLoader::Parts{.core = core,
+                                       .service = m_mainDM,
+                                       .settings = m_playerSettings,
+                                       .session = *m_session,
+                                       .screens = *m_screens,
+                                       .playerView = player,
+                                       .notices = *m_notices}))
+    , m_login(std::make_unique<StartupLogin>(StartupLogin::Parts{.core = core,
+                                                                 .service = m_mainDM,
+                                                                 .settings = m_playerSettings,
+                                                                 .user = m_userInfo,
                                                                  .session = *m_session,
-                                                                 .masterTimer = *m_masterTimer,
-                                                                 .localSettings = *m_localSettings,
-                                                                 .layout = *m_layout,
-                                                                 .channelList = *m_channelList,
-                                                                 .playback = *m_playback,
                                                                  .screens = *m_screens,
-                                                                 .notices = *m_notices,
-                                                                 .playerView = player,
                                                                  .bookmark = m_bookmark}))
+    , m_startup(
+          std::make_unique<StartupFlow>(StartupFlow::Parts{.core = core,
+                                                           .user = m_userInfo,
+                                                           .layout = *m_layout,
+                                                           .screens = *m_screens,
+                                                           .notices = *m_notices,
+                                                           .serviceSettings = *m_serviceSettings,
+                                                           .login = *m_login}))
+    , m_userSettings(std::make_unique<StartupUserSettings>(
+          StartupUserSettings::Parts{.startup = *m_startup,
+                                     .core = core,
+                                     .settings = m_playerSettings,
+                                     .localSettings = *m_localSettings,
+                                     .screens = *m_screens,
+                                     .layout = *m_layout,
+                                     .masterTimer = *m_masterTimer}))
+    , m_firstScreen(
+          std::make_unique<FirstScreen>(FirstScreen::Parts{.startup = *m_startup,
+                                                           .settings = m_playerSettings,
+                                                           .localSettings = *m_localSettings,
+                                                           .layout = *m_layout,
+                                                           .channelList = *m_channelList,
+                                                           .bookmark = m_bookmark,
+                                                           .serviceSettings = *m_serviceSettings}))
     , m_playerScreens(
           std::make_unique<PlayerScreens>(PlayerScreens::Parts{.layout = *m_layout,
                                                                .localSettings = *m_localSettings,
@@ -168,6 +200,7 @@ void MirnakMenu::wireCollaborators()
     Notices *notices = m_notices.get();
     const LocalSettings *local = m_localSettings.get();
     OnVideoIndicators *indicators = m_indicators.get();
+    StartupLogin *login = m_login.get();
     StartupFlow *startup = m_startup.get();
 
     connect(session, &SessionLifecycle::terminationDue, this, &MirnakMenu::terminationDue);
@@ -224,10 +257,21 @@ void MirnakMenu::wireCollaborators()
             [notices] { notices->showDemoUserMsg(); });
     connect(session, &SessionLifecycle::loggingOut, userPanel, &UserPanelOwner::removeUserPanel);
 
+    connect(login, &StartupLogin::playbackStopWanted, playback, &PlayDispatch::stopPlayback);
+    connect(login, &StartupLogin::posterReceived, this,
+            [this](const QString &address) { m_player.processPoster(address); });
+    connect(login, &StartupLogin::demoNoticeWanted, notices,
+            [notices] { notices->showDemoUserMsg(); });
+    connect(login, &StartupLogin::demoChosen, m_layout.get(), [this] {
+        if (ChannelBar *bar = m_layout->channelBar())
+            bar->onUserChanged();
+    });
+    connect(m_userSettings.get(), &StartupUserSettings::restartWanted, session, restart);
+
     connect(notices, &Notices::restartWanted, session, restart);
     connect(notices, &Notices::logoutWanted, session, &SessionLifecycle::logoutAndRestartAlert);
     connect(notices, &Notices::noticeClosed, startup, &StartupFlow::continueAfterNotice);
-    connect(notices, &Notices::loginWanted, startup, &StartupFlow::showLoginScreen);
+    connect(notices, &Notices::loginWanted, login, &StartupLogin::showLoginScreen);
     connect(notices, &Notices::userPanelWanted, userPanel, &UserPanelOwner::showUserPanel);
     connect(notices, &Notices::demoNoticeShown, startup, &StartupFlow::completeWithoutScreens);
 
@@ -242,7 +286,7 @@ void MirnakMenu::wireCollaborators()
     connect(layout, &Layout::commandGiven, this, run);
     connect(m_menuContext.get(), &MenuContext::commandChosen, this, run);
     connect(notices, &Notices::commandWanted, this, run);
-    connect(startup, &StartupFlow::commandWanted, this, run);
+    connect(m_firstScreen.get(), &FirstScreen::commandWanted, this, run);
 
     const MenuContext *menu = m_menuContext.get();
     connect(menu, &MenuContext::menuLoaded, this, &MirnakMenu::menuLoadedEvent);

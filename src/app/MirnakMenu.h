@@ -17,6 +17,7 @@ namespace orvelin {
 
 class Announcements;
 class ChannelCoordinator;
+class FirstScreen;
 class Guide;
 class Layout;
 class LocalSettings;
@@ -29,8 +30,11 @@ class PlayDispatch;
 class PlayerDialogs;
 class PlayerScreens;
 class Screens;
+class ServiceSettingsLoader;
 class SessionLifecycle;
 class StartupFlow;
+class StartupLogin;
+class StartupUserSettings;
 class UserCommands;
 class UserPanelOwner;
 
@@ -132,7 +136,11 @@ private:
     std::unique_ptr<OnVideoIndicators> m_indicators;
     std::unique_ptr<MenuContext> m_menuContext;
     std::unique_ptr<UserCommands> m_commands;
+    std::unique_ptr<ServiceSettingsLoader> m_serviceSettings;
+    std::unique_ptr<StartupLogin> m_login;
     std::unique_ptr<StartupFlow> m_startup;
+    std::unique_ptr<StartupUserSettings> m_userSettings;
+    std::unique_ptr<FirstScreen> m_firstScreen;
     std::unique_ptr<PlayerScreens> m_playerScreens;
     std::unique_ptr<PlayerDialogs> m_playerDialogs;
 };

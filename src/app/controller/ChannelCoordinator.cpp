@@ -11,6 +11,7 @@
 #include "channels/ProfileNameChange.h"
 #include "core/AlertDialog.h"
 #include "core/CoreContext.h"
+#include "core/MiscSettingsStorage.h"
 #include "core/PlayerSettingsVO.h"
 #include "core/overlays/BusyOverlays.h"
 #include "guide/Guide.h"
@@ -56,6 +57,17 @@ ChannelCoordinator::ChannelCoordinator(const Parts &parts)
 Guide *ChannelCoordinator::guide() const
 {
     return m_parts.layout.guide();
+}
+
+void ChannelCoordinator::showStartChannel()
+{
+    const UserInfoVO &user = m_parts.user;
+    const ControlChannels &channels = m_parts.channels;
+    const int lastSelected = m_parts.core.miscSettings.selectedChannelID;
+    int channelID = channels.demoChannelID();
+    if (user.isRegistered() || user.isSubscribed())
+        channelID = lastSelected > 0 ? lastSelected : channels.getFirstActiveChannelID();
+    m_parts.layout.showStartChannel(channelID);
 }
 
 ChannelListScreen *ChannelCoordinator::visibleList() const

@@ -39,6 +39,10 @@ public:
 
     explicit ChannelCoordinator(const Parts &parts);
 
+    /// Brings the guide up on the channel that a run starts on: for a user who may watch, the one
+    /// selected last or else the first that plays; for anyone else, the demonstration channel.
+    void showStartChannel();
+
     /// The list while it is on screen, else null.
     ChannelListScreen *visibleList() const;
     /// The list is made behind a splash when it is first asked for, and then kept.

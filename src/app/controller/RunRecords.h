@@ -9,8 +9,7 @@ class UserInfoVO;
 struct CoreContext;
 
 /// The records of a run that the controller owns, with the program's core and what puts them in
-/// force in the player: what the session and the start-up both act on, whatever else each of them
-/// commands.
+/// force in the player: what the session acts on, whatever else it commands.
 struct RunRecords
 {
     const CoreContext &core;

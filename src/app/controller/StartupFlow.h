@@ -1,32 +1,27 @@
 #pragma once
 
-#include "app/commands/UserCommand.h"
-#include "app/controller/RunRecords.h"
 #include "platform/base/Timer.h"
-#include "platform/base/Value.h"
 
-#include <QPointer>
+#include <QObject>
 
 #include <functional>
 
 namespace orvelin {
 
-class ChannelCoordinator;
-class ControlChannels;
 class Layout;
-class LocalSettings;
-class Login;
-class MasterTimer;
 class Notices;
-class PlayDispatch;
 class Screens;
-class SessionLifecycle;
-class VideoView;
-struct NewInterfaceDialogCloseEvent;
-struct PageBookmark;
+class ServiceSettingsLoader;
+class StartupLogin;
+class UserInfoVO;
+struct CoreContext;
 
-/// Takes a run from its first request to the moment when key commands are accepted. Each phase
-/// waits for one thing; a failure leaves the flow where it is, behind a message that ends the run.
+/// Takes a run from its first request to the moment when key commands are accepted. It keeps the
+/// order of the phases, the pauses and polls between them, and whether keys are accepted; the work
+/// of each phase is done by its owner, which reports back. An owner made before it is given its
+/// orders; one made after it hears a signal that its work is due, and reports back by a call. Each
+/// phase waits for one thing; a failure leaves the flow where it is, behind a message that ends
+/// the run.
 class StartupFlow final : public QObject
 {
     Q_OBJECT
@@ -52,18 +47,13 @@ public:
     /// What it gives orders to; all of them are made before it.
     struct Parts
     {
-        RunRecords run;
-        const ControlChannels &channels;
-        SessionLifecycle &session;
-        MasterTimer &masterTimer;
-        LocalSettings &localSettings;
+        const CoreContext &core;
+        const UserInfoVO &user;
         Layout &layout;
-        ChannelCoordinator &channelList;
-        PlayDispatch &playback;
         Screens &screens;
         Notices &notices;
-        VideoView &playerView;
-        PageBookmark &bookmark;
+        ServiceSettingsLoader &serviceSettings;
+        StartupLogin &login;
     };
 
     explicit StartupFlow(const Parts &parts);
@@ -86,53 +76,58 @@ public:
     void onMenuLoaded();
     void onChannelListLoaded();
 
-    void showLoginScreen(bool registration = false);
-    /// Null unless it is on screen.
-    Login *loginWindow() const;
-
     /// Goes on after the subscription notice has been closed.
     void continueAfterNotice();
-    /// Opens what the user wants to see first. With no wish for it, the channel bar.
-    void openStartupScreen();
     /// For a user who gets no further than a notice.
     void completeWithoutScreens(Timer::Duration delay);
+
+    // What the owners of the later phases report.
+
+    /// The user's settings are loaded; on a first run the interface is to be chosen.
+    void onUserSettingsLoaded(bool firstRun);
+    /// Asks for the player settings, as soon as the session has a number.
+    void requestPlayerSettings();
+    /// The first screen is the bookmark or the item resumed, which now plays.
+    void completeAfterPlaying();
+    /// The user wants no screen first.
+    void completeWithoutFirstScreen();
+    /// The menu or the channel list that the user wants first has been asked to open. One that
+    /// has come up already in the run completes the start-up now.
+    void onMenuOpened();
+    void onChannelListOpened();
 
 signals:
     /// The start-up has completed, or has become incomplete again for a new login.
     void completeChanged(bool complete);
     /// The start-up has put up its first screen.
     void corePlayerLoaded();
-    /// What the user has chosen to see first is to open.
-    void commandWanted(const orvelin::CommandCall &call);
+
+    /// The user is known: the user's settings are to be loaded, and onUserSettingsLoaded() told.
+    void userSettingsDue();
+    /// A first-run subscriber is to choose the interface; requestPlayerSettings() follows.
+    void interfaceChoiceDue();
+    /// The guide has shown its first day: the user's settings are to go into force, and the beat
+    /// of the run to begin.
+    void guideShown();
+    /// The channels are there: the guide is to come up on the channel that the run starts on.
+    /// With `resumeLastItem`, the last run asked that its unfinished item play at the end.
+    void startChannelDue(bool resumeLastItem);
+    /// The screens are up: the first screen is to open, or one of the reports to follow.
+    void firstScreenDue();
+    /// The subscription notice has been closed: the first screen is to open where it can, else
+    /// requestPlayerSettings() is to follow.
+    void afterNoticeDue();
 
 private:
     /// Traces each phase as it begins.
     void enter(Phase phase);
 
-    void onGetAppSettings(const Value &answer);
-    void onVersionMismatch();
-    void redirectIfAsked(const Value &answer);
-
-    void checkForLoginInfo();
-    void onLoginSuccess(const Value &answer);
-    void onDemoChosen();
-    void removeLoginScreen();
-    void onGetLoginInfoByToken(const Value &answer);
-    void explainDisabledAccount(const Value &answer);
-
-    void showNewInterfaceScreen();
-    /// False if the choice could not be stored.
-    bool closeNewInterfaceDialog(const NewInterfaceDialogCloseEvent &choice);
-
-    void getPlayerSettings();
-    void onGetPlayerSettings(const Value &answer);
+    void onPlayerSettingsApplied();
     void onChannelsInitialized();
     void onEpgInitialized();
 
     void onCheckForLoading();
-    void newPlayerAvailableAlert();
     void continueLoadingPlayer();
-    void playOnStartup();
     void onCorePlayerLoaded();
     void completeSoon();
     void playerLoadingCompleted();
@@ -140,20 +135,14 @@ private:
     /// A layout that ends the loading itself. In this order: key commands are accepted, the splash
     /// goes, and the window on top is given the keys, as when the start-up completes.
     void endLoadingForLayout();
-    void openChannelList();
 
     /// The step, but only while the start-up is in that phase.
     std::function<void()> in(Phase phase, void (StartupFlow::*step)());
     void after(Timer::Duration delay, void (StartupFlow::*step)());
-    QString ownVersion() const;
-    int playerType() const;
 
     Parts m_parts;
     Phase m_phase = Phase::AppSettings;
     bool m_playerFullyLoaded = false;
-    QPointer<Login> m_login;
-    Clock::Duration m_getPlayerSettingsTime{0};
-    bool m_autoContinueLastItem = false;
     bool m_menuLoaded = false;
     bool m_channelListLoaded = false;
 };
