@@ -55,8 +55,6 @@ MirnakMenu::MirnakMenu(const CoreContext &core, LumaroMediaPlayback &player, int
           std::make_unique<LocalSettings>(LocalSettings::Parts{.core = core,
                                                                .playerSetup = player,
                                                                .playerView = player,
-                                                               .playerCommands = player,
-                                                               .playerState = player,
                                                                .settings = m_playerSettings,
                                                                .user = m_userInfo,
                                                                .channels = m_ctrlChannels}))

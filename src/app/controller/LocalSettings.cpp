@@ -14,9 +14,6 @@
 #include "platform/media/MediaEngine.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/Style.h"
-#include "player/PlaybackCommands.h"
-#include "player/PlaybackState.h"
-#include "player/PlaybackStatus.h"
 #include "player/PlayerParsVO.h"
 #include "player/PlayerSetup.h"
 #include "player/VideoView.h"
@@ -99,17 +96,6 @@ void LocalSettings::loadLocalSettings()
     setFontSizes();
     m_parts.channels.initializeChannelsOrder();
     applyTouchMode();
-}
-
-void LocalSettings::restartStream()
-{
-    const PlaybackStatus &status = m_parts.playerState.playbackStatus();
-    const bool wasPlaying = status.playing() || status.playerPaused;
-    if (wasPlaying)
-        m_parts.playerCommands.stopPlayback(false);
-    loadLocalSettings();
-    setMediaPlaybackPars();
-    m_parts.playerCommands.restartStream(wasPlaying);
 }
 
 void LocalSettings::changeLanguage()

@@ -10,8 +10,6 @@
 namespace orvelin {
 
 class ControlChannels;
-class PlaybackCommands;
-class PlaybackState;
 class PlayerSettingsVO;
 class PlayerSetup;
 class UserInfoVO;
@@ -31,8 +29,6 @@ public:
         const CoreContext &core;
         PlayerSetup &playerSetup;
         VideoView &playerView;
-        PlaybackCommands &playerCommands;
-        const PlaybackState &playerState;
         PlayerSettingsVO &settings;
         const UserInfoVO &user;
         ControlChannels &channels;
@@ -68,8 +64,6 @@ public:
 
     /// Also after a save that changed only the look.
     void loadLocalSettings();
-    /// After a save that changed how the stream is fetched.
-    void restartStream();
     void changeLanguage();
     void setMediaPlaybackPars();
     /// Does nothing outside touch mode.

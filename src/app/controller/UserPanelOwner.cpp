@@ -12,6 +12,7 @@
 #include "platform/ui/Stage.h"
 #include "player/PlaybackCommands.h"
 #include "player/PlaybackState.h"
+#include "player/PlaybackStatus.h"
 #include "userpanel/UserPanel.h"
 
 namespace orvelin {
@@ -77,7 +78,7 @@ void UserPanelOwner::createUserPanel(int tab)
     connect(panel, &UserPanel::logout, this, &UserPanelOwner::logoutWanted);
     connect(panel, &UserPanel::restartPlayer, this, &UserPanelOwner::restartWanted);
     connect(panel, &UserPanel::paymentSuccess, this, &UserPanelOwner::restartWanted);
-    connect(panel, &UserPanel::restartStream, this, [local] { local->restartStream(); });
+    connect(panel, &UserPanel::restartStream, this, &UserPanelOwner::restartStream);
     connect(panel, &UserPanel::reloadPlayerSettings, this, [this, local] {
         local->loadLocalSettings();
         emit settingsReloaded();
@@ -146,6 +147,17 @@ void UserPanelOwner::removeUserPanel()
 bool UserPanelOwner::isUserPanelVisible() const
 {
     return m_userPanel && m_userPanel->isVisible();
+}
+
+void UserPanelOwner::restartStream()
+{
+    const PlaybackStatus &status = m_parts.playerState.playbackStatus();
+    const bool wasPlaying = status.playing() || status.playerPaused;
+    if (wasPlaying)
+        m_parts.playerCommands.stopPlayback(false);
+    m_parts.localSettings.loadLocalSettings();
+    m_parts.localSettings.setMediaPlaybackPars();
+    m_parts.playerCommands.restartStream(wasPlaying);
 }
 
 } // namespace orvelin

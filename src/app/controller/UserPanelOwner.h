@@ -69,6 +69,9 @@ private:
     void createUserPanel(int tab);
     void openUserPanel(int tab);
     void onUserPanelClose();
+    /// After a save that changed how the stream is fetched: the settings are read and put in force
+    /// again, and what was playing plays on.
+    void restartStream();
 
     Parts m_parts;
     QPointer<UserPanel> m_userPanel;
