@@ -4,6 +4,7 @@
 #include "platform/base/Assets.h"
 #include "platform/base/CommandLine.h"
 #include "platform/base/FileStore.h"
+#include "platform/base/Trace.h"
 #include "platform/host/DeviceHost.h"
 #include "platform/host/EndSignals.h"
 #include "platform/host/PageHost.h"
@@ -31,7 +32,7 @@ constexpr QSize kSmallestPageWindow{640, 400};
 
 int refuse(const QString &reason)
 {
-    std::fprintf(stderr, "orvelin: %s\n", qUtf8Printable(reason));
+    qCWarning(lcRefusal, "%s", qUtf8Printable(reason));
     return kBadInvocation;
 }
 

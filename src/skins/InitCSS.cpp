@@ -3,6 +3,7 @@
 #include "platform/base/Assets.h"
 #include "platform/base/Literals.h"
 #include "platform/ui/Style.h"
+#include "platform/ui/UiTrace.h"
 #include "skins/ArrowButtonSkin.h"
 #include "skins/BarSkins.h"
 #include "skins/BoxSkins.h"
@@ -75,7 +76,7 @@ QString readSheet(const QString &name)
 {
     QFile file(assetPath("styles/"_L1 + name));
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("Cannot read the style sheet %ls", qUtf16Printable(file.fileName()));
+        qCWarning(lcUi, "Cannot read the style sheet %ls", qUtf16Printable(file.fileName()));
         return {};
     }
     return QString::fromUtf8(file.readAll());

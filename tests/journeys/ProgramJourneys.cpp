@@ -3,8 +3,10 @@
 #include "core/UserSettings.h"
 #include "player/LastItems.h"
 #include "support/base/Files.h"
+#include "support/base/SmallDisk.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <sys/stat.h>
 
@@ -42,6 +44,7 @@ TEST_F(Program, StartsPastPipesInPlaceOfItsStores)
                               SimpleConfiguration::gc_SOName, LastItems::kStoreName};
     for (const QString &store : stores)
         ASSERT_EQ(::mkfifo(QFile::encodeName(dataDir.filePath(store + ".json")), 0600), 0);
+    environment.insert(u"QT_LOGGING_RULES"_s, u"orvelin.base=true"_s);
     start();
     logInByKeyboard();
     for (const QString &store : stores) {
@@ -77,10 +80,38 @@ TEST_F(Program, SaysThatItHasNoDisplayButHelpsWithoutOne)
     start();
     EXPECT_EQ(waitForExit(), 1);
     EXPECT_EQ(output().count(u'\n'), 1) << output();
+    EXPECT_TRUE(output().startsWith("orvelin: no display")) << output();
 
     start({"--help"});
     EXPECT_EQ(waitForExit(), 0);
     EXPECT_TRUE(output().contains("--data-dir"));
+}
+
+TEST_F(Program, WritesEachLineOnACategoryAlsoWhenTheDiskIsFull)
+{
+    SmallDisk disk(256 * 1024, dataDir.path());
+    if (!disk.isMounted())
+        GTEST_SKIP() << "No right to mount a small disk";
+    rememberLogin(GUI_STYLE_STB);
+    disk.fill();
+
+    // What it stores on its own fails silently.
+    start();
+    waitUntilReady();
+    keys({"1", "0"});
+    ASSERT_TRUE(pictureMoves(devserver::kPlainChannel));
+    powerOff();
+    EXPECT_EQ(output(), QString());
+
+    environment.insert(u"QT_LOGGING_RULES"_s, u"orvelin.*=true"_s);
+    start();
+    waitUntilReady(2);
+    keys({"1", "1"});
+    EXPECT_TRUE(waitFor([&] { return output().contains("No space left on device"); }));
+    powerOff();
+    static const QRegularExpression categoryLine(u"^[a-z][a-z0-9_]*(\\.[a-z0-9_]+)*: "_s);
+    for (const QString &line : output().split(u'\n', Qt::SkipEmptyParts))
+        EXPECT_TRUE(categoryLine.match(line).hasMatch()) << qPrintable(line);
 }
 
 TEST_F(Program, LeavesByItsMenuWithTheSessionEndedAndNothingLeaked)

@@ -1,5 +1,6 @@
 #include "platform/base/FileStore.h"
 
+#include "platform/base/BaseTrace.h"
 #include "platform/base/Literals.h"
 
 #include <QDir>
@@ -133,7 +134,7 @@ bool replaceFile(const QByteArray &target, const QByteArray &bytes)
 
 SaveResult failure(int error, const QString &file, const QString &folder)
 {
-    qWarning("Cannot write %s: %s", qPrintable(file), std::strerror(error));
+    qCWarning(lcBase, "Cannot write %s: %s", qPrintable(file), std::strerror(error));
     return SaveResult::failed(error, folder);
 }
 
@@ -220,7 +221,7 @@ void FileStore::setAside(const QByteArray &file, const char *why) const
         aside = file + ".damaged-" + QByteArray::number(n);
     // Only renamed, never opened: it need not be a file at all.
     if (::rename(file.constData(), aside.constData()) == 0)
-        qWarning("%s %s and was moved to %s", file.constData(), why, aside.constData());
+        qCWarning(lcBase, "%s %s and was moved to %s", file.constData(), why, aside.constData());
 }
 
 void FileStore::putAsideStranger(const QByteArray &file) const
@@ -228,8 +229,8 @@ void FileStore::putAsideStranger(const QByteArray &file) const
     if (file == QFile::encodeName(m_path))
         return setAside(file, "is not a regular file");
     if (!std::exchange(m_strangerReported, true)) {
-        qWarning("%s leads to %s, which is not a regular file; it is left alone",
-                 qPrintable(m_path), file.constData());
+        qCWarning(lcBase, "%s leads to %s, which is not a regular file; it is left alone",
+                  qPrintable(m_path), file.constData());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/base/Texts.h"
 
 #include "platform/base/Assets.h"
+#include "platform/base/BaseTrace.h"
 #include "platform/base/Literals.h"
 
 #include <QCoreApplication>
@@ -40,7 +41,7 @@ public:
         QCoreApplication::removeTranslator(&m_translator);
         const QString path = assetPath(u"translations/orvelin_%1.qm"_s.arg(kLocales[id].left(2)));
         if (!m_translator.load(path))
-            qWarning("Cannot load the texts in %s", qPrintable(path));
+            qCWarning(lcBase, "Cannot load the texts in %s", qPrintable(path));
         QCoreApplication::installTranslator(&m_translator);
         emit switched();
     }

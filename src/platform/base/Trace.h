@@ -9,6 +9,11 @@
 
 namespace orvelin {
 
+/// Why the program does not start or ends at once: a missing setting, a data folder that cannot
+/// be made, no display. Unlike the trace categories it is heard by default, from warnings on, and
+/// its lines read "orvelin: ...".
+Q_DECLARE_LOGGING_CATEGORY(lcRefusal)
+
 /// Writes one line on the "orvelin.check" category.
 void reportFailedCheck(const char *condition, const char *file, int line);
 

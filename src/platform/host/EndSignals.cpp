@@ -1,5 +1,7 @@
 #include "platform/host/EndSignals.h"
 
+#include "platform/host/HostTrace.h"
+
 #include <QDebug>
 
 #include <array>
@@ -42,7 +44,7 @@ EndSignals::EndSignals(QObject *parent)
 {
     Q_ASSERT(pipeEnds[0] < 0);
     if (::pipe2(pipeEnds.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
-        qWarning() << "Cannot watch for the signals to end: no pipe";
+        qCWarning(lcHost) << "Cannot watch for the signals to end: no pipe";
         pipeEnds = {-1, -1};
         return;
     }

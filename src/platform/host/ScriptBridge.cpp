@@ -2,6 +2,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Literals.h"
+#include "platform/host/HostTrace.h"
 
 #include <QJSEngine>
 #include <QJsonArray>
@@ -163,7 +164,7 @@ std::optional<QJSValue> ScriptBridge::evaluate(const QString &script, const QStr
 
     if (stack.isEmpty() && !result.isError())
         return result;
-    qWarning("The page's script failed: %s", qPrintable(result.toString()));
+    qCWarning(lcHost, "The page's script failed: %s", qPrintable(result.toString()));
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/base/Literals.h"
 #include "platform/base/WebAddress.h"
 #include "platform/media/FeedProtocol.h"
+#include "platform/media/MediaTrace.h"
 #include "platform/media/OpenGlVideoWidget.h"
 #include "platform/media/SoftwareVideoWidget.h"
 
@@ -172,7 +173,7 @@ MpvEngine::MpvEngine(const MpvOptions &options, QObject *parent)
         };
         mpv_set_wakeup_callback(m_mpv.get(), postDrain, this);
     } else {
-        qWarning() << "Cannot start libmpv";
+        qCWarning(lcMedia) << "Cannot start libmpv";
         m_mpv.reset();
         m_protocol = nullptr;
     }

@@ -1,5 +1,7 @@
 #include "platform/media/VideoSurface.h"
 
+#include "platform/media/MediaTrace.h"
+
 #include <QDebug>
 
 #include <mpv/render.h>
@@ -24,7 +26,7 @@ bool VideoSurface::attach(std::span<mpv_render_param> parameters)
 
     if (const int error = mpv_render_context_create(&m_context, m_mpv.get(), parameters.data());
         error < 0) {
-        qWarning() << "Cannot show video:" << mpv_error_string(error);
+        qCWarning(lcMedia) << "Cannot show video:" << mpv_error_string(error);
         m_context = nullptr;
         return false;
     }

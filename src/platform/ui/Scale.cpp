@@ -1,5 +1,8 @@
 #include "platform/ui/Scale.h"
 
+#include "platform/base/Literals.h"
+#include "platform/base/Trace.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -13,7 +16,14 @@ constexpr char kScaleVariable[] = "QT_SCALE_FACTOR";
 
 [[noreturn]] void endWithoutDisplay()
 {
-    std::fputs("orvelin: no display to open a window on\n", stderr);
+    // This may run inside a message handler, where Qt would print a further message bare; so the
+    // line is formatted as its category's and written here.
+    if (lcRefusal().isWarningEnabled()) {
+        const QMessageLogContext context(nullptr, 0, nullptr, lcRefusal().categoryName());
+        const QString line =
+            qFormatLogMessage(QtWarningMsg, context, u"no display to open a window on"_s);
+        std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+    }
     std::_Exit(EXIT_FAILURE);
 }
 

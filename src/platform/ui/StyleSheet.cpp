@@ -1,6 +1,7 @@
 #include "platform/ui/StyleSheet.h"
 
 #include "platform/base/Literals.h"
+#include "platform/ui/UiTrace.h"
 
 #include <QRegularExpression>
 
@@ -100,7 +101,8 @@ void StyleSheet::assign(Declaration &declaration, const QHash<QString, QString> 
             if (const Skin *skin = m_skins.value(text.section(u'"', 1, 1)))
                 declaration.insert(property, QVariant::fromValue(skin));
             else
-                qWarning("The style sheet names an unknown skin: %ls", qUtf16Printable(text));
+                qCWarning(lcUi, "The style sheet names an unknown skin: %ls",
+                          qUtf16Printable(text));
         } else if (!text.contains("Embed("_L1)) {
             declaration.insert(property, isNumber ? QVariant(number) : QVariant(unquoted(text)));
         }

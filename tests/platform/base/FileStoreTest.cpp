@@ -3,6 +3,7 @@
 #include "support/base/Files.h"
 #include "support/base/Printers.h"
 #include "support/base/SmallDisk.h"
+#include "support/base/Tracing.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,30 +94,6 @@ const ValueRecord kOld{{"token", "remembered"}};
 const ValueRecord kSmall{{"token", "new"}};
 const ValueRecord kLarge{{"text", QString(100'000, u'n')}};
 
-/// Collects what the code under test logs, for as long as it lives.
-class LogLines final
-{
-public:
-    LogLines() { m_previous = qInstallMessageHandler(&LogLines::take); }
-    ~LogLines() { qInstallMessageHandler(m_previous); }
-    LogLines(const LogLines &) = delete;
-    LogLines &operator=(const LogLines &) = delete;
-
-    static QStringList &lines()
-    {
-        static QStringList taken;
-        return taken;
-    }
-
-private:
-    static void take(QtMsgType, const QMessageLogContext &, const QString &line)
-    {
-        lines().append(line);
-    }
-
-    QtMessageHandler m_previous;
-};
-
 /// Loads the store on a thread of its own, and fails rather than hangs if that waits for good.
 ValueRecord loadWithoutWaiting(const FileStore &store)
 {
@@ -162,12 +139,11 @@ TEST_F(FileStores, SetAsideWhatIsNoFileWithoutOpeningIt)
         QDir(directory.path()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(directory.filePath("new")));
         stranger.make(store.path());
-        const LogLines log;
-        LogLines::lines().clear();
+        const TraceCapture log(u"orvelin.base=true"_s);
 
         EXPECT_TRUE(loadWithoutWaiting(store).isEmpty());
         EXPECT_TRUE(loadWithoutWaiting(store).isEmpty());
-        EXPECT_EQ(LogLines::lines().size(), 1) << LogLines::lines().join(u'\n').toStdString();
+        EXPECT_EQ(log.lines().size(), 1) << log.text().toStdString();
         EXPECT_TRUE(QFileInfo::exists(store.path() + ".damaged"));
 
         ASSERT_TRUE(store.save(kOld));
@@ -280,12 +256,11 @@ TEST_F(FileStores, LeaveAloneWhatALinkLeadsToIfItIsNoFile)
         ASSERT_EQ(::symlink(QFile::encodeName(target).constData(),
                             QFile::encodeName(store.path()).constData()),
                   0);
-        const LogLines log;
-        LogLines::lines().clear();
+        const TraceCapture log(u"orvelin.base=true"_s);
         FileStore linked(directory.filePath("new"), "settings");
         EXPECT_TRUE(loadWithoutWaiting(linked).isEmpty());
         EXPECT_EQ(linked.save(kOld).problem(), SaveResult::Problem::NotAFile);
-        EXPECT_EQ(LogLines::lines().size(), 1);
+        EXPECT_EQ(log.lines().size(), 1) << log.text().toStdString();
         EXPECT_TRUE(QFileInfo(store.path()).isSymLink());
         EXPECT_EQ(QFileInfo(store.path()).symLinkTarget(), target);
     }
@@ -315,7 +290,11 @@ TEST(FileStoresOnAFullDisk, KeepTheOldFileWhateverTheyFailToWrite)
         ASSERT_LT(disk.freeBytes(),
                   QJsonDocument(Value(each.entries).toJson().toObject()).toJson().size());
 
+        const TraceCapture log(u"orvelin.base=true"_s);
         EXPECT_EQ(store.save(each.entries).problem(), SaveResult::Problem::Full);
+        EXPECT_EQ(log.lines().size(), 1) << log.text().toStdString();
+        EXPECT_TRUE(log.text().startsWith(u"orvelin.base: Cannot write"_s))
+            << log.text().toStdString();
         EXPECT_EQ(store.load(), kOld);
         EXPECT_EQ(QDir(disk.path() + "/data").entryList(QDir::Files), QStringList{"login.json"});
     }

@@ -1,0 +1,7 @@
+#include "platform/base/BaseTrace.h"
+
+namespace orvelin {
+
+ORVELIN_TRACE_CATEGORY(lcBase, "orvelin.base")
+
+} // namespace orvelin

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/base/Trace.h"
+
+namespace orvelin {
+
+Q_DECLARE_LOGGING_CATEGORY(lcUi)
+
+} // namespace orvelin
