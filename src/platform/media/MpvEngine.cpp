@@ -6,6 +6,7 @@
 #include "platform/media/MediaTrace.h"
 #include "platform/media/OpenGlVideoWidget.h"
 #include "platform/media/SoftwareVideoWidget.h"
+#include "platform/media/SoundLibraries.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -153,6 +154,7 @@ MpvEngine::MpvEngine(const MpvOptions &options, QObject *parent)
     // The application object has taken the user's locale, under which libmpv refuses to start.
     std::setlocale(LC_NUMERIC, "C");
     returnLargeBuffersToTheSystem();
+    routeSoundLibraryMessages();
 
     if (mpv_handle *handle = mpv_create()) {
         auto protocol = std::make_shared<FeedProtocol>(options.feedPauses);
