@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kBadInvocation = 2;
 constexpr QSize kPageWindow{1280, 720};
-constexpr QSize kSmallestPageWindow{640, 400};
 
 int refuse(const QString &reason)
 {
@@ -46,11 +45,23 @@ std::unique_ptr<Host> makeHost(const CommandLine &commandLine, const Configurati
     return std::make_unique<PageHost>(setup, desktop, commandLine.page);
 }
 
+Scale::Result applyScale(const CommandLine &commandLine)
+{
+    const Scale::Screen screen = Scale::readScreen();
+    const std::optional<QSize> window =
+        commandLine.screen.isValid() ? std::optional(commandLine.screen) : std::nullopt;
+    if (commandLine.page.isEmpty())
+        return Scale::apply(screen, getAppScaleFactor, window);
+    const QSize pageWindow = window.value_or(kPageWindow.boundedTo(screen.size));
+    return Scale::reduce(screen, getPageScaleFactor(pageWindow), window);
+}
+
 void showStage(Stage &stage, const CommandLine &commandLine, const Scale::Result &scale)
 {
     const bool sized = commandLine.screen.isValid();
     if (!commandLine.page.isEmpty()) {
-        stage.setMinimumSize(kSmallestPageWindow);
+        // A smaller stage would cut screens off.
+        stage.setMinimumSize(kLeastStage);
         stage.resize(sized ? scale.stageSize() : kPageWindow.boundedTo(scale.stageSize()));
         stage.show();
     } else if (sized) {
@@ -68,9 +79,7 @@ int run(char *programName, const CommandLine &commandLine, const Configuration &
         Desktop &desktop)
 {
     const Clock::Duration programStart = Clock::uptime();
-    const Scale::Result scale = Scale::apply(
-        Scale::readScreen(), commandLine.page.isEmpty() ? getAppScaleFactor : Scale::Rule(),
-        commandLine.screen.isValid() ? std::optional(commandLine.screen) : std::nullopt);
+    const Scale::Result scale = applyScale(commandLine);
 
     int argumentCount = 1;
     char *arguments[] = {programName, nullptr};

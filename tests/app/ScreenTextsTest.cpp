@@ -59,8 +59,9 @@ struct Look
 
 /// The screen that a run of these tests stands for: the argument --screen=HOST:WxH gives the host,
 /// "device", "touch" for the touch variant on a phone or "page" for a web page's window, and the
-/// screen's size in pixels. Its test entry gives QT_SCALE_FACTOR the factor that the program gives
-/// that screen. Without the argument it is a page's window of 1280 x 720.
+/// screen's size in pixels. A page shows either layout, the touch variant only the set-top box's.
+/// Its test entry gives QT_SCALE_FACTOR the factor that the program gives that screen. Without the
+/// argument it is a page's window of 1280 x 720.
 struct ScreenUnderTest
 {
     enum Host { Device, Touch, Page };
@@ -68,11 +69,14 @@ struct ScreenUnderTest
     QSize pixels{1280, 720};
     Host host = Page;
 
-    qreal factor() const { return host == Page ? 1 : getAppScaleFactor(pixels); }
+    qreal factor() const
+    {
+        return host == Page ? getPageScaleFactor(pixels) : getAppScaleFactor(pixels);
+    }
     QSize stageSize() const { return Scale::Result{pixels, factor()}.stageSize(); }
     bool takes(const Look &look) const
     {
-        return host == Device || (host == Page) == (look.style == GlobalConsts::GUI_STYLE_WEB);
+        return host != Touch || look.style != GlobalConsts::GUI_STYLE_WEB;
     }
     QString name() const
     {

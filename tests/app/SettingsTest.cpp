@@ -4,6 +4,7 @@
 #include "core/AgentTraits.h"
 #include "core/PlayerSettingsVO.h"
 #include "platform/host/Capabilities.h"
+#include "platform/ui/Scale.h"
 #include "support/base/ManualClock.h"
 #include "support/base/Printers.h"
 
@@ -28,6 +29,19 @@ TEST(StartupChoices, ScaleByTheShorterSide)
                                              {{3840, 2160}, 2.5}};
     for (const auto &[screen, factor] : cases)
         EXPECT_DOUBLE_EQ(getAppScaleFactor(screen), factor);
+}
+
+TEST(StartupChoices, ScaleAPageDownOnlyWhereItsWindowIsSmallerThanTheLeastStage)
+{
+    const std::pair<QSize, qreal> cases[] = {{{1280, 720}, 1},          {{960, 540}, 1},
+                                             {{3840, 2160}, 1},         {{800, 480}, 800.0 / 960},
+                                             {{854, 480}, 480.0 / 540}, {{1280, 480}, 480.0 / 540},
+                                             {{640, 1000}, 640.0 / 960}};
+    for (const auto &[window, factor] : cases) {
+        EXPECT_DOUBLE_EQ(getPageScaleFactor(window), factor) << testing::PrintToString(window);
+        const QSize stage = Scale::Result{window, getPageScaleFactor(window)}.stageSize();
+        EXPECT_EQ(stage.expandedTo(kLeastStage), stage) << testing::PrintToString(window);
+    }
 }
 
 TEST(StartupChoices, TakeTheStoredStyleUnlessSomethingForcesAnother)

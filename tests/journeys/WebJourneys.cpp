@@ -82,5 +82,50 @@ TEST_F(Web, ABookmarkIsSavedPlayedFromItsLinkAndDeleted)
     EXPECT_TRUE(waitFor([&] { return bookmarks.empty(); }));
 }
 
+/// A page's window of the smallest size that people watch in, in either layout.
+class SmallPage : public Journey, public testing::WithParamInterface<int>
+{
+protected:
+    // Where the settings panel's two close buttons lie while the whole panel is on screen, and a
+    // part of the panel that neither the page's layout nor the picture behind it looks like.
+    static constexpr QPoint kCloseButton{507, 436};
+    static constexpr QPoint kTitleCloseButton{720, 26};
+    static constexpr QRect kPanelArea{120, 80, 560, 300};
+
+    SmallPage()
+        : Journey({800, 480})
+    {}
+};
+
+TEST_P(SmallPage, ShowsTheWholeSettingsPanelWhoseCloseButtonsBothClose)
+{
+    rememberLogin(GetParam());
+    start({"--page", "https://tv.example/?lang=en", "--screen", "800x480"});
+    waitUntilReady();
+    const struct
+    {
+        const char *name;
+        QPoint button;
+    } closeButtons[] = {{"close", kCloseButton}, {"title-close", kTitleCloseButton}};
+    for (const auto &[name, button] : closeButtons) {
+        SCOPED_TRACE(name);
+        const QImage closed = display.grab();
+        keys({"n"});
+        ASSERT_TRUE(waitFor([&] { return differs(closed, kPanelArea); }));
+        runFor(1500ms);
+        screenshot(
+            u"small-page-settings-%1"_s.arg(GetParam() == GUI_STYLE_WEB ? "web"_L1 : "tv"_L1));
+        const QImage open = display.grab();
+        click(button);
+        EXPECT_TRUE(waitFor([&] { return differs(open, kPanelArea); }));
+        runFor(1s);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SmallPage, testing::Values(GUI_STYLE_WEB, GUI_STYLE_STB),
+                         [](const testing::TestParamInfo<int> &info) {
+                             return info.param == GUI_STYLE_WEB ? "Web" : "Tv";
+                         });
+
 } // namespace
 } // namespace orvelin::test

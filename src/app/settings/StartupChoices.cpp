@@ -19,6 +19,12 @@ qreal getAppScaleFactor(QSize screen)
     return factor >= 3 ? 2.5 : factor;
 }
 
+qreal getPageScaleFactor(QSize window)
+{
+    return std::min({1.0, qreal(window.width()) / kLeastStage.width(),
+                     qreal(window.height()) / kLeastStage.height()});
+}
+
 int chooseGUIStyle(const SettingsModel &stored, const AgentTraits &agent, bool inPage,
                    int runtimeVersion)
 {

@@ -10,8 +10,16 @@ struct SettingsModel;
 
 // What is decided once, before the first screen. Changing any of it takes a restart.
 
-/// The interface's scale on a device with this screen. In a page it is always 1.
+/// The interface's scale on a device with this screen.
 qreal getAppScaleFactor(QSize screen);
+
+/// The smallest stage, in units, on which every screen is whole: that of a 1080-line television.
+inline constexpr QSize kLeastStage{960, 540};
+
+/// The interface's scale in a page's window of this size: 1, a unit for each of the desktop's
+/// pixels, unless the window is smaller than the least stage; then the largest factor that still
+/// gives it that stage.
+qreal getPageScaleFactor(QSize window);
 
 /// `GUI_STYLE_WEB` or `GUI_STYLE_STB`. `runtimeVersion` is major times ten plus minor.
 int chooseGUIStyle(const SettingsModel &stored, const AgentTraits &agent, bool inPage,

@@ -68,4 +68,12 @@ Result apply(const Screen &screen, const Rule &rule, std::optional<QSize> window
     return result;
 }
 
+Result reduce(const Screen &screen, qreal factor, std::optional<QSize> window)
+{
+    const Result result{.screen = window.value_or(screen.size), .factor = std::min(factor, 1.0)};
+    if (result.factor < 1)
+        qputenv(kScaleVariable, QByteArray::number(result.factor, 'g', 10));
+    return result;
+}
+
 } // namespace orvelin::Scale

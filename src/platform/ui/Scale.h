@@ -37,4 +37,8 @@ Screen readScreen();
 /// given, counts as the screen. Without a rule the factor is 1 and the desktop's own scaling stays.
 Result apply(const Screen &screen, const Rule &rule, std::optional<QSize> window = std::nullopt);
 
+/// Keeps the desktop's own scaling, and below a `factor` of 1 draws that much smaller still.
+/// `window`, when given, is in the desktop's pixels and counts as the screen.
+Result reduce(const Screen &screen, qreal factor, std::optional<QSize> window = std::nullopt);
+
 } // namespace orvelin::Scale

@@ -147,4 +147,14 @@ TEST(Scale, AllowsForADesktopThatAlreadyScales)
     qunsetenv("QT_SCALE_FACTOR");
 }
 
+TEST(Scale, ReducesOnlyBelowOneAndOnTopOfTheDesktopsScaling)
+{
+    qunsetenv("QT_SCALE_FACTOR");
+    EXPECT_EQ(Scale::reduce({{3840, 2160}, 2}, 1, QSize(1280, 720)).stageSize(), QSize(1280, 720));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
+    EXPECT_EQ(Scale::reduce({{3840, 2160}, 2}, 0.8, QSize(800, 480)).stageSize(), QSize(1000, 600));
+    EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), "0.8");
+    qunsetenv("QT_SCALE_FACTOR");
+}
+
 } // namespace
