@@ -46,6 +46,26 @@ struct Watching : AppTest
 
     double second() const { return player().playbackStatus().currentStreamTime; }
     VideoOverlays &overlays() const { return app->core().videoOverlays; }
+
+    /// Progressive streams from servers that end each after a few seconds, with an answer to the
+    /// status query that leaves no more to do than to stop.
+    void startWithStreamsThatRunOut(int style)
+    {
+        storeSettings([](SettingsModel &settings) {
+            settings.connProtocol4 = SettingsModel::CONN_PROT_HSP;
+            settings.connProtocolAutoFind = 0;
+        });
+        for (auto *server : {&service.mainServer, &service.altServer, &service.supplServer})
+            server->closeAfter(kSecondsBeforeTheEnd);
+        startUp(style);
+    }
+
+    [[nodiscard]] bool runsOut()
+    {
+        return reach([this] { return player().hasNothingLoaded(); }, 60s);
+    }
+
+    static constexpr int kSecondsBeforeTheEnd = 6;
 };
 
 TEST_F(Watching, KeysPauseJumpInformAndZap)
@@ -184,6 +204,57 @@ TEST_F(Watching, ALockedChannelPlaysOnlyAfterItsPin)
     test::type(service.account().pin);
     command({Key::Down, Key::Enter});
     EXPECT_TRUE(reachPlaying(devserver::kLockedChannel));
+}
+
+TEST_F(Watching, TheTelevisionsStoppedBarPlaysWhatStoppedAgainAsAChoiceWould)
+{
+    startWithStreamsThatRunOut(GUI_STYLE_STB);
+    watch(devserver::kPlainChannel);
+    for (const Key key : {Key::Enter, Key::Space}) {
+        SCOPED_TRACE(int(key));
+        ASSERT_TRUE(runsOut());
+        pass(1s);
+        const int loads = engine.openCount;
+        command({key});
+        ASSERT_TRUE(reachPlaying(devserver::kPlainChannel));
+        EXPECT_EQ(engine.openCount, loads + 1);
+    }
+
+    // A locked channel that was refused is asked for again, behind its PIN.
+    type(devserver::kLockedChannel);
+    ASSERT_TRUE(await<UnlockChannel>());
+    pass(1s);
+    command({Key::Escape});
+    ASSERT_TRUE(menu().isEpgPanelVisible());
+    command({Key::Escape});
+    ASSERT_FALSE(menu().isEpgPanelVisible());
+    pass(1s);
+    ASSERT_FALSE(popUp<UnlockChannel>());
+    command({Key::Enter});
+    ASSERT_TRUE(await<UnlockChannel>());
+    pass(1s);
+    test::type(service.account().pin);
+    command({Key::Down, Key::Enter});
+    EXPECT_TRUE(reachPlaying(devserver::kLockedChannel));
+}
+
+TEST_F(Watching, TheWebLayoutLeavesItsPanelsToChooseAgainFrom)
+{
+    startWithStreamsThatRunOut(GUI_STYLE_WEB);
+    watch(devserver::kPlainChannel);
+    command({Key::I});
+    ASSERT_FALSE(menu().isEpgPanelVisible());
+    ASSERT_TRUE(runsOut());
+    pass(1s);
+    EXPECT_TRUE(menu().isEpgPanelVisible());
+    command({Key::I});
+    ASSERT_FALSE(menu().isEpgPanelVisible());
+    const int loads = engine.openCount;
+    for (const Key key : {Key::Enter, Key::Space})
+        command({key});
+    pass(5s);
+    EXPECT_EQ(engine.openCount, loads);
+    EXPECT_FALSE(popUp<UnlockChannel>());
 }
 
 TEST_F(Watching, APreviewStopsAfterFifteenSecondsUnlessItIsLeft)
