@@ -8,8 +8,11 @@
 #include "core/AlertDialog.h"
 #include "core/overlays/JexPlayerInfoScreen.h"
 #include "notices/Help.h"
+#include "platform/media/BarButton.h"
+#include "platform/media/ControlBar.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Keys.h"
+#include "player/ControlBarHost.h"
 #include "player/TouchInfoScreen.h"
 #include "stream/QivStreamNetStream.h"
 #include "stream/QivStreamResource.h"
@@ -210,12 +213,20 @@ TEST_F(Watching, TheTelevisionsStoppedBarPlaysWhatStoppedAgainAsAChoiceWould)
 {
     startWithStreamsThatRunOut(GUI_STYLE_STB);
     watch(devserver::kPlainChannel);
-    for (const Key key : {Key::Enter, Key::Space}) {
-        SCOPED_TRACE(int(key));
+    const auto playButton = [this] {
+        click(player().findChild<ControlBar *>()->button(ControlBar::Control::PlayPause));
+    };
+    const std::pair<const char *, std::function<void()>> presses[] = {
+        {"Enter", [this] { command({Key::Enter}); }},
+        {"Space", [this] { command({Key::Space}); }},
+        {"the play button", playButton},
+    };
+    for (const auto &[name, press] : presses) {
+        SCOPED_TRACE(name);
         ASSERT_TRUE(runsOut());
         pass(1s);
         const int loads = engine.openCount;
-        command({key});
+        press();
         ASSERT_TRUE(reachPlaying(devserver::kPlainChannel));
         EXPECT_EQ(engine.openCount, loads + 1);
     }
@@ -247,8 +258,18 @@ TEST_F(Watching, TheWebLayoutLeavesItsPanelsToChooseAgainFrom)
     ASSERT_TRUE(runsOut());
     pass(1s);
     EXPECT_TRUE(menu().isEpgPanelVisible());
+
+    // A channel refused while another plays leaves the bar up beneath the panels, and still
+    // nothing but a choice in them plays again.
+    watch(devserver::kPlainChannel);
+    type(devserver::kLockedChannel);
+    ASSERT_TRUE(await<UnlockChannel>());
+    pass(1s);
+    command({Key::Escape});
+    ASSERT_FALSE(popUp<UnlockChannel>());
     command({Key::I});
     ASSERT_FALSE(menu().isEpgPanelVisible());
+    ASSERT_TRUE(player().findChild<ControlBarHost *>()->isVisible());
     const int loads = engine.openCount;
     for (const Key key : {Key::Enter, Key::Space})
         command({key});
