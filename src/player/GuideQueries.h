@@ -21,6 +21,10 @@ public:
     /// The second of the recording at which the guide's day ends; 0 when there is none.
     virtual int getCurrEpgDuration() const = 0;
     virtual void syncPlayingItemWithEpg(int channelID) = 0;
+    /// Plays the playing item anew, as choosing it in the guide would: behind the PIN where its
+    /// channel is locked, and with a new request that goes the whole way of one. Nothing where no
+    /// item has been chosen.
+    virtual void playItemAgain() = 0;
 
     /// To be answered with PlayerRequests::onBookmarkSaved().
     virtual void saveBookmark(const BookmarkRequest &request) = 0;

@@ -199,6 +199,16 @@ void PlaybackModes::togglePlayerPause()
         m_context.player.pause();
     else if (m_context.status.paused())
         m_context.player.play();
+    else if (showsStoppedBar())
+        m_context.guide.playItemAgain();
+}
+
+bool PlaybackModes::showsStoppedBar() const
+{
+    // Where the layout has no channel panel to choose again from, a stop leaves the bar with its
+    // play button on the screen; the web layout shows its panels instead.
+    return m_context.settings().GUIStyle != GUI_STYLE_WEB && !m_view.bar().isHidden()
+           && m_loader.hasNothingLoaded();
 }
 
 void PlaybackModes::refreshControlBar(bool restore)

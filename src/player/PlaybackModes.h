@@ -41,12 +41,16 @@ public:
     /// Loads again a few seconds before the position reached.
     void onRestartStream();
 
+    /// Pauses what plays and plays what is paused. On the bar that a stop has left in a layout
+    /// without a channel panel, it plays the stopped item again, as choosing it would.
     void togglePlayerPause();
     void refreshControlBar(bool restore);
     void setAutoClosePanelsOnPlaying(bool on);
     void onPlaybackRuns();
 
 private:
+    /// Whether nothing is loaded and the screen shows the bar in its stopped state for it.
+    bool showsStoppedBar() const;
     int audioLangCount() const;
     void setAudioLangControlBar(int index, bool restart);
     void onAudioLangSet();

@@ -64,6 +64,8 @@ void PlayerInput::onInfoControl()
 void PlayerInput::onBarRequest(Control control)
 {
     switch (control) {
+    case Control::PlayPause:
+        return m_modes.togglePlayerPause();
     case Control::FullScreen:
         if (m_context.configuration.controlBarType == ControlBarKind::Smartphone)
             return m_view.video().fitToScreen(ScaleMode::Letterbox);

@@ -8,8 +8,11 @@
 #include "core/AlertDialog.h"
 #include "core/overlays/JexPlayerInfoScreen.h"
 #include "notices/Help.h"
+#include "platform/media/BarButton.h"
+#include "platform/media/ControlBar.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Keys.h"
+#include "player/ControlBarHost.h"
 #include "player/TouchInfoScreen.h"
 #include "stream/QivStreamNetStream.h"
 #include "stream/QivStreamResource.h"
@@ -46,6 +49,26 @@ struct Watching : AppTest
 
     double second() const { return player().playbackStatus().currentStreamTime; }
     VideoOverlays &overlays() const { return app->core().videoOverlays; }
+
+    /// Progressive streams from servers that end each after a few seconds, with an answer to the
+    /// status query that leaves no more to do than to stop.
+    void startWithStreamsThatRunOut(int style)
+    {
+        storeSettings([](SettingsModel &settings) {
+            settings.connProtocol4 = SettingsModel::CONN_PROT_HSP;
+            settings.connProtocolAutoFind = 0;
+        });
+        for (auto *server : {&service.mainServer, &service.altServer, &service.supplServer})
+            server->closeAfter(kSecondsBeforeTheEnd);
+        startUp(style);
+    }
+
+    [[nodiscard]] bool runsOut()
+    {
+        return reach([this] { return player().hasNothingLoaded(); }, 60s);
+    }
+
+    static constexpr int kSecondsBeforeTheEnd = 6;
 };
 
 TEST_F(Watching, KeysPauseJumpInformAndZap)
@@ -184,6 +207,75 @@ TEST_F(Watching, ALockedChannelPlaysOnlyAfterItsPin)
     test::type(service.account().pin);
     command({Key::Down, Key::Enter});
     EXPECT_TRUE(reachPlaying(devserver::kLockedChannel));
+}
+
+TEST_F(Watching, TheTelevisionsStoppedBarPlaysWhatStoppedAgainAsAChoiceWould)
+{
+    startWithStreamsThatRunOut(GUI_STYLE_STB);
+    watch(devserver::kPlainChannel);
+    const auto playButton = [this] {
+        click(player().findChild<ControlBar *>()->button(ControlBar::Control::PlayPause));
+    };
+    const std::pair<const char *, std::function<void()>> presses[] = {
+        {"Enter", [this] { command({Key::Enter}); }},
+        {"Space", [this] { command({Key::Space}); }},
+        {"the play button", playButton},
+    };
+    for (const auto &[name, press] : presses) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(runsOut());
+        pass(1s);
+        const int loads = engine.openCount;
+        press();
+        ASSERT_TRUE(reachPlaying(devserver::kPlainChannel));
+        EXPECT_EQ(engine.openCount, loads + 1);
+    }
+
+    // A locked channel that was refused is asked for again, behind its PIN.
+    type(devserver::kLockedChannel);
+    ASSERT_TRUE(await<UnlockChannel>());
+    pass(1s);
+    command({Key::Escape});
+    ASSERT_TRUE(menu().isEpgPanelVisible());
+    command({Key::Escape});
+    ASSERT_FALSE(menu().isEpgPanelVisible());
+    pass(1s);
+    ASSERT_FALSE(popUp<UnlockChannel>());
+    command({Key::Enter});
+    ASSERT_TRUE(await<UnlockChannel>());
+    pass(1s);
+    test::type(service.account().pin);
+    command({Key::Down, Key::Enter});
+    EXPECT_TRUE(reachPlaying(devserver::kLockedChannel));
+}
+
+TEST_F(Watching, TheWebLayoutLeavesItsPanelsToChooseAgainFrom)
+{
+    startWithStreamsThatRunOut(GUI_STYLE_WEB);
+    watch(devserver::kPlainChannel);
+    command({Key::I});
+    ASSERT_FALSE(menu().isEpgPanelVisible());
+    ASSERT_TRUE(runsOut());
+    pass(1s);
+    EXPECT_TRUE(menu().isEpgPanelVisible());
+
+    // A channel refused while another plays leaves the bar up beneath the panels, and still
+    // nothing but a choice in them plays again.
+    watch(devserver::kPlainChannel);
+    type(devserver::kLockedChannel);
+    ASSERT_TRUE(await<UnlockChannel>());
+    pass(1s);
+    command({Key::Escape});
+    ASSERT_FALSE(popUp<UnlockChannel>());
+    command({Key::I});
+    ASSERT_FALSE(menu().isEpgPanelVisible());
+    ASSERT_TRUE(player().findChild<ControlBarHost *>()->isVisible());
+    const int loads = engine.openCount;
+    for (const Key key : {Key::Enter, Key::Space})
+        command({key});
+    pass(5s);
+    EXPECT_EQ(engine.openCount, loads);
+    EXPECT_FALSE(popUp<UnlockChannel>());
 }
 
 TEST_F(Watching, APreviewStopsAfterFifteenSecondsUnlessItIsLeft)

@@ -302,6 +302,24 @@ TEST_F(StoppedPicture, TheTelevisionShowsTheStoppedBarWhenTheStreamRunsOut)
         runFor(10s);
     }
     expectStopped(kTelevisionBar, "tv-ran-out-up");
+
+    // What stopped plays again from the stopped bar, by Enter as by its play button, in a new
+    // stream of its own.
+    const auto streams = [&] {
+        return service.mainServer.requests(RequestKind::Progressive).size();
+    };
+    const auto before = streams();
+    keys({"Return"});
+    ASSERT_TRUE(pictureMoves(kPlainChannel));
+    screenshot("stopped-picture-tv-entered-again");
+    const auto after = streams();
+    EXPECT_GT(after, before);
+    ASSERT_TRUE(pictureEnds());
+    screenshot("stopped-picture-tv-ran-out-again");
+    click(kTelevisionBar.buttonCentre);
+    ASSERT_TRUE(pictureMoves(kPlainChannel));
+    screenshot("stopped-picture-tv-clicked-again");
+    EXPECT_GT(streams(), after);
 }
 
 TEST_F(StoppedPicture, TheWebShowsThePanelsWhenTheStreamRunsOut)

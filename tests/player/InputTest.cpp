@@ -131,6 +131,52 @@ TEST_F(Input, TheRemoteControlsKeysBecomeKeysOfTheStage)
     EXPECT_EQ(application.terminations, 1);
 }
 
+TEST_F(Input, OnlyTheTelevisionsStoppedBarPlaysTheStoppedItemAgain)
+{
+    using namespace GlobalConsts;
+    const std::function<void()> byKey = [&] { shell().togglePlayerPause(); };
+    const std::function<void()> byButton = [&] {
+        click(bar().button(ControlBar::Control::PlayPause));
+    };
+    struct Case
+    {
+        int style;
+        bool showPanel;
+        int replays;
+    };
+    // The guide's own stop before a choice leaves the web layout's bar up as well.
+    for (const auto &[style, showPanel, replays] :
+         {Case{GUI_STYLE_STB, true, 2}, {GUI_STYLE_STB, false, 2}, {GUI_STYLE_WEB, false, 0}}) {
+        SCOPED_TRACE(testing::Message() << "style " << style << ", panel " << showPanel);
+        start();
+        controller().settings.GUIStyle = style;
+        watch(1, 100);
+        shell().stopPlayback(showPanel);
+        clock.advance(100ms);
+        ASSERT_TRUE(bar().isVisible());
+        const int loads = engine.openCount;
+        for (const auto &press : {byKey, byButton})
+            press();
+        clock.advance(1s);
+        EXPECT_EQ(controller().count("playItemAgain"), replays);
+        EXPECT_EQ(engine.openCount, loads) << "the controller makes the request";
+    }
+
+    // Playing and paused toggle as ever, and a load on its way is left to come.
+    controller().settings.GUIStyle = GUI_STYLE_STB;
+    watch(1, 100);
+    byButton();
+    EXPECT_TRUE(status().paused());
+    byKey();
+    EXPECT_TRUE(until([&] { return status().playing(); }));
+    shell().stopPlayback(true);
+    const int loads = engine.openCount;
+    rig->play(1, 100);
+    byKey();
+    EXPECT_TRUE(until([&] { return engine.openCount > loads && status().playing(); }));
+    EXPECT_EQ(controller().count("playItemAgain"), 0);
+}
+
 TEST_F(Input, APageHasNoExtensionToComplainAbout)
 {
     start(Delivery::OwnProtocol, u"https://tv.example/"_s);

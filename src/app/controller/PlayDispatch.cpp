@@ -97,6 +97,14 @@ void PlayDispatch::syncPlayingItemWithEpg(int channelID)
         panel->syncPlayingItemWithEpg(channelID);
 }
 
+void PlayDispatch::playItemAgain()
+{
+    // The guide's playing item is what the last choice filled in, and what the timeline has moved
+    // on to since; the choice's own way from there starts it again.
+    if (const Guide *guide = this->guide(); guide && guide->playingItem().itemID != -1)
+        onPlayItem();
+}
+
 void PlayDispatch::saveBookmark(const BookmarkRequest &request)
 {
     if (Guide *guide = this->guide())

@@ -48,6 +48,7 @@ public:
     std::optional<PlayRequestVO> indicatePlayingItem_(int second) override;
     int getCurrEpgDuration() const override;
     void syncPlayingItemWithEpg(int channelID) override;
+    void playItemAgain() override;
     void saveBookmark(const BookmarkRequest &request) override;
     void setEpgFocus() override;
     bool epgTimeDeltaOn() const override;

@@ -145,6 +145,8 @@ void ControlBar::onClicked(Control control)
         emit requested(control);
     else if (m_player.playState() == PlayState::Playing)
         m_player.pause();
+    else if (m_nothingLoaded)
+        emit requested(control);
     else
         m_player.play();
 }

@@ -17,8 +17,9 @@ class ScrubBar;
 class TimeDisplay;
 
 /// The row of controls over the video: the full one, or the compact one of the tablet and
-/// smartphone kinds. It plays, pauses and sets the volume itself; for the rest it raises requests.
-/// Where room is short, the controls that matter least are left out.
+/// smartphone kinds. It plays, pauses and sets the volume itself; for the rest it raises requests,
+/// and so it does for its play button while nothing is loaded, which it cannot play. Where room is
+/// short, the controls that matter least are left out.
 class ControlBar final : public QWidget
 {
     Q_OBJECT

@@ -72,6 +72,21 @@ TEST_F(ControlBarTest, PausesAndMutesByItselfAndRaisesTheRest)
     EXPECT_EQ(bar.button(Control::AudioLang)->text(), u"RU"_s);
 }
 
+TEST_F(ControlBarTest, WithNothingLoadedThePlayButtonIsARequest)
+{
+    ControlBar &bar = add(ControlBarKind::DoubleRed);
+    const test::SignalLog requests(&bar, &ControlBar::requested);
+    player.stop();
+    test::click(bar.button(Control::PlayPause));
+    EXPECT_TRUE(requests.entries().isEmpty()) << "a stop that a load follows";
+    EXPECT_EQ(player.playState(), PlayState::Playing) << "the bar plays it itself";
+
+    player.setMedia(nullptr);
+    bar.showNothingLoaded();
+    test::click(bar.button(Control::PlayPause));
+    EXPECT_THAT(requests.entries(), ElementsAre(Control::PlayPause));
+}
+
 TEST_F(ControlBarTest, TheScrubBarTellsClicksFromDragsAndKeepsThemWithinTheProgramme)
 {
     ControlBar &bar = add(ControlBarKind::DoubleRed);

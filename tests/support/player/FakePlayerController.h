@@ -75,6 +75,7 @@ struct FakePlayerController final : SessionControl,
     std::optional<PlayRequestVO> indicatePlayingItem_(int second) override;
     int getCurrEpgDuration() const override;
     void syncPlayingItemWithEpg(int) override { note(__func__); }
+    void playItemAgain() override { note(__func__); }
     void saveBookmark(const BookmarkRequest &request) override { bookmarks.append(request); }
     void setEpgFocus() override { note(__func__); }
     bool epgTimeDeltaOn() const override { return timeShift; }
