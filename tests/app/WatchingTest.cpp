@@ -313,6 +313,25 @@ TEST_F(Watching, AKeyHeldInAMessageBoxStaysThere)
     EXPECT_TRUE(player().playbackStatus().paused()) << "the next key is a command of its own";
 }
 
+TEST_F(Watching, AWindowThatOpensWhileAClickOnThePictureWaitsStaysOnTopWithTheKeys)
+{
+    startUp();
+    watch(devserver::kPlainChannel);
+    // A single click brings up the guide once the time for a second one has passed, here when the
+    // menu is open.
+    click(&player());
+    press(Key::M);
+    pass(1s);
+    auto *controlMenu = popUp<ControlMenu>();
+    ASSERT_TRUE(controlMenu);
+    EXPECT_EQ(stage.popUps().topMostModal(), controlMenu);
+    EXPECT_TRUE(Focus::isWithin(controlMenu));
+    screenshot(u"window-over-the-guide"_s);
+
+    command({Key::Back});
+    EXPECT_FALSE(popUp<ControlMenu>());
+}
+
 TEST_F(Watching, WindingAddsUpAcrossRestartsOfItsCount)
 {
     startUp();

@@ -5,10 +5,14 @@
 #include "channels/ControlChannels.h"
 #include "core/CoreContext.h"
 #include "core/PlayerSettingsVO.h"
+#include "core/overlays/JexSplashProgress.h"
+#include "core/overlays/JexSplashScreen.h"
 #include "guide_fullscreen/ComboEPG.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Stage.h"
 #include "player/VideoView.h"
+
+#include <algorithm>
 
 namespace orvelin {
 namespace {
@@ -186,11 +190,26 @@ void SetTopBoxLayout::createComboEPG(int startChannelID)
 
 void SetTopBoxLayout::showComboEPG()
 {
-    core().stage.popUps().bringToFront(m_comboEPG);
+    // A request that comes late, such as a click's once the time for a second has passed, may find
+    // a window that has opened meanwhile: that keeps the keys, so it must stay in sight.
+    if (!isUnderWindow())
+        core().stage.popUps().bringToFront(m_comboEPG);
     playerView().setControlBarVisibility(false, true);
     positionComboEPG();
     m_comboEPG->showForm();
     m_comboEPG->restoreFocus();
+}
+
+bool SetTopBoxLayout::isUnderWindow() const
+{
+    const PopUpStack &popUps = core().stage.popUps();
+    const QList<QWidget *> stack = popUps.all();
+    const QList<QWidget *> modal = popUps.visibleModal();
+    const auto holdsKeys = [&modal](const QWidget *popUp) {
+        return modal.contains(popUp) && !qobject_cast<const JexSplashScreen *>(popUp)
+               && !qobject_cast<const JexSplashProgress *>(popUp);
+    };
+    return std::any_of(stack.cbegin() + stack.indexOf(m_comboEPG) + 1, stack.cend(), holdsKeys);
 }
 
 void SetTopBoxLayout::positionComboEPG()

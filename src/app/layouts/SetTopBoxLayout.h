@@ -56,6 +56,8 @@ signals:
 private:
     void createComboEPG(int startChannelID);
     void showComboEPG();
+    /// Whether a window that holds the keys lies over the guide; busy overlays do not count.
+    bool isUnderWindow() const;
     void positionComboEPG();
     void onHideComboEPG(bool force = false);
 
