@@ -2,6 +2,7 @@
 // program on the same display. Each runs as a child process, so that the kernel does the counting.
 
 #include "bench/Ratio.h"
+#include "bench/ReferenceMpv.h"
 #include "platform/base/Timer.h"
 #include "platform/media/MediaContainer.h"
 #include "platform/media/MediaPlayer.h"
@@ -25,6 +26,8 @@ using namespace orvelin;
 
 namespace {
 
+/// Where both show the clip.
+constexpr QRect kPlace(0, 0, 1280, 720);
 constexpr double kFeedAheadSeconds = 5;
 constexpr int kFramesPerSecond = 25;
 
@@ -39,7 +42,7 @@ int watch(int argc, char **argv)
     const QApplication application(argc, argv);
     MpvEngine engine({MpvOptions::Surface::Automatic, true});
     MediaContainer window(engine);
-    window.setGeometry(0, 0, 1280, 720);
+    window.setGeometry(kPlace);
     window.show();
 
     QList<QByteArray> seconds = test::flv::splitBySecond(test::readFile(QStringLiteral(CLIP_720P)));
@@ -66,14 +69,17 @@ int watch(int argc, char **argv)
     return frames >= expectedFrames * 9 / 10 ? 0 : 1;
 }
 
-std::optional<Cost> measure(std::vector<const char *> command)
+std::optional<Cost> measure(const QStringList &arguments)
 {
+    std::vector<QByteArray> words;
+    std::vector<char *> command;
+    for (const QString &argument : arguments)
+        command.push_back(words.emplace_back(argument.toLocal8Bit()).data());
     command.push_back(nullptr);
     pid_t child = 0;
     int status = 0;
     rusage usage{};
-    if (posix_spawnp(&child, command[0], nullptr, nullptr, const_cast<char **>(command.data()),
-                     environ)
+    if (posix_spawnp(&child, command[0], nullptr, nullptr, command.data(), environ)
         || wait4(child, &status, 0, &usage) < 0 || status != 0) {
         std::fprintf(stderr, "%s did not play the clip\n", command[0]);
         return std::nullopt;
@@ -91,20 +97,24 @@ int main(int argc, char **argv)
     if (argc > 1 && std::string_view(argv[1]) == "--watch")
         return watch(argc, argv);
 
-    const auto viewer = measure({argv[0], "--watch"});
-    // Without a graphics card this is the cheapest way in which mpv can show the clip.
-    const auto reference =
-        measure({"mpv", "--no-config", "--really-quiet", "--vo=x11", "--profile=sw-fast",
-                 "--ao=null", "--geometry=1280x720+0+0", CLIP_720P});
-    if (!viewer || !reference)
+    const auto viewer = measure({QString::fromLocal8Bit(argv[0]), u"--watch"_s});
+    const auto mpv = [](bench::MpvSettings settings) {
+        return measure(QStringList{u"mpv"_s}
+                       + bench::mpvArguments(settings, kPlace, QStringLiteral(CLIP_720P)));
+    };
+    const auto reference = mpv(bench::MpvSettings::Viewers);
+    const auto shipped = mpv(bench::MpvSettings::Shipped);
+    if (!viewer || !reference || !shipped)
         return 1;
 
     if (std::string_view(BENCHMARK_NAME) == "engine-cpu") {
         bench::printRatio(BENCHMARK_NAME, {"viewer", viewer->cpuSeconds, "s"},
-                          {"mpv", reference->cpuSeconds, "s"});
+                          {"mpv", reference->cpuSeconds, "s"},
+                          {"mpv-shipped", shipped->cpuSeconds, "s"});
     } else {
         bench::printRatio(BENCHMARK_NAME, {"viewer", viewer->peakMegabytes, "MB"},
-                          {"mpv", reference->peakMegabytes, "MB"});
+                          {"mpv", reference->peakMegabytes, "MB"},
+                          {"mpv-shipped", shipped->peakMegabytes, "MB"});
     }
     return 0;
 }

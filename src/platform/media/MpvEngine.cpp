@@ -4,6 +4,7 @@
 #include "platform/base/WebAddress.h"
 #include "platform/media/FeedProtocol.h"
 #include "platform/media/MediaTrace.h"
+#include "platform/media/MpvPictureOptions.h"
 #include "platform/media/OpenGlVideoWidget.h"
 #include "platform/media/SoftwareVideoWidget.h"
 #include "platform/media/SoundLibraries.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <span>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -57,13 +59,7 @@ constexpr Observation kObservations[] = {
     {kVideoParameters, "video-out-params", MPV_FORMAT_NODE},
 };
 
-struct Option
-{
-    const char *name;
-    const char *value;
-};
-
-constexpr Option kOptions[] = {
+constexpr MpvOption kOptions[] = {
     {"config", "no"},
     {"load-scripts", "no"},
     {"ytdl", "no"},
@@ -79,11 +75,6 @@ constexpr Option kOptions[] = {
     {"keepaspect", "no"},
     // Frames are rendered on the event thread, which must not wait for their due time.
     {"video-timing-offset", "0"},
-    // Each further thread delays the first frame and holds back one more when the feed runs dry.
-    {"vd-lavc-threads", "2"},
-    {"sws-allow-zimg", "no"},
-    {"sws-scaler", "bilinear"},
-    {"sws-fast", "yes"},
     {"audio-client-name", "Orvelin"},
     // The last one keeps time on a machine without a sound device.
     {"ao", "pulse,pipewire,alsa,null"},
@@ -160,8 +151,12 @@ MpvEngine::MpvEngine(const MpvOptions &options, QObject *parent)
         auto protocol = std::make_shared<FeedProtocol>(options.feedPauses);
         m_protocol = protocol.get();
         m_mpv = MpvHandle(handle, [protocol](mpv_handle *mpv) { mpv_terminate_destroy(mpv); });
-        for (const Option &option : kOptions)
-            mpv_set_option_string(handle, option.name, option.value);
+        const auto set = [handle](std::span<const MpvOption> table) {
+            for (const MpvOption &option : table)
+                mpv_set_option_string(handle, option.name, option.value);
+        };
+        set(kOptions);
+        set(kPictureOptions);
         if (options.silent)
             mpv_set_option_string(handle, "ao", "null");
     }

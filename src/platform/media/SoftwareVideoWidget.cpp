@@ -26,6 +26,15 @@ QImage alignedImage(QSize size)
             QImage::Format_RGB32,         release,      pixels};
 }
 
+/// The device pixels that `units` cover where each unit is `ratio` pixels wide and high. The frame
+/// is rendered at this size, and painted as it is wherever it is painted at the same ratio.
+QSize devicePixels(QSize units, qreal horizontalRatio, qreal verticalRatio)
+{
+    return QSizeF(units.width() * horizontalRatio, units.height() * verticalRatio)
+        .toSize()
+        .expandedTo({1, 1});
+}
+
 } // namespace
 
 SoftwareVideoWidget::SoftwareVideoWidget(MpvHandle mpv)
@@ -45,10 +54,30 @@ SoftwareVideoWidget::SoftwareVideoWidget(MpvHandle mpv)
 void SoftwareVideoWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_frame.isNull())
+    if (m_frame.isNull()) {
         painter.fillRect(rect(), Qt::black);
-    else
+        return;
+    }
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale
+        || devicePixels(size(), toDevice.m11(), toDevice.m22()) != m_frame.size()) {
         painter.drawImage(rect(), m_frame);
+        return;
+    }
+    // Qt's painter copies an image row by row only where it does not scale, and at any other ratio
+    // than 1 or 2 it takes the path that scales pixel by pixel, even where the sizes agree. So the
+    // frame, which has the widget's size in device pixels, is drawn in device pixels, from the
+    // pixel at which Qt begins the widget.
+    const QRectF area = toDevice.mapRect(QRectF(rect()));
+    const QPoint corner = area.topLeft().toPoint();
+    painter.setWorldTransform(QTransform::fromTranslate(corner.x(), corner.y())
+                              * toDevice.inverted() * painter.worldTransform());
+    painter.drawImage(QPoint(), m_frame);
+    // Qt rounds each edge of the widget to a pixel, so that a far edge may lie a pixel beyond the
+    // frame's, which would keep what was there before.
+    const QRect widget(corner, QPoint(qRound(area.right()) - 1, qRound(area.bottom()) - 1));
+    for (const QRect &rest : QRegion(widget.translated(-corner)) - QRegion(m_frame.rect()))
+        painter.fillRect(rest, Qt::black);
 }
 
 void SoftwareVideoWidget::resizeEvent(QResizeEvent *)
@@ -69,7 +98,7 @@ void SoftwareVideoWidget::onUpdateRequested()
 
 void SoftwareVideoWidget::renderFrame()
 {
-    const QSize pixelSize = (size() * devicePixelRatioF()).expandedTo({1, 1});
+    const QSize pixelSize = devicePixels(size(), devicePixelRatioF(), devicePixelRatioF());
     if (m_frame.size() != pixelSize)
         m_frame = alignedImage(pixelSize);
 

@@ -84,6 +84,11 @@ QList<QByteArray> stepsClip()
     return splitBySecond(readFile(QStringLiteral(ORVELIN_STEPS_CLIP))).mid(0, 12);
 }
 
+QList<QByteArray> checksClip()
+{
+    return splitBySecond(readFile(QStringLiteral(ORVELIN_CHECKS_CLIP)));
+}
+
 int stepsSecond(const QColor &color)
 {
     constexpr int kTolerance = 8;

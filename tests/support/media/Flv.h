@@ -4,6 +4,7 @@
 #include "platform/media/MediaElement.h"
 
 #include <QList>
+#include <QSize>
 
 class QColor;
 
@@ -25,6 +26,11 @@ QList<QByteArray> splitBySecond(const QByteArray &file);
 QList<QByteArray> stepsClip();
 /// The second of stepsClip() that has this colour, or -1.
 int stepsSecond(const QColor &color);
+
+/// Two seconds of real H.264 at 320 x 160, coded without loss, in which each pixel is black or
+/// white and unlike its four neighbours; the top left one is black.
+QList<QByteArray> checksClip();
+inline constexpr QSize kChecksSize{320, 160};
 
 /// An element that is ready at once and plays what the test appends to its stream.
 std::unique_ptr<MediaElement> fedElement();
