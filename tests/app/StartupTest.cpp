@@ -8,6 +8,7 @@
 #include "app/windows/PreloaderDisplay.h"
 #include "app/windows/WhatsNew.h"
 #include "channels/ChannelListScreen.h"
+#include "core/AlertDialog.h"
 #include "core/MessageNotification.h"
 #include "core/native/PlayerUpdater.h"
 #include "notices/Notification.h"
@@ -272,6 +273,26 @@ TEST_F(Startup, AStartupScreenThatTheUserOpenedEarlyEndsTheStartup)
         EXPECT_TRUE(reachLoaded());
         EXPECT_TRUE(isShown());
         service.gateway.heal();
+    }
+}
+
+TEST_F(Startup, ChannelsThatFailToLoadAreAskedForAgainOnceTheUserHasBeenTold)
+{
+    for (const int style : {GUI_STYLE_STB, GUI_STYLE_WEB}) {
+        SCOPED_TRACE(style);
+        rememberLogin(style);
+        service.gateway.fail("getChannelInfo", Failure::HttpError);
+        const qsizetype before = service.gateway.calls("getChannelInfo").size();
+        launch();
+        ASSERT_TRUE(await<AlertDialog>());
+        service.gateway.heal();
+        pass(3s);
+        ASSERT_FALSE(menu().playerFullyLoaded());
+        EXPECT_EQ(service.gateway.calls("getChannelInfo").size(), before + 1);
+
+        click(popUp<AlertDialog>()->button(AlertDialog::OK));
+        EXPECT_TRUE(reachLoaded());
+        EXPECT_EQ(service.gateway.calls("getChannelInfo").size(), before + 2);
     }
 }
 

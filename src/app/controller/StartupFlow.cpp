@@ -7,9 +7,13 @@
 #include "app/controller/ServiceSettingsLoader.h"
 #include "app/controller/StartupLogin.h"
 #include "app/layouts/Layout.h"
+#include "core/AlertDialog.h"
 #include "core/CoreContext.h"
 #include "core/MiscSettingsStorage.h"
 #include "core/overlays/BusyOverlays.h"
+#include "platform/ui/Stage.h"
+
+#include <algorithm>
 
 namespace orvelin {
 namespace {
@@ -41,6 +45,8 @@ StartupFlow::StartupFlow(const Parts &parts)
     const Layout *layout = &parts.layout;
     connect(layout, &Layout::channelsInitialized, this,
             in(Phase::Channels, &StartupFlow::onChannelsInitialized));
+    connect(layout, &Layout::channelsFailed, this,
+            in(Phase::Channels, &StartupFlow::reloadChannelsOnceTold));
     connect(layout, &Layout::epgInitialized, this,
             in(Phase::GuideData, &StartupFlow::onEpgInitialized));
     connect(layout, &Layout::screensLoaded, this,
@@ -119,6 +125,20 @@ void StartupFlow::requestPlayerSettings()
 void StartupFlow::onPlayerSettingsApplied()
 {
     enter(Phase::Channels);
+    m_parts.layout.loadChannels();
+}
+
+void StartupFlow::reloadChannelsOnceTold()
+{
+    // Nothing else would ever load them, and without them the start-up cannot end: so once the
+    // user has closed the message about the failure, they are asked for again.
+    if (m_phase != Phase::Channels)
+        return;
+    const QList<QWidget *> shown = m_parts.core.stage.popUps().visibleModal();
+    if (std::ranges::any_of(
+            shown, [](const QWidget *popUp) { return qobject_cast<const AlertDialog *>(popUp); }))
+        return after(kPollInterval, &StartupFlow::reloadChannelsOnceTold);
+    qCInfo(lcApp) << "Loading the channels again";
     m_parts.layout.loadChannels();
 }
 

@@ -123,6 +123,7 @@ private:
     void enter(Phase phase);
 
     void onPlayerSettingsApplied();
+    void reloadChannelsOnceTold();
     void onChannelsInitialized();
     void onEpgInitialized();
 

@@ -119,6 +119,8 @@ public:
 
 signals:
     void channelsInitialized();
+    /// The channels could not be loaded; the user has been told.
+    void channelsFailed();
     void epgInitialized();
     void screensLoaded();
     /// In a page of the runtime that runs only there, the layout ends the loading itself once the

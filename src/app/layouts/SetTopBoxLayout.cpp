@@ -28,6 +28,7 @@ SetTopBoxLayout::SetTopBoxLayout(const Parts &parts)
     const ControlChannels *channels = &parts.guide.channels;
     connect(channels, &ControlChannels::channelsInitializedEvent, this,
             &Layout::channelsInitialized);
+    connect(channels, &ControlChannels::fault, this, &Layout::channelsFailed);
     connect(channels, &ControlChannels::clickNextChannelEvent, this, &Layout::playChannel);
 }
 

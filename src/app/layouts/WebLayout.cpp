@@ -58,6 +58,7 @@ void WebLayout::createChannelPanel()
 
     const Channels *bar = m_chanPanel;
     connect(bar, &Channels::channelsInitializedEvent, this, &Layout::channelsInitialized);
+    connect(&channels(), &ControlChannels::fault, this, &Layout::channelsFailed);
     connect(bar, &Channels::channelPanelReady, this, &WebLayout::initEPG, Qt::SingleShotConnection);
     connect(bar, &Channels::channelPanelVisible, this, [this] {
         m_isCHPVisible = true;
