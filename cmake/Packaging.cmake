@@ -5,7 +5,7 @@ install(TARGETS orvelin DESTINATION bin)
 install(DIRECTORY ${ORVELIN_ASSET_DIR} DESTINATION share/orvelin)
 install(FILES packaging/orvelin.desktop DESTINATION share/applications)
 install(FILES assets/images/orvelin.svg DESTINATION share/icons/hicolor/scalable/apps)
-install(FILES README.md docs/configuration.md DESTINATION share/doc/orvelin)
+install(FILES README.md docs/configuration.md packaging/copyright DESTINATION share/doc/orvelin)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvelin)
