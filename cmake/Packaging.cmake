@@ -5,7 +5,9 @@ install(TARGETS orvelin DESTINATION bin)
 install(DIRECTORY ${ORVELIN_ASSET_DIR} DESTINATION share/orvelin)
 install(FILES packaging/orvelin.desktop DESTINATION share/applications)
 install(FILES assets/images/orvelin.svg DESTINATION share/icons/hicolor/scalable/apps)
-install(FILES README.md docs/configuration.md packaging/copyright DESTINATION share/doc/orvelin)
+# The package's own README, and the documents that it and they link to.
+install(FILES packaging/README.md packaging/copyright docs/configuration.md docs/player.md
+    docs/protocol.md docs/tracing.md DESTINATION share/doc/orvelin)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvelin)
