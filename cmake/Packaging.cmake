@@ -5,7 +5,9 @@ install(TARGETS orvelin DESTINATION bin)
 install(DIRECTORY ${ORVELIN_ASSET_DIR} DESTINATION share/orvelin)
 install(FILES packaging/orvelin.desktop DESTINATION share/applications)
 install(FILES assets/images/orvelin.svg DESTINATION share/icons/hicolor/scalable/apps)
-install(FILES README.md docs/configuration.md DESTINATION share/doc/orvelin)
+# The package's own README, and the documents that it and they link to.
+install(FILES packaging/README.md packaging/copyright docs/configuration.md docs/player.md
+    docs/protocol.md docs/tracing.md DESTINATION share/doc/orvelin)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvelin)
@@ -15,6 +17,14 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Orvelin logs in to a subscription IPTV service and plays its live and archive
+television: channel lists, the programme guide, bookmarks, parental locks and
+the account's subscription, in a full-screen set-top-box layout or in a window.
+It is made for the remote control and works as well with keyboard or mouse.
+
+The service's addresses and keys are not included; the operator supplies them.]=])
+# The X11 platform plugin is in libqt6gui6, which the computed dependencies name.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "ca-certificates, fonts-liberation2, fonts-material-design-icons-iconfont, libqt6svg6, qt6-qpa-plugins")
+    "ca-certificates, fonts-liberation2, fonts-material-design-icons-iconfont, libqt6svg6")
 include(CPack)

@@ -13,6 +13,11 @@ set(CMAKE_CXX_COMPILE_OPTIONS_PIE -fPIC)
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough
     -Wno-missing-field-initializers)
 add_compile_definitions(QT_NO_FOREACH QT_DISABLE_DEPRECATED_BEFORE=0x060000)
+# A failed check names its file: relative to the source tree, so that the program holds no path of
+# the machine that built it. The build tree's mapping comes last, so that it wins for the files
+# generated inside it.
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=
+    -fmacro-prefix-map=${PROJECT_BINARY_DIR}/=)
 
 if(ORVELIN_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr,function

@@ -10,6 +10,7 @@
 #include "platform/host/PageHost.h"
 #include "platform/host/SystemDesktop.h"
 #include "platform/media/MpvEngine.h"
+#include "platform/ui/RefusalBox.h"
 #include "platform/ui/Scale.h"
 #include "platform/ui/Stage.h"
 #include "skins/InitCSS.h"
@@ -32,6 +33,7 @@ constexpr QSize kPageWindow{1280, 720};
 int refuse(const QString &reason)
 {
     qCWarning(lcRefusal, "%s", qUtf8Printable(reason));
+    RefusalBox::show(reason, kBadInvocation);
     return kBadInvocation;
 }
 

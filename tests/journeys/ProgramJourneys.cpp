@@ -16,26 +16,68 @@ namespace {
 using namespace GlobalConsts;
 using Program = Journey;
 
-TEST_F(Program, NamesAMissingSettingAndEnds)
+/// A start that the program refuses, as from the desktop's menu: nothing reads its standard error.
+class Refusal : public Journey
 {
-    configFile = dataDir.filePath("orvelin.conf");
-    writeFile(configFile, readFile(service.configurationPath()).replace("loginSalt", "salt"));
+protected:
+    /// Leaves out a setting that the program cannot start without.
+    void breakTheConfiguration()
+    {
+        configFile = dataDir.filePath("orvelin.conf");
+        writeFile(configFile, readFile(service.configurationPath()).replace("loginSalt", "salt"));
+    }
+
+    /// The reason waits in a message box in the middle of the screen until Enter closes it; then
+    /// the program ends with its status.
+    int closeTheBox()
+    {
+        EXPECT_TRUE(waitFor([this] { return showsWindow(kLeastBoxWidth); }));
+        screenshot(u"journey-refusal"_s);
+        display.input({u"search"_s, u"--name"_s, u"^Orvelin$"_s});
+        runFor(1s);
+        EXPECT_EQ(program.state(), QProcess::Running) << "The box did not wait for the user";
+        keys({u"Return"_s});
+        return waitForExit();
+    }
+
+    static constexpr int kLeastBoxWidth = 240;
+};
+
+TEST_F(Refusal, NamesAMissingSettingInABoxAndEnds)
+{
+    breakTheConfiguration();
     start();
-    EXPECT_EQ(waitForExit(), 2);
+    EXPECT_EQ(closeTheBox(), 2);
     EXPECT_EQ(output(), "orvelin: " + configFile + ": keys/loginSalt is missing\n");
 }
 
-TEST_F(Program, EndsAtOnceIfItsDataFolderCannotBeMade)
+TEST_F(Refusal, EndsIfItsDataFolderCannotBeMade)
 {
     const QString file = dataDir.filePath("file");
     writeFile(file, "");
     for (const QString &folder : {file, file + "/orvelin"}) {
         start({"--data-dir", folder});
-        EXPECT_EQ(waitForExit(), 2);
+        EXPECT_EQ(closeTheBox(), 2);
         EXPECT_TRUE(output().endsWith("orvelin: " + folder
                                       + ": the data folder cannot be made: Not a directory\n"))
             << output();
     }
+}
+
+TEST_F(Refusal, OnlyWritesItsLineWithoutADisplayOrOnATerminal)
+{
+    breakTheConfiguration();
+    const QString line = "orvelin: " + configFile + ": keys/loginSalt is missing";
+    environment.remove("DISPLAY");
+    start();
+    EXPECT_EQ(waitForExit(), 2);
+    EXPECT_EQ(output(), line + u'\n');
+
+    // Where standard error is a terminal, the user sees the line there.
+    environment = display.environment();
+    startOnTerminal();
+    EXPECT_EQ(waitForExit(), 2);
+    EXPECT_EQ(output(), line + u"\n"_s + line + u"\r\n"_s);
 }
 
 TEST_F(Program, StartsPastPipesInPlaceOfItsStores)

@@ -47,9 +47,10 @@ TEST(Trace, AFailedCheckNamesItsConditionAndPlaceAndRecovers)
         EXPECT_EQ(checkedHalf(3), -1);
     }
     ASSERT_EQ(capture.lines().size(), 1);
+    // Relative to the source tree, as the program holds no path of the machine that built it.
     EXPECT_THAT(capture.lines()[0].toStdString(),
-                testing::MatchesRegex(
-                    R"(orvelin\.check: Failed check "value % 2 == 0" at .*TraceTest\.cpp:[0-9]+)"));
+                testing::MatchesRegex(R"(orvelin\.check: Failed check "value % 2 == 0" at )"
+                                      R"(tests/platform/base/TraceTest\.cpp:[0-9]+)"));
 }
 
 TEST(Trace, TestsHearEveryFailedCheckWhateverTheRules)

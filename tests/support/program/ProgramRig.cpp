@@ -33,17 +33,36 @@ ProgramRig::~ProgramRig()
 void ProgramRig::start(const QStringList &options)
 {
     powerOff();
-    // Whatever else the test asks to see, a failed check is always printed.
-    QStringList rules = environment.value(u"QT_LOGGING_RULES"_s).split(u';', Qt::SkipEmptyParts);
-    rules.append(QLatin1StringView(kCheckCategory) + "=true"_L1);
-    QProcessEnvironment programEnvironment = environment;
-    programEnvironment.insert(u"QT_LOGGING_RULES"_s, rules.join(u';'));
-    program.setProcessEnvironment(programEnvironment);
+    program.setProcessEnvironment(programEnvironment());
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QStringLiteral(ORVELIN_PROGRAM),
                   QStringList{u"--config"_s, configFile, u"--data-dir"_s, dataDir.path()}
                       + options);
     ASSERT_TRUE(program.waitForStarted());
+}
+
+void ProgramRig::startOnTerminal()
+{
+    powerOff();
+    QStringList command;
+    for (const QString &argument : {QStringLiteral(ORVELIN_PROGRAM), u"--config"_s, configFile,
+                                    u"--data-dir"_s, dataDir.path()})
+        command.append(u'\'' + QString(argument).replace(u"'"_s, u"'\\''"_s) + u'\'');
+    program.setProcessEnvironment(programEnvironment());
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(u"script"_s, {u"--quiet"_s, u"--return"_s, u"--command"_s, command.join(u' '),
+                                u"/dev/null"_s});
+    ASSERT_TRUE(program.waitForStarted());
+}
+
+QProcessEnvironment ProgramRig::programEnvironment() const
+{
+    // Whatever else the test asks to see, a failed check is always printed.
+    QStringList rules = environment.value(u"QT_LOGGING_RULES"_s).split(u';', Qt::SkipEmptyParts);
+    rules.append(QLatin1StringView(kCheckCategory) + "=true"_L1);
+    QProcessEnvironment result = environment;
+    result.insert(u"QT_LOGGING_RULES"_s, rules.join(u';'));
+    return result;
 }
 
 void ProgramRig::powerOff()

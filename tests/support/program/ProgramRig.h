@@ -21,6 +21,9 @@ public:
 
     /// Ends the run before, if any, as a power cut would.
     void start(const QStringList &options = {});
+    /// As `start`, with a terminal for its standard streams, as from a shell. The terminal ends
+    /// each line that it passes on with "\r\n".
+    void startOnTerminal();
     void powerOff();
     /// The exit status; -1 if the program does not end by itself.
     int waitForExit();
@@ -65,6 +68,8 @@ public:
     QProcess program;
 
 private:
+    QProcessEnvironment programEnvironment() const;
+
     QString m_output;
 };
 
