@@ -58,22 +58,31 @@ Screen readScreen()
     return result;
 }
 
-Result apply(const Screen &screen, const Rule &rule, std::optional<QSize> window)
+Result fill(const Screen &screen, const Rule &rule)
 {
-    Result result{.screen = window.value_or(screen.size)};
-    if (rule) {
-        result.factor = rule(result.screen);
-        qputenv(kScaleVariable, QByteArray::number(result.factor / screen.desktopRatio, 'g', 10));
-    }
-    return result;
+    const qreal factor = rule ? rule(screen.size) : 1;
+    return {.screen = screen.size,
+            .window = screen.size,
+            .factor = factor,
+            .pixelRatio = rule ? factor : screen.desktopRatio};
 }
 
-Result reduce(const Screen &screen, qreal factor, std::optional<QSize> window)
+Result reduce(const Screen &screen, qreal factor, QSize window)
 {
-    const Result result{.screen = window.value_or(screen.size), .factor = std::min(factor, 1.0)};
-    if (result.factor < 1)
-        qputenv(kScaleVariable, QByteArray::number(result.factor, 'g', 10));
-    return result;
+    const qreal reduction = std::min(factor, 1.0);
+    return {.screen = screen.size,
+            .window = window,
+            .factor = reduction,
+            .pixelRatio = reduction * screen.desktopRatio};
+}
+
+void putInForce(const Screen &screen, const Result &result)
+{
+    const qreal own = result.pixelRatio / screen.desktopRatio;
+    if (qFuzzyCompare(own, 1))
+        qunsetenv(kScaleVariable);
+    else
+        qputenv(kScaleVariable, QByteArray::number(own, 'g', 10));
 }
 
 } // namespace orvelin::Scale
