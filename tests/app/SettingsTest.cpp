@@ -53,8 +53,8 @@ TEST(StartupChoices, OpenAWholeWindowOnEveryDesktopWhetherItScalesOrNot)
     } cases[] = {
         {{{1920, 1080}, 1}, false, {}, {1920, 1080}, {960, 540}},
         {{{1920, 1080}, 2}, false, {}, {1920, 1080}, {960, 540}},
-        {{{1366, 768}, 1.5}, false, {}, {1366, 768}, {1000, 563}},
-        {{{1920, 1080}, 2}, false, QSize(1280, 720), {1280, 720}, {1000, 563}},
+        {{{1366, 768}, 1.5}, false, {}, {1366, 768}, {1000, 562}},
+        {{{1920, 1080}, 2}, false, QSize(1280, 720), {1280, 720}, {1000, 562}},
         {{{1920, 1080}, 1}, true, {}, {1280, 720}, {1280, 720}},
         {{{1920, 1080}, 1.5}, true, {}, {1920, 1080}, {1280, 720}},
         {{{1920, 1080}, 2}, true, {}, {1920, 1080}, {960, 540}},
@@ -73,7 +73,10 @@ TEST(StartupChoices, OpenAWholeWindowOnEveryDesktopWhetherItScalesOrNot)
         EXPECT_EQ(scale.window, window);
         EXPECT_EQ(scale.screen, asked.value_or(screen.size));
         EXPECT_EQ(scale.stageSize(), stage);
-        EXPECT_NEAR(scale.stageSize().width() * scale.pixelRatio, window.width(), 1);
+        // Whole units that Qt makes into no more pixels than the window has.
+        EXPECT_NEAR(scale.stageSize().width() * scale.pixelRatio, window.width(), 1.5);
+        EXPECT_LE(qRound(scale.stageSize().width() * scale.pixelRatio), window.width());
+        EXPECT_LE(qRound(scale.stageSize().height() * scale.pixelRatio), window.height());
         EXPECT_EQ(scale.stageSize().expandedTo(kLeastStage), scale.stageSize());
         // What the screens read: 1 in a page that has room, the device's rule on a device.
         EXPECT_DOUBLE_EQ(scale.factor, inPage ? getPageScaleFactor(screen.toDesktop(window))

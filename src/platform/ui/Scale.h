@@ -35,8 +35,8 @@ struct Result
     /// Physical pixels to a stage unit: Qt's device pixel ratio once this is in force.
     qreal pixelRatio = 1;
 
-    /// The window in stage units.
-    QSize stageSize() const { return (QSizeF(window) / pixelRatio).toSize(); }
+    /// The window in whole stage units, which Qt's rounding keeps within `window`.
+    QSize stageSize() const;
 };
 
 using Rule = std::function<qreal(QSize screen)>;
