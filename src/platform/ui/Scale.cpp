@@ -94,11 +94,8 @@ QSize Result::stageSize() const
 
 Result fill(const Screen &screen, const Rule &rule)
 {
-    const qreal factor = rule ? rule(screen.size) : 1;
-    return {.screen = screen.size,
-            .window = screen.size,
-            .factor = factor,
-            .pixelRatio = rule ? factor : screen.desktopRatio};
+    const qreal factor = rule(screen.size);
+    return {.screen = screen.size, .window = screen.size, .factor = factor, .pixelRatio = factor};
 }
 
 Result reduce(const Screen &screen, qreal factor, QSize window)

@@ -45,8 +45,7 @@ using Rule = std::function<qreal(QSize screen)>;
 /// line that says so, and status 1.
 Screen readScreen();
 
-/// For a window that fills the screen: one stage unit is rule(screen) physical pixels. Without a
-/// rule the factor is 1 and the desktop's own scaling stays.
+/// For a window that fills the screen: one stage unit is rule(screen) physical pixels.
 Result fill(const Screen &screen, const Rule &rule);
 
 /// For a window of its own, in physical pixels: keeps the desktop's own scaling, and below a
