@@ -28,7 +28,6 @@ using namespace orvelin;
 namespace {
 
 constexpr int kBadInvocation = 2;
-constexpr QSize kPageWindow{1280, 720};
 
 int refuse(const QString &reason)
 {
@@ -52,21 +51,19 @@ Scale::Result applyScale(const CommandLine &commandLine)
     const Scale::Screen screen = Scale::readScreen();
     const std::optional<QSize> window =
         commandLine.screen.isValid() ? std::optional(commandLine.screen) : std::nullopt;
-    if (commandLine.page.isEmpty())
-        return Scale::apply(screen, getAppScaleFactor, window);
-    const QSize pageWindow = window.value_or(kPageWindow.boundedTo(screen.size));
-    return Scale::reduce(screen, getPageScaleFactor(pageWindow), window);
+    const Scale::Result result = chooseScale(screen, !commandLine.page.isEmpty(), window);
+    Scale::putInForce(screen, result);
+    return result;
 }
 
 void showStage(Stage &stage, const CommandLine &commandLine, const Scale::Result &scale)
 {
-    const bool sized = commandLine.screen.isValid();
     if (!commandLine.page.isEmpty()) {
         // A smaller stage would cut screens off.
         stage.setMinimumSize(kLeastStage);
-        stage.resize(sized ? scale.stageSize() : kPageWindow.boundedTo(scale.stageSize()));
+        stage.resize(scale.stageSize());
         stage.show();
-    } else if (sized) {
+    } else if (commandLine.screen.isValid()) {
         stage.setFixedSize(scale.stageSize());
         stage.show();
     } else {

@@ -51,6 +51,7 @@ void InfoList::setRenderer(RowRenderer *renderer)
         former->deleteLater();
     renderer->setParent(this);
     setItemDelegate(renderer);
+    fitWholeRows();
 }
 
 void InfoList::setTiles(int rowHeight)
@@ -60,6 +61,12 @@ void InfoList::setTiles(int rowHeight)
     setWrapping(true);
     setResizeMode(Adjust);
     fitTiles();
+}
+
+void InfoList::setWholeRows(bool whole)
+{
+    m_wholeRows = whole;
+    fitWholeRows();
 }
 
 // Not Qt's flick gesture: the press that it hands on late is placed as if the stage were not
@@ -171,7 +178,20 @@ void InfoList::paintEvent(QPaintEvent *event)
 void InfoList::resizeEvent(QResizeEvent *event)
 {
     fitTiles();
+    fitWholeRows();
     QListView::resizeEvent(event);
+}
+
+void InfoList::fitWholeRows()
+{
+    if (!m_wholeRows) {
+        setViewportMargins({});
+        return;
+    }
+    const int room = contentsRect().height();
+    const int row = rowHeight();
+    const int left = room >= row ? room % row : 0;
+    setViewportMargins(0, left / 2, 0, left - left / 2);
 }
 
 void InfoList::mousePressEvent(QMouseEvent *event)

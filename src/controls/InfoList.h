@@ -39,6 +39,10 @@ public:
     void setRenderer(RowRenderer *renderer);
     /// Ten tiles a row, sharing the width; `rowHeight` is what one row of them scrolls by.
     void setTiles(int rowHeight);
+    /// While on, the rows fill the height in whole rows, which share what is left above and below
+    /// them: at the end of the list too, where a height that is no multiple of the rows would cut
+    /// the first one.
+    void setWholeRows(bool whole);
     /// While on, dragging scrolls, and a row is pressed only once the finger has left it
     /// without dragging.
     void setTouchInteraction(bool touch);
@@ -91,6 +95,7 @@ signals:
 private:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void fitWholeRows();
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -117,6 +122,7 @@ private:
         bool dragging = false;
     };
     bool m_touch = false;
+    bool m_wholeRows = false;
     std::optional<TouchPress> m_touchPress;
     std::optional<int> m_wantedPosition;
 };

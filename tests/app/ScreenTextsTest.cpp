@@ -57,23 +57,24 @@ struct Look
     int language;
 };
 
-/// The screen that a run of these tests stands for: the argument --screen=HOST:WxH gives the host,
-/// "device", "touch" for the touch variant on a phone or "page" for a web page's window, and the
-/// screen's size in pixels. A page shows either layout, the touch variant only the set-top box's.
-/// Its test entry gives QT_SCALE_FACTOR the factor that the program gives that screen. Without the
-/// argument it is a page's window of 1280 x 720.
+/// The screen that a run of these tests stands for: the argument --screen=HOST:WxH[@RATIO] gives
+/// the host, "device", "touch" for the touch variant on a phone or "page" for a web page's window,
+/// the size in physical pixels of the screen or the page's window, and what the desktop already
+/// scales by. A page shows either layout, the touch variant only the set-top box's. Its test entry
+/// gives QT_SCREEN_SCALE_FACTORS the desktop's ratio and QT_SCALE_FACTOR what the program adds to
+/// it. Without the argument it is a page's window of 1280 x 720.
 struct ScreenUnderTest
 {
     enum Host { Device, Touch, Page };
 
     QSize pixels{1280, 720};
+    qreal desktopRatio = 1;
     Host host = Page;
 
-    qreal factor() const
+    Scale::Result scale() const
     {
-        return host == Page ? getPageScaleFactor(pixels) : getAppScaleFactor(pixels);
+        return chooseScale({pixels, desktopRatio}, host == Page, pixels);
     }
-    QSize stageSize() const { return Scale::Result{pixels, factor()}.stageSize(); }
     bool takes(const Look &look) const
     {
         return host != Touch || look.style != GlobalConsts::GUI_STYLE_WEB;
@@ -81,15 +82,16 @@ struct ScreenUnderTest
     QString name() const
     {
         static const char *const kHosts[] = {"device", "touch", "page"};
-        return u"%1-%2x%3"_s.arg(QLatin1String(kHosts[host]))
-            .arg(pixels.width())
-            .arg(pixels.height());
+        const QString name =
+            u"%1-%2x%3"_s.arg(QLatin1String(kHosts[host])).arg(pixels.width()).arg(pixels.height());
+        return desktopRatio == 1 ? name : name + u'@' + QString::number(desktopRatio);
     }
 };
 
 ScreenUnderTest screenUnderTest()
 {
-    static const QRegularExpression argument(u"^--screen=(device|touch|page):(\\d+)x(\\d+)$"_s);
+    static const QRegularExpression argument(
+        u"^--screen=(device|touch|page):(\\d+)x(\\d+)(?:@([\\d.]+))?$"_s);
     ScreenUnderTest screen;
     for (const QString &given : QCoreApplication::arguments()) {
         if (const QRegularExpressionMatch match = argument.match(given); match.hasMatch()) {
@@ -98,6 +100,8 @@ ScreenUnderTest screenUnderTest()
                           : host == "touch"_L1 ? ScreenUnderTest::Touch
                                                : ScreenUnderTest::Device;
             screen.pixels = {match.captured(2).toInt(), match.captured(3).toInt()};
+            if (match.hasCaptured(4))
+                screen.desktopRatio = match.captured(4).toDouble();
         }
     }
     return screen;
@@ -235,7 +239,7 @@ class ScreenTexts : public AppTest, public testing::WithParamInterface<Look>
 {
 protected:
     ScreenTexts()
-        : AppTest(screenUnderTest().factor())
+        : AppTest(screenUnderTest().scale().factor)
     {}
 
     struct Screen
@@ -250,7 +254,7 @@ protected:
     {
         if (!target.takes(GetParam()))
             GTEST_SKIP() << "not a layout of " << qPrintable(target.name());
-        ASSERT_NEAR(stage.devicePixelRatio(), target.factor(), 1e-3)
+        ASSERT_NEAR(stage.devicePixelRatio(), target.scale().pixelRatio, 1e-3)
             << "QT_SCALE_FACTOR is not the factor of " << qPrintable(target.name());
         const bool web = GetParam().style == GUI_STYLE_WEB;
         // The administrator sees the most; the user the hint above the first menu.
@@ -261,7 +265,7 @@ protected:
             settings.languageID = GetParam().language;
             settings.mobileMode2 = target.host == ScreenUnderTest::Touch ? 1 : 0;
         });
-        stage.resize(target.stageSize());
+        stage.resize(target.scale().stageSize());
         launch(target.host == ScreenUnderTest::Page ? "https://tv.example/" : "");
         ASSERT_TRUE(reachLoaded());
         if (web)

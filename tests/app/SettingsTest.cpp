@@ -37,10 +37,50 @@ TEST(StartupChoices, ScaleAPageDownOnlyWhereItsWindowIsSmallerThanTheLeastStage)
                                              {{3840, 2160}, 1},         {{800, 480}, 800.0 / 960},
                                              {{854, 480}, 480.0 / 540}, {{1280, 480}, 480.0 / 540},
                                              {{640, 1000}, 640.0 / 960}};
-    for (const auto &[window, factor] : cases) {
+    for (const auto &[window, factor] : cases)
         EXPECT_DOUBLE_EQ(getPageScaleFactor(window), factor) << testing::PrintToString(window);
-        const QSize stage = Scale::Result{window, getPageScaleFactor(window)}.stageSize();
-        EXPECT_EQ(stage.expandedTo(kLeastStage), stage) << testing::PrintToString(window);
+}
+
+TEST(StartupChoices, OpenAWholeWindowOnEveryDesktopWhetherItScalesOrNot)
+{
+    const struct
+    {
+        Scale::Screen screen;
+        bool inPage;
+        std::optional<QSize> asked;
+        QSize window;
+        QSize stage;
+    } cases[] = {
+        {{{1920, 1080}, 1}, false, {}, {1920, 1080}, {960, 540}},
+        {{{1920, 1080}, 2}, false, {}, {1920, 1080}, {960, 540}},
+        {{{1366, 768}, 1.5}, false, {}, {1366, 768}, {1000, 562}},
+        {{{1920, 1080}, 2}, false, QSize(1280, 720), {1280, 720}, {1000, 562}},
+        {{{1920, 1080}, 1}, true, {}, {1280, 720}, {1280, 720}},
+        {{{1920, 1080}, 1.5}, true, {}, {1920, 1080}, {1280, 720}},
+        {{{1920, 1080}, 2}, true, {}, {1920, 1080}, {960, 540}},
+        {{{1366, 768}, 1}, true, {}, {1280, 720}, {1280, 720}},
+        {{{1366, 768}, 1.5}, true, {}, {1366, 768}, {960, 540}},
+        {{{1366, 768}, 2}, true, {}, {1366, 768}, {960, 540}},
+        {{{1920, 1080}, 1}, true, QSize(800, 480), {800, 480}, {960, 576}},
+        {{{1920, 1080}, 2}, true, QSize(800, 480), {800, 480}, {960, 576}},
+        {{{1920, 1080}, 2}, true, QSize(1280, 720), {1280, 720}, {960, 540}},
+    };
+    for (const auto &[screen, inPage, asked, window, stage] : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (inPage ? "page on " : "device on ") << testing::PrintToString(screen.size)
+                     << " at " << screen.desktopRatio);
+        const Scale::Result scale = chooseScale(screen, inPage, asked);
+        EXPECT_EQ(scale.window, window);
+        EXPECT_EQ(scale.screen, asked.value_or(screen.size));
+        EXPECT_EQ(scale.stageSize(), stage);
+        // Whole units that Qt makes into no more pixels than the window has.
+        EXPECT_NEAR(scale.stageSize().width() * scale.pixelRatio, window.width(), 1.5);
+        EXPECT_LE(qRound(scale.stageSize().width() * scale.pixelRatio), window.width());
+        EXPECT_LE(qRound(scale.stageSize().height() * scale.pixelRatio), window.height());
+        EXPECT_EQ(scale.stageSize().expandedTo(kLeastStage), scale.stageSize());
+        // What the screens read: 1 in a page that has room, the device's rule on a device.
+        EXPECT_DOUBLE_EQ(scale.factor, inPage ? getPageScaleFactor(screen.toDesktop(window))
+                                              : getAppScaleFactor(window));
     }
 }
 

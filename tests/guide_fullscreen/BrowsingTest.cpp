@@ -1,10 +1,12 @@
 #include "ComboTest.h"
+
 #include "controls/ClickableLabel.h"
 #include "controls/PictureButton.h"
 #include "guide_fullscreen/widgets/DescriptionBox.h"
 #include "platform/base/Texts.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Stage.h"
+#include <QScrollBar>
 
 #include <QScopeGuard>
 #include <QTest>
@@ -40,6 +42,25 @@ TEST_F(Browsing, StartsOnTheProgrammeOnAirAndReportsItsLoading)
     clock.advance(1630ms);
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_TRUE(form().header->lTime->isVisible());
+}
+
+TEST_F(Browsing, TheDatesColumnShowsWholeDaysAtEverySize)
+{
+    start();
+    const InfoList &dates = form().grdDates->list();
+    // The stages of page windows of 854 x 480, 960 x 540 and 1280 x 720, and of a device of
+    // 1366 x 768, where the column ends on the day on air.
+    for (const QSize size : {QSize(960, 540), QSize(1280, 720), QSize(1000, 562)}) {
+        SCOPED_TRACE(testing::PrintToString(size));
+        stage.resize(size);
+        guide().positionForm(size.height(), size.width(), false);
+        settle();
+        form().grdDates->centre();
+        const int bottom = dates.viewport()->height() - 1;
+        EXPECT_EQ(dates.verticalScrollPosition(), dates.verticalScrollBar()->maximum());
+        EXPECT_GE(dates.visualRect(dates.indexAt({1, 0})).top(), 0);
+        EXPECT_LE(dates.visualRect(dates.indexAt({1, bottom})).bottom(), bottom);
+    }
 }
 
 TEST_F(Browsing, LoadsOnlyTheChannelAndDayOnWhichTheSelectionRests)

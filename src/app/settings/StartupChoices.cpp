@@ -25,6 +25,15 @@ qreal getPageScaleFactor(QSize window)
                      qreal(window.height()) / kLeastStage.height()});
 }
 
+Scale::Result chooseScale(const Scale::Screen &screen, bool inPage, std::optional<QSize> window)
+{
+    const Scale::Screen counted{window.value_or(screen.size), screen.desktopRatio};
+    if (!inPage)
+        return Scale::fill(counted, getAppScaleFactor);
+    const QSize pageWindow = window.value_or(screen.toPhysical(kPageWindow).boundedTo(screen.size));
+    return Scale::reduce(counted, getPageScaleFactor(screen.toDesktop(pageWindow)), pageWindow);
+}
+
 int chooseGUIStyle(const SettingsModel &stored, const AgentTraits &agent, bool inPage,
                    int runtimeVersion)
 {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/ui/Scale.h"
+
 #include <QSize>
 #include <QString>
+
+#include <optional>
 
 namespace orvelin {
 
@@ -20,6 +24,14 @@ inline constexpr QSize kLeastStage{960, 540};
 /// pixels, unless the window is smaller than the least stage; then the largest factor that still
 /// gives it that stage.
 qreal getPageScaleFactor(QSize window);
+
+/// A page's window where none is asked for, in desktop pixels, as far as the screen holds it.
+inline constexpr QSize kPageWindow{1280, 720};
+
+/// How the interface scales on `screen`: on a device by getAppScaleFactor, in a page by
+/// getPageScaleFactor of its window in desktop pixels. `window`, in physical pixels, is the window
+/// asked for, which then counts as the screen.
+Scale::Result chooseScale(const Scale::Screen &screen, bool inPage, std::optional<QSize> window);
 
 /// `GUI_STYLE_WEB` or `GUI_STYLE_STB`. `runtimeVersion` is major times ten plus minor.
 int chooseGUIStyle(const SettingsModel &stored, const AgentTraits &agent, bool inPage,

@@ -75,6 +75,8 @@ GuideForm::GuideForm(QWidget *parent)
     tlChannels->setGlides(true);
     Style::setName(&tlChannels->list(), "guideChannels");
     Style::setName(&grdDates->list(), "guideDates");
+    // The days end with the one on air, so the column mostly shows the end of its list.
+    grdDates->list().setWholeRows(true);
     setDatesWidth(kDatesWidth);
     arrangeProgrammeColumn();
     Texts::follow(this, [this] { showTitle(); });

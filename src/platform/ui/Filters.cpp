@@ -1,7 +1,10 @@
 #include "platform/ui/Filters.h"
 
-#include <QGraphicsDropShadowEffect>
+#include "platform/ui/Downscale.h"
+
 #include <QMatrix4x4>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QWidget>
 
@@ -31,6 +34,67 @@ int channel(float value)
 {
     return qBound(0, qRound(value), 255);
 }
+
+/// Paints the halo of a widget on its parent, after the parent's own painting and so beneath the
+/// widget. Qt's shadow effect would do the same, but below a device pixel ratio of 1 it draws its
+/// widget larger than laid out, and so off its place.
+class Glow final : public QObject
+{
+public:
+    Glow(QWidget *glowing, const QColor &color, qreal radius)
+        : QObject(glowing)
+        , m_glowing(glowing)
+        , m_color(color)
+        , m_radius(radius)
+    {}
+
+private:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || watched != m_glowing->parentWidget()
+            || !m_glowing->isVisible())
+            return false;
+        // The parent paints first: what lies under the halo.
+        watched->event(event);
+        paint(*m_glowing->parentWidget(), *static_cast<QPaintEvent *>(event));
+        return true;
+    }
+
+    void paint(QWidget &parent, const QPaintEvent &event) const
+    {
+        QPixmap shape = Downscale::picture(m_glowing, QWidget::DrawChildren);
+        {
+            QPainter onShape(&shape);
+            onShape.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            onShape.fillRect(QRectF(QPointF(), shape.deviceIndependentSize()), m_color);
+        }
+        QPainter painter(&parent);
+        painter.setClipRegion(event.region());
+        // A ring of copies for each unit of reach, fainter as they lie further out, looks like
+        // the blur that Qt's shadow of this radius shows.
+        const int reach = std::max(1, qRound(m_radius / 2));
+        for (int ring = reach; ring >= 1; --ring) {
+            painter.setOpacity(kNearestOpacity * (1 - qreal(ring - 1) / reach));
+            for (const QPointF direction : kDirections)
+                painter.drawPixmap(m_glowing->pos() + direction * ring, shape);
+        }
+    }
+
+    static constexpr qreal kNearestOpacity = 0.6;
+    static constexpr qreal kDiagonal = 0.7071;
+    static constexpr QPointF kDirections[] = {{1, 0},
+                                              {-1, 0},
+                                              {0, 1},
+                                              {0, -1},
+                                              {kDiagonal, kDiagonal},
+                                              {kDiagonal, -kDiagonal},
+                                              {-kDiagonal, kDiagonal},
+                                              {-kDiagonal, -kDiagonal}};
+
+    QWidget *m_glowing;
+    QColor m_color;
+    qreal m_radius;
+};
 
 } // namespace
 
@@ -64,11 +128,8 @@ QPixmap ColorFilter::applied(const QPixmap &pixmap) const
 
 void setGlow(QWidget *widget, const QColor &color, qreal radius)
 {
-    auto *glow = new QGraphicsDropShadowEffect(widget);
-    glow->setColor(color);
-    glow->setBlurRadius(radius);
-    glow->setOffset(0);
-    widget->setGraphicsEffect(glow);
+    if (QWidget *parent = widget->parentWidget())
+        parent->installEventFilter(new Glow(widget, color, radius));
 }
 
 } // namespace orvelin

@@ -28,8 +28,8 @@ struct ColorFilter
 /// What marks the logo of a channel that cannot be watched.
 inline constexpr ColorFilter kGreyFilter{20, 20, -40, -100};
 
-/// A halo around what the widget draws. A widget has either a glow or an opacity: give the glow to
-/// a child of the one that fades.
+/// A halo around what the widget draws, painted by its parent, within the parent, beneath the
+/// widget. A widget without a parent has none.
 void setGlow(QWidget *widget, const QColor &color, qreal radius);
 
 } // namespace orvelin

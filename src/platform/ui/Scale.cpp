@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,6 +14,17 @@ namespace orvelin::Scale {
 namespace {
 
 constexpr char kScaleVariable[] = "QT_SCALE_FACTOR";
+constexpr char kScreenFactorsVariable[] = "QT_SCREEN_SCALE_FACTORS";
+constexpr char kEnableVariable[] = "QT_ENABLE_HIGHDPI_SCALING";
+
+/// Puts a variable back as it was: unset where it was empty.
+void restore(const char *name, const QByteArray &value)
+{
+    if (value.isEmpty())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
 
 [[noreturn]] void endWithoutDisplay()
 {
@@ -35,6 +47,19 @@ void endOnFatalMessage(QtMsgType type, const QMessageLogContext &, const QString
         endWithoutDisplay();
 }
 
+/// The primary screen's size in Qt's units and its device pixel ratio.
+std::pair<QSize, qreal> probeScreen()
+{
+    char name[] = "orvelin";
+    char *arguments[] = {name, nullptr};
+    int count = 1;
+    const QGuiApplication probe(count, arguments);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        endWithoutDisplay();
+    return {screen->size(), screen->devicePixelRatio()};
+}
+
 } // namespace
 
 Screen readScreen()
@@ -43,37 +68,52 @@ Screen readScreen()
     qunsetenv(kScaleVariable);
 
     const QtMessageHandler formerHandler = qInstallMessageHandler(endOnFatalMessage);
-    Screen result;
-    {
-        char name[] = "orvelin";
-        char *arguments[] = {name, nullptr};
-        int count = 1;
-        const QGuiApplication probe(count, arguments);
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        if (!screen)
-            endWithoutDisplay();
-        result = {screen->size() * screen->devicePixelRatio(), screen->devicePixelRatio()};
-    }
+    // Scaled, Qt rounds the screen to whole desktop pixels: 1366 pixels at 1.5 would come back as
+    // 1367. So the pixels are counted with the desktop's scaling off.
+    const QByteArray screenFactors = qgetenv(kScreenFactorsVariable);
+    const QByteArray enabled = qgetenv(kEnableVariable);
+    qunsetenv(kScreenFactorsVariable);
+    qputenv(kEnableVariable, "0");
+    const QSize pixels = probeScreen().first;
+    restore(kScreenFactorsVariable, screenFactors);
+    restore(kEnableVariable, enabled);
+    const qreal desktopRatio = probeScreen().second;
     qInstallMessageHandler(formerHandler);
-    return result;
+    return {pixels, desktopRatio};
 }
 
-Result apply(const Screen &screen, const Rule &rule, std::optional<QSize> window)
+QSize Result::stageSize() const
 {
-    Result result{.screen = window.value_or(screen.size)};
-    if (rule) {
-        result.factor = rule(result.screen);
-        qputenv(kScaleVariable, QByteArray::number(result.factor / screen.desktopRatio, 'g', 10));
-    }
-    return result;
+    // Not a unit more than fits, whatever the last bit of a quotient such as 1280 / 1.28.
+    constexpr qreal kTolerance = 1e-6;
+    const auto units = [this](int pixels) {
+        return int(std::floor(pixels / pixelRatio + kTolerance));
+    };
+    return {units(window.width()), units(window.height())};
 }
 
-Result reduce(const Screen &screen, qreal factor, std::optional<QSize> window)
+Result fill(const Screen &screen, const Rule &rule)
 {
-    const Result result{.screen = window.value_or(screen.size), .factor = std::min(factor, 1.0)};
-    if (result.factor < 1)
-        qputenv(kScaleVariable, QByteArray::number(result.factor, 'g', 10));
-    return result;
+    const qreal factor = rule(screen.size);
+    return {.screen = screen.size, .window = screen.size, .factor = factor, .pixelRatio = factor};
+}
+
+Result reduce(const Screen &screen, qreal factor, QSize window)
+{
+    const qreal reduction = std::min(factor, 1.0);
+    return {.screen = screen.size,
+            .window = window,
+            .factor = reduction,
+            .pixelRatio = reduction * screen.desktopRatio};
+}
+
+void putInForce(const Screen &screen, const Result &result)
+{
+    const qreal own = result.pixelRatio / screen.desktopRatio;
+    if (qFuzzyCompare(own, 1))
+        qunsetenv(kScaleVariable);
+    else
+        qputenv(kScaleVariable, QByteArray::number(own, 'g', 10));
 }
 
 } // namespace orvelin::Scale

@@ -18,7 +18,7 @@ class Stage final : public QWidget
     Q_OBJECT
 
 public:
-    /// `scaleFactor` is the one that Scale::apply put into force.
+    /// `scaleFactor` is the interface's, as Scale chose it.
     explicit Stage(qreal scaleFactor = 1);
     ~Stage() override;
 

@@ -140,19 +140,29 @@ TEST(Icons, ANameBecomesOneGlyphInTheMiddle)
 TEST(Scale, AllowsForADesktopThatAlreadyScales)
 {
     const auto rule = [](QSize screen) { return screen.height() / 540.0; };
-    EXPECT_EQ(Scale::apply({{3840, 2160}, 2}, rule).stageSize(), QSize(960, 540));
+    const Scale::Screen screen{{3840, 2160}, 2};
+    const Scale::Result result = Scale::fill(screen, rule);
+    EXPECT_EQ(result.stageSize(), QSize(960, 540));
+    EXPECT_EQ(result.factor, 4);
+    Scale::putInForce(screen, result);
     EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), "2");
-    EXPECT_EQ(Scale::apply({{3840, 2160}, 2}, rule, QSize(1920, 1080)).factor, 2);
-    EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), "1");
-    qunsetenv("QT_SCALE_FACTOR");
+    Scale::putInForce(screen, Scale::fill(screen, [](QSize) { return 2; }));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
 }
 
 TEST(Scale, ReducesOnlyBelowOneAndOnTopOfTheDesktopsScaling)
 {
-    qunsetenv("QT_SCALE_FACTOR");
-    EXPECT_EQ(Scale::reduce({{3840, 2160}, 2}, 1, QSize(1280, 720)).stageSize(), QSize(1280, 720));
+    const Scale::Screen screen{{3840, 2160}, 2};
+    const Scale::Result kept = Scale::reduce(screen, 1, QSize(2560, 1440));
+    EXPECT_EQ(kept.stageSize(), QSize(1280, 720));
+    EXPECT_EQ(kept.factor, 1);
+    Scale::putInForce(screen, kept);
     EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
-    EXPECT_EQ(Scale::reduce({{3840, 2160}, 2}, 0.8, QSize(800, 480)).stageSize(), QSize(1000, 600));
+
+    const Scale::Result reduced = Scale::reduce(screen, 0.8, QSize(1600, 960));
+    EXPECT_EQ(reduced.stageSize(), QSize(1000, 600));
+    EXPECT_EQ(reduced.factor, 0.8);
+    Scale::putInForce(screen, reduced);
     EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), "0.8");
     qunsetenv("QT_SCALE_FACTOR");
 }

@@ -186,6 +186,23 @@ bool ProgramRig::showsWindow(int width) const
     return distance(screen.pixel((screen.width() - width) / 2, y), screen.pixel(0, y)) > 20;
 }
 
+QRect ProgramRig::windowGeometry() const
+{
+    const QStringList windows = display
+                                    .query({u"search"_s, u"--onlyvisible"_s, u"--pid"_s,
+                                            QString::number(program.processId())})
+                                    .split(u'\n', Qt::SkipEmptyParts);
+    if (windows.isEmpty())
+        return {};
+    // Lines such as "X=0", "WIDTH=1920".
+    QMap<QString, int> fields;
+    const QString shell = display.query({u"getwindowgeometry"_s, u"--shell"_s, windows.first()});
+    for (const QString &line : shell.split(u'\n', Qt::SkipEmptyParts))
+        fields.insert(line.section(u'=', 0, 0), line.section(u'=', 1).toInt());
+    return {fields.value(u"X"_s), fields.value(u"Y"_s), fields.value(u"WIDTH"_s),
+            fields.value(u"HEIGHT"_s)};
+}
+
 bool ProgramRig::differs(const QImage &before, QRect area) const
 {
     runFor(40ms);

@@ -53,6 +53,8 @@ public:
     [[nodiscard]] bool pictureStands();
     /// Whether a window at least this wide covers the middle of an otherwise black screen.
     bool showsWindow(int width) const;
+    /// The program's window on the display, in pixels, once it shows one.
+    QRect windowGeometry() const;
     /// Whether most of the area differs from `before`.
     bool differs(const QImage &before, QRect area) const;
     /// Saves the screen in the folder that ORVELIN_SCREENSHOTS names, if any.

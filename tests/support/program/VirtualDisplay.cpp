@@ -49,11 +49,17 @@ QProcessEnvironment VirtualDisplay::environment() const
 
 void VirtualDisplay::input(const QStringList &arguments) const
 {
+    query(arguments);
+}
+
+QString VirtualDisplay::query(const QStringList &arguments) const
+{
     QProcess tool;
     tool.setProcessEnvironment(environment());
     tool.start(u"xdotool"_s, arguments);
     EXPECT_TRUE(waitFor([&] { return tool.state() == QProcess::NotRunning; }));
     EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().data();
+    return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
 QImage VirtualDisplay::grab() const

@@ -18,6 +18,8 @@ public:
 
     /// Runs xdotool, and the event loop meanwhile: `input({"key", "m"})`.
     void input(const QStringList &arguments) const;
+    /// Runs xdotool and returns what it prints.
+    QString query(const QStringList &arguments) const;
     QImage grab() const;
 
 private:
