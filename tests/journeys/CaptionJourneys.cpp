@@ -35,14 +35,12 @@ std::optional<std::pair<int, int>> captionSpan(const QImage &screen)
     return span;
 }
 
-class Captions : public Journey, public testing::WithParamInterface<CaptionedWindow>
+class Captions : public ScaledJourney, public testing::WithParamInterface<CaptionedWindow>
 {
 protected:
     Captions()
-        : Journey(GetParam().screen)
-    {
-        environment.insert(u"QT_SCREEN_SCALE_FACTORS"_s, QString::fromLatin1(GetParam().ratio));
-    }
+        : ScaledJourney(GetParam().screen, GetParam().ratio)
+    {}
 };
 
 TEST_P(Captions, StayCentredUnderThePictureAndWhole)

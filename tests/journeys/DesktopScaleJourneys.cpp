@@ -18,15 +18,12 @@ struct Desktop
     QRect window;
 };
 
-/// On a desktop that scales its windows already, as many do at 1.5 or 2.
-class DesktopScale : public Journey, public testing::WithParamInterface<Desktop>
+class DesktopScale : public ScaledJourney, public testing::WithParamInterface<Desktop>
 {
 protected:
     DesktopScale()
-        : Journey(GetParam().screen)
-    {
-        environment.insert(u"QT_SCREEN_SCALE_FACTORS"_s, QString::fromLatin1(GetParam().ratio));
-    }
+        : ScaledJourney(GetParam().screen, GetParam().ratio)
+    {}
 };
 
 TEST_P(DesktopScale, OpensAWindowThatTheScreenHoldsWhole)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Literals.h"
 #include "support/base/Printers.h"
 #include "support/program/ProgramRig.h"
 
@@ -16,6 +17,17 @@ protected:
         : ProgramRig(screen)
     {}
     ~Journey() override;
+};
+
+/// A journey on a desktop that scales its windows already, as many do at 1.5 or 2.
+class ScaledJourney : public Journey
+{
+protected:
+    ScaledJourney(QSize screen, const char *ratio)
+        : Journey(screen)
+    {
+        environment.insert(u"QT_SCREEN_SCALE_FACTORS"_s, QString::fromLatin1(ratio));
+    }
 };
 
 } // namespace orvelin::test
