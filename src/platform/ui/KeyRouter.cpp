@@ -14,25 +14,15 @@ void KeyRouter::route(QKeyEvent &native)
     if (!down && native.isAutoRepeat())
         return;
 
-    // X11 repeats a key as a release and a press with one time stamp, and Qt recognises the pair
-    // only if it reads both at once. So a keyboard's release waits a moment for its twin.
-    const bool twin = down && m_heldRelease && m_heldRelease->scanCode == native.nativeScanCode()
-                      && native.timestamp() - m_heldRelease->timestamp <= 1;
-    if (twin)
-        m_heldRelease.reset();
-    deliverHeldRelease();
-
+    const bool twin = m_heldRelease.takeTwin(native);
     const Key key = keyOf(native);
     const QPointer<QWidget> target = m_focus.keyTarget();
     if (key != Key::None) {
         const KeyEvent event(down ? KeyEvent::Down : KeyEvent::Up, key,
                              native.modifiers().testFlag(Qt::ShiftModifier),
                              native.isAutoRepeat() || twin);
-        if (!down && native.nativeScanCode() != 0) {
-            m_heldRelease = {event, native.nativeScanCode(), native.timestamp()};
-            m_releaseTimer.start();
+        if (!down && m_heldRelease.hold(native, [this, event] { route(event); }))
             return;
-        }
         if (route(event).isDefaultPrevented() || key == Key::Tab)
             return;
     }
@@ -64,12 +54,6 @@ KeyEvent KeyRouter::route(KeyEvent event)
     if (event.isDown() && event.key() == Key::Tab && !event.isDefaultPrevented())
         m_focus.step(!event.shift());
     return event;
-}
-
-void KeyRouter::deliverHeldRelease()
-{
-    if (const std::optional<Release> release = std::exchange(m_heldRelease, std::nullopt))
-        route(release->event);
 }
 
 } // namespace orvelin

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "platform/base/Timer.h"
+#include "platform/ui/HeldRelease.h"
 #include "platform/ui/KeyEvent.h"
 
 #include <QHash>
-
-#include <optional>
 
 namespace orvelin {
 
@@ -23,18 +21,8 @@ public:
     KeyEvent route(KeyEvent event);
 
 private:
-    struct Release
-    {
-        KeyEvent event;
-        quint32 scanCode;
-        quint64 timestamp;
-    };
-
-    void deliverHeldRelease();
-
     FocusManager &m_focus;
-    std::optional<Release> m_heldRelease;
-    Timer m_releaseTimer{Timer::SingleShot, 15ms, [this] { deliverHeldRelease(); }};
+    HeldRelease m_heldRelease;
     QHash<int, QPointer<QWidget>> m_pressedOn;
 };
 
