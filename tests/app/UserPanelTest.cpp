@@ -280,7 +280,11 @@ TEST_P(InUserPanel, TheSpeedTestReadsAThrottledServerAndEndsWithThePanel)
     press(Enter);
     ASSERT_TRUE(reach([this] { return service.mainServer.connectionCount() >= 3; }));
     const qsizetype open = service.mainServer.connectionCount();
+    // The remote's Back, which closes the window on top once it is known not to be the first of
+    // two.
     press(Back);
+    pass(1s);
+    EXPECT_FALSE(panel());
     EXPECT_TRUE(waitFor([&] { return service.mainServer.connectionCount() <= open - 3; }));
 }
 

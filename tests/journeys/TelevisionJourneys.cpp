@@ -121,6 +121,15 @@ TEST_F(Television, TheRemotesKeysWorkWhateverHasTheFocus)
     EXPECT_TRUE(pictureMoves(15));
 }
 
+TEST_F(Television, TheRemotesBackLeavesFromTheLoginWindow)
+{
+    start();
+    ASSERT_TRUE(waitFor([&] { return showsWindow(400); }));
+    runFor(500ms);
+    keys({"XF86Back"});
+    EXPECT_EQ(waitForExit(), 0) << output();
+}
+
 TEST_F(Television, LeavesATraceOfItsWorkWithNoSecretInIt)
 {
     // It comes with the login answer.

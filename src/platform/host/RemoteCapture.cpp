@@ -7,7 +7,8 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 
-#include <optional>
+#include <algorithm>
+#include <iterator>
 
 namespace orvelin {
 namespace {
@@ -16,22 +17,24 @@ struct RemoteKey
 {
     int qtKey;
     int deviceCode;
+    /// The device also hands the first press of this key to the control that has the focus, as an
+    /// ordinary key: forms that close on Back close on it.
+    bool pressGoesOn = false;
 };
 
 // The remote control's keys, by the codes of the device that reports them.
 constexpr RemoteKey kRemoteKeys[] = {
-    {Qt::Key_Back, 4},          {Qt::Key_AudioRewind, 89}, {Qt::Key_MediaPrevious, 88},
+    {Qt::Key_Back, 4, true},    {Qt::Key_AudioRewind, 89}, {Qt::Key_MediaPrevious, 88},
     {Qt::Key_AudioForward, 90}, {Qt::Key_MediaNext, 87},   {Qt::Key_MediaTogglePlayPause, 85},
     {Qt::Key_MediaPlay, 85},    {Qt::Key_MediaPause, 85},
 };
 
-std::optional<int> deviceCodeOf(int qtKey)
+const RemoteKey *remoteKeyOf(int qtKey)
 {
-    for (const RemoteKey &remote : kRemoteKeys) {
-        if (remote.qtKey == qtKey)
-            return remote.deviceCode;
-    }
-    return std::nullopt;
+    const auto *remote =
+        std::find_if(std::begin(kRemoteKeys), std::end(kRemoteKeys),
+                     [qtKey](const RemoteKey &each) { return each.qtKey == qtKey; });
+    return remote != std::end(kRemoteKeys) ? remote : nullptr;
 }
 
 } // namespace
@@ -50,17 +53,18 @@ bool RemoteCapture::eventFilter(QObject *watched, QEvent *event)
     if ((!press && event->type() != QEvent::KeyRelease) || !watched->isWindowType())
         return false;
     const auto &native = static_cast<const QKeyEvent &>(*event);
-    m_heldRelease.takeTwin(native);
-    const std::optional<int> code = deviceCodeOf(native.key());
-    if (!code || !isSignalConnected(QMetaMethod::fromSignal(&RemoteCapture::key)))
+    const bool repeated = m_heldRelease.takeTwin(native) || native.isAutoRepeat();
+    const RemoteKey *remote = remoteKeyOf(native.key());
+    if (!remote || !isSignalConnected(QMetaMethod::fromSignal(&RemoteCapture::key)))
         return false;
 
-    const QString number = QString::number(*code);
-    if (press)
-        emit key(u"KD"_s, number);
-    else if (!native.isAutoRepeat()
-             && !m_heldRelease.hold(native, [this, number] { emit key(u"KU"_s, number); }))
-        emit key(u"KU"_s, number);
+    const QString code = QString::number(remote->deviceCode);
+    if (press) {
+        emit key(u"KD"_s, code);
+        return !remote->pressGoesOn || repeated;
+    }
+    if (!repeated && !m_heldRelease.hold(native, [this, code] { emit key(u"KU"_s, code); }))
+        emit key(u"KU"_s, code);
     return true;
 }
 

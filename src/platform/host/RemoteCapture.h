@@ -11,7 +11,8 @@ class ExtensionContext;
 /// The remote control as the device's extension sees it: its Back and media keys are taken from the
 /// program's windows before any control could see them, and each is reported as a status of the
 /// extension, "KD" when it goes down (again, while held) and "KU" when it comes up, with the
-/// device's code of the key. The keyboard's other keys go on as before.
+/// device's code of the key. Only the first press of Back also goes on to the focus, as the
+/// device's own key. The keyboard's other keys go on as before.
 class RemoteCapture final : public QObject
 {
     Q_OBJECT

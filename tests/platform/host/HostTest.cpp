@@ -172,26 +172,32 @@ TEST_F(Hosts, ADeviceReportsTheRemotesKeysToEachContextThatHookedThem)
         contexts[i % 2]->call("hookRemoteCapture", {});
     for (const int key : {Qt::Key_Back, Qt::Key_A, Qt::Key_MediaTogglePlayPause, Qt::Key_MediaNext})
         click(key);
-    // Held: X11 repeats it as a release and a press with one time stamp.
-    stroke(QEvent::KeyPress, Qt::Key_AudioRewind, 100);
-    stroke(QEvent::KeyRelease, Qt::Key_AudioRewind, 600);
-    stroke(QEvent::KeyPress, Qt::Key_AudioRewind, 600);
-    stroke(QEvent::KeyRelease, Qt::Key_AudioRewind, 650, true);
-    stroke(QEvent::KeyPress, Qt::Key_AudioRewind, 650, true);
-    stroke(QEvent::KeyRelease, Qt::Key_AudioRewind, 700);
-    clock.advance(20ms);
+    // Held: X11 repeats a key as a release and a press with one time stamp, or Qt marks them.
+    const auto hold = [&](int key, quint64 time) {
+        stroke(QEvent::KeyPress, key, time);
+        stroke(QEvent::KeyRelease, key, time + 500);
+        stroke(QEvent::KeyPress, key, time + 500);
+        stroke(QEvent::KeyRelease, key, time + 550, true);
+        stroke(QEvent::KeyPress, key, time + 550, true);
+        stroke(QEvent::KeyRelease, key, time + 600);
+        clock.advance(20ms);
+    };
+    hold(Qt::Key_AudioRewind, 100);
+    hold(Qt::Key_Back, 1000);
 
-    const QStringList remote{"KD 4",  "KU 4",  "KD 85", "KU 85", "KD 87",
-                             "KU 87", "KD 89", "KD 89", "KD 89", "KU 89"};
+    const QStringList remote{"KD 4",  "KU 4",  "KD 85", "KU 85", "KD 87", "KU 87", "KD 89",
+                             "KD 89", "KD 89", "KU 89", "KD 4",  "KD 4",  "KD 4",  "KU 4"};
     EXPECT_EQ(statuses[0], remote);
     EXPECT_EQ(statuses[1], remote);
-    EXPECT_THAT(window.heard, ElementsAre(Qt::Key_Back, Qt::Key_Back, Qt::Key_A, Qt::Key_A));
+    // The first press of Back goes on to the focus as well, for the forms that close on it.
+    EXPECT_THAT(window.heard, ElementsAre(Qt::Key_Back, Qt::Key_Back, Qt::Key_Back, Qt::Key_A,
+                                          Qt::Key_A, Qt::Key_Back));
 
     // With no one to hear them the keys are left alone.
     for (auto &context : contexts)
         context.reset();
     click(Qt::Key_Back);
-    EXPECT_EQ(window.heard.size(), 6);
+    EXPECT_EQ(window.heard.size(), 8);
 }
 
 TEST_F(Hosts, APackageIsKeptPrivatelyAndOnlyWhenWhole)
