@@ -56,4 +56,17 @@ KeyEvent KeyRouter::route(KeyEvent event)
     return event;
 }
 
+KeyEvent KeyRouter::raise(QWidget &root, KeyEvent event)
+{
+    const int code = keyCode(event.key());
+    if (event.isDown()) {
+        m_pressedOn.insert(code, &root);
+    } else if (m_pressedOn.contains(code)) {
+        const QWidget *pressedOn = m_pressedOn.take(code);
+        event.m_pressedElsewhere = pressedOn != &root && pressedOn != m_focus.keyTarget();
+    }
+    KeyListeners::bubble(&root, event);
+    return event;
+}
+
 } // namespace orvelin

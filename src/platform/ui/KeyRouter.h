@@ -19,6 +19,9 @@ public:
 
     void route(QKeyEvent &native);
     KeyEvent route(KeyEvent event);
+    /// Bubbles from `root` alone, as a key that a device raises there. An up whose down went
+    /// through the focus to a control that has lost it since counts as pressed elsewhere.
+    KeyEvent raise(QWidget &root, KeyEvent event);
 
 private:
     FocusManager &m_focus;
