@@ -102,6 +102,11 @@ TEST_F(Television, TheRemotesKeysWorkWhateverHasTheFocus)
     EXPECT_TRUE(pictureStands());
     keys({"XF86AudioPlay"});
     ASSERT_TRUE(pictureMoves(kPlainChannel));
+    const int live = counter().value().second;
+    keys({"XF86AudioRewind"});
+    EXPECT_TRUE(waitFor([&] {
+        return counter().value_or(PictureCounter{0, live}).second < live - 5;
+    })) << "ten seconds back";
 
     // Escape released on a button of the PIN dialog does nothing; the remote's Back closes it all
     // the same, and the channel keys work again.
