@@ -114,6 +114,7 @@ int run(char *programName, const CommandLine &commandLine, const Configuration &
 
 int main(int argc, char **argv)
 {
+    putQtMessagesOnTheirCategory();
     SystemDesktop desktop(argc, argv);
 
     QString error;

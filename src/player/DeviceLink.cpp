@@ -2,7 +2,7 @@
 
 #include "core/AlertDialog.h"
 #include "core/CoreContext.h"
-#include "platform/ui/Keys.h"
+#include "platform/ui/Stage.h"
 
 #include <utility>
 
@@ -55,7 +55,7 @@ void DeviceLink::onAneStatus(const StatusEvent &event) const
         return;
     for (const RemoteKey &remote : kRemoteKeys) {
         if (remote.androidCode == code && (remote.hasKeyDown || !down))
-            Keys::send(&m_core.stage, down ? KeyEvent::Down : KeyEvent::Up, remote.key);
+            m_core.stage.raiseKey(down ? KeyEvent::Down : KeyEvent::Up, remote.key);
     }
 }
 

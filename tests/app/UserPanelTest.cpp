@@ -193,6 +193,25 @@ TEST_P(InUserPanel, ThePasswordChanges)
     EXPECT_TRUE(Focus::isWithin(panel()));
 }
 
+TEST_P(InUserPanel, TheRemotesBackClosesThePasswordFormAloneAndThenThePanel)
+{
+    if (GetParam() == GUI_STYLE_WEB)
+        GTEST_SKIP() << "A page has no remote control";
+    startUp(GetParam());
+    openPanel();
+    click(form().btnChangePassword);
+    ASSERT_TRUE(await<ChangePassword>());
+    // The form goes as Back goes down; its release has done its work then.
+    press(Back);
+    pass(1s);
+    EXPECT_FALSE(popUp<ChangePassword>());
+    ASSERT_TRUE(panel());
+    EXPECT_TRUE(Focus::isWithin(panel()));
+    press(Back);
+    pass(1s);
+    EXPECT_FALSE(panel());
+}
+
 TEST_P(InUserPanel, TheLanguageSwitchesAtOnceAndIsAllThatIsStored)
 {
     rememberLogin(GetParam());
@@ -280,7 +299,11 @@ TEST_P(InUserPanel, TheSpeedTestReadsAThrottledServerAndEndsWithThePanel)
     press(Enter);
     ASSERT_TRUE(reach([this] { return service.mainServer.connectionCount() >= 3; }));
     const qsizetype open = service.mainServer.connectionCount();
+    // The remote's Back, which closes the window on top once it is known not to be the first of
+    // two.
     press(Back);
+    pass(1s);
+    EXPECT_FALSE(panel());
     EXPECT_TRUE(waitFor([&] { return service.mainServer.connectionCount() <= open - 3; }));
 }
 

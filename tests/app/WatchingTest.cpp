@@ -317,6 +317,7 @@ TEST_F(Watching, AWindowThatOpensWhileAClickOnThePictureWaitsStaysOnTopWithTheKe
 {
     startUp();
     watch(devserver::kPlainChannel);
+    ASSERT_FALSE(menu().isEpgPanelVisible());
     // A single click brings up the guide once the time for a second one has passed, here when the
     // menu is open.
     click(&player());
@@ -324,6 +325,7 @@ TEST_F(Watching, AWindowThatOpensWhileAClickOnThePictureWaitsStaysOnTopWithTheKe
     pass(1s);
     auto *controlMenu = popUp<ControlMenu>();
     ASSERT_TRUE(controlMenu);
+    EXPECT_TRUE(menu().isEpgPanelVisible());
     EXPECT_EQ(stage.popUps().topMostModal(), controlMenu);
     EXPECT_TRUE(Focus::isWithin(controlMenu));
     screenshot(u"window-over-the-guide"_s);

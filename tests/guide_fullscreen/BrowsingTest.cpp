@@ -165,17 +165,24 @@ TEST_F(Browsing, ClosesOnlyOnceSomethingWasChosenAndPassesOtherKeysOn)
     start();
     QList<Key> atStage;
     Keys::onUp(&stage, &guide(), [&](KeyEvent &event) { atStage.append(event.key()); });
-    press({Key::Back, Key::M, Key::Digit1});
+    pressKeyboardBack();
+    press({Key::M, Key::Digit1, Key::Back});
     EXPECT_TRUE(guide().isVisible());
     nextPlay();
-    EXPECT_THAT(atStage, ElementsAre(Key::M, Key::Digit1));
+    EXPECT_THAT(atStage, ElementsAre(Key::M, Key::Digit1, Key::Back));
 
-    for (const Key key : {Key::Back, Key::Escape, Key::I, Key::MediaStop}) {
+    const std::function<void()> presses[] = {
+        [this] { pressKeyboardBack(); },
+        [] { press(Key::Escape); },
+        [] { press(Key::I); },
+        [] { press(Key::MediaStop); },
+    };
+    for (const auto &pressKey : presses) {
         rig->show();
         EXPECT_FALSE(guide().canCloseForm());
         idle();
-        press(key);
-        EXPECT_FALSE(guide().isVisible()) << keyCode(key);
+        pressKey();
+        EXPECT_FALSE(guide().isVisible());
     }
 }
 

@@ -44,6 +44,14 @@ protected:
         clock.advance(600ms);
         idle();
     }
+    /// Back as a keyboard in a page window gives it. The remote control's Back comes up on the
+    /// stage instead, where the application's key table takes it.
+    void pressKeyboardBack()
+    {
+        stage.sendKey(KeyEvent::Down, Key::Back);
+        stage.sendKey(KeyEvent::Up, Key::Back);
+        settle();
+    }
     void reopen()
     {
         rig->show();

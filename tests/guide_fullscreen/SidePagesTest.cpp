@@ -133,9 +133,10 @@ TEST_F(SidePages, SearchesForThePlayingTitleAndRecoversFromAFault)
     guide().searchForCurrItem();
     idle();
     EXPECT_EQ(focused(), "tiSearch");
-    press(Key::Back);
+    pressKeyboardBack();
     EXPECT_TRUE(guide().isVisible());
-    press({Key::Right, Key::Back});
+    press(Key::Right);
+    pressKeyboardBack();
     EXPECT_FALSE(guide().isVisible());
 }
 

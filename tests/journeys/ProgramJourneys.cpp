@@ -136,6 +136,8 @@ TEST_F(Program, WritesEachLineOnACategoryAlsoWhenTheDiskIsFull)
         GTEST_SKIP() << "No right to mount a small disk";
     rememberLogin(GUI_STYLE_STB);
     disk.fill();
+    // Which Qt would have complained of.
+    environment.remove(u"XDG_RUNTIME_DIR"_s);
 
     // What it stores on its own fails silently.
     start();
@@ -151,6 +153,7 @@ TEST_F(Program, WritesEachLineOnACategoryAlsoWhenTheDiskIsFull)
     keys({"1", "1"});
     EXPECT_TRUE(waitFor([&] { return output().contains("No space left on device"); }));
     powerOff();
+    EXPECT_TRUE(output().contains("orvelin.qt: QStandardPaths: XDG_RUNTIME_DIR not set"));
     static const QRegularExpression categoryLine(u"^[a-z][a-z0-9_]*(\\.[a-z0-9_]+)*: "_s);
     for (const QString &line : output().split(u'\n', Qt::SkipEmptyParts))
         EXPECT_TRUE(categoryLine.match(line).hasMatch()) << qPrintable(line);

@@ -91,6 +91,50 @@ TEST_F(Television, ALockedChannelAsksForItsPinAndAPreviewEnds)
     EXPECT_TRUE(waitFor([&] { return !counter(); }));
 }
 
+TEST_F(Television, TheRemotesKeysWorkWhateverHasTheFocus)
+{
+    rememberLogin(GUI_STYLE_STB);
+    start();
+    waitUntilReady();
+    typeChannel(kPlainChannel);
+    ASSERT_TRUE(pictureMoves(kPlainChannel));
+    keys({"XF86AudioPlay"});
+    EXPECT_TRUE(pictureStands());
+    keys({"XF86AudioPlay"});
+    ASSERT_TRUE(pictureMoves(kPlainChannel));
+    const int live = counter().value().second;
+    keys({"XF86AudioRewind"});
+    EXPECT_TRUE(waitFor([&] {
+        return counter().value_or(PictureCounter{0, live}).second < live - 5;
+    })) << "ten seconds back";
+
+    // Escape released on a button of the PIN dialog does nothing; the remote's Back closes it all
+    // the same, and the channel keys work again.
+    const QRect dialog(448, 270, 384, 180);
+    typeChannel(kLockedChannel);
+    runFor(3s);
+    keys({"Down"});
+    runFor(500ms);
+    const QImage onClose = display.grab();
+    keys({"Escape"});
+    runFor(1500ms);
+    EXPECT_FALSE(differs(onClose, dialog));
+    keys({"XF86Back"});
+    runFor(1500ms);
+    EXPECT_TRUE(differs(onClose, dialog));
+    typeChannel(15);
+    EXPECT_TRUE(pictureMoves(15));
+}
+
+TEST_F(Television, TheRemotesBackLeavesFromTheLoginWindow)
+{
+    start();
+    ASSERT_TRUE(waitFor([&] { return showsWindow(400); }));
+    runFor(500ms);
+    keys({"XF86Back"});
+    EXPECT_EQ(waitForExit(), 0) << output();
+}
+
 TEST_F(Television, LeavesATraceOfItsWorkWithNoSecretInIt)
 {
     // It comes with the login answer.

@@ -17,6 +17,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcRefusal)
 /// Writes one line on the "orvelin.check" category.
 void reportFailedCheck(const char *condition, const char *file, int line);
 
+/// From now on what Qt itself reports goes out on the category "orvelin.qt", silent like the trace
+/// unless it is fatal, each line naming Qt's own category after ours. Our lines go out as they are.
+void putQtMessagesOnTheirCategory();
+
 } // namespace orvelin
 
 /// For what should never happen: if `condition` fails, a trace line names it and its place, and

@@ -1,6 +1,7 @@
 #include "platform/host/DesktopExtension.h"
 
 #include "platform/host/Desktop.h"
+#include "platform/host/RemoteCapture.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -35,8 +36,9 @@ Value setInitialSize(const Value &arguments)
 
 } // namespace
 
-DesktopExtension::DesktopExtension(Desktop &desktop, const QString &dataDir)
+DesktopExtension::DesktopExtension(Desktop &desktop, RemoteCapture &remote, const QString &dataDir)
     : m_desktop(desktop)
+    , m_remote(&remote)
     , m_download(QDir(dataDir).filePath(u"update.package"_s))
 {
     connect(&m_download, &PackageDownload::lengthKnown, this,
@@ -61,7 +63,10 @@ std::optional<Value> DesktopExtension::call(const QString &function, const Value
 
     const std::pair<QStringView, std::function<Value()>> functions[] = {
         {u"initFunction", nothing},
-        {u"hookRemoteCapture", nothing},
+        {u"hookRemoteCapture", act([&] {
+             if (m_remote)
+                 m_remote->hook(*this);
+         })},
         {u"setContext", nothing},
         {u"testFunction", nothing},
         {u"invertBoolean", [&] { return !first.toBool(); }},

@@ -10,7 +10,7 @@ DeviceHost::DeviceHost(Setup setup, Desktop &desktop)
 
 std::unique_ptr<ExtensionContext> DeviceHost::openExtension(const QString &, const QString &)
 {
-    return std::make_unique<DesktopExtension>(desktop(), dataDir());
+    return std::make_unique<DesktopExtension>(desktop(), m_remoteCapture, dataDir());
 }
 
 } // namespace orvelin

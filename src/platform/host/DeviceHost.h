@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/host/Host.h"
+#include "platform/host/RemoteCapture.h"
 
 namespace orvelin {
 
@@ -13,6 +14,9 @@ public:
     /// The desktop's one extension answers to every id.
     std::unique_ptr<ExtensionContext> openExtension(const QString &id,
                                                     const QString &contextType) override;
+
+private:
+    RemoteCapture m_remoteCapture;
 };
 
 } // namespace orvelin

@@ -14,25 +14,15 @@ void KeyRouter::route(QKeyEvent &native)
     if (!down && native.isAutoRepeat())
         return;
 
-    // X11 repeats a key as a release and a press with one time stamp, and Qt recognises the pair
-    // only if it reads both at once. So a keyboard's release waits a moment for its twin.
-    const bool twin = down && m_heldRelease && m_heldRelease->scanCode == native.nativeScanCode()
-                      && native.timestamp() - m_heldRelease->timestamp <= 1;
-    if (twin)
-        m_heldRelease.reset();
-    deliverHeldRelease();
-
+    const bool twin = m_heldRelease.takeTwin(native);
     const Key key = keyOf(native);
     const QPointer<QWidget> target = m_focus.keyTarget();
     if (key != Key::None) {
         const KeyEvent event(down ? KeyEvent::Down : KeyEvent::Up, key,
                              native.modifiers().testFlag(Qt::ShiftModifier),
                              native.isAutoRepeat() || twin);
-        if (!down && native.nativeScanCode() != 0) {
-            m_heldRelease = {event, native.nativeScanCode(), native.timestamp()};
-            m_releaseTimer.start();
+        if (!down && m_heldRelease.hold(native, [this, event] { route(event); }))
             return;
-        }
         if (route(event).isDefaultPrevented() || key == Key::Tab)
             return;
     }
@@ -66,10 +56,17 @@ KeyEvent KeyRouter::route(KeyEvent event)
     return event;
 }
 
-void KeyRouter::deliverHeldRelease()
+KeyEvent KeyRouter::raise(QWidget &root, KeyEvent event)
 {
-    if (const std::optional<Release> release = std::exchange(m_heldRelease, std::nullopt))
-        route(release->event);
+    const int code = keyCode(event.key());
+    if (event.isDown()) {
+        m_pressedOn.insert(code, &root);
+    } else if (m_pressedOn.contains(code)) {
+        const QWidget *pressedOn = m_pressedOn.take(code);
+        event.m_pressedElsewhere = pressedOn != &root && pressedOn != m_focus.keyTarget();
+    }
+    KeyListeners::bubble(&root, event);
+    return event;
 }
 
 } // namespace orvelin

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "platform/base/Timer.h"
+#include "platform/ui/HeldRelease.h"
 #include "platform/ui/KeyEvent.h"
 
 #include <QHash>
-
-#include <optional>
 
 namespace orvelin {
 
@@ -21,20 +19,13 @@ public:
 
     void route(QKeyEvent &native);
     KeyEvent route(KeyEvent event);
+    /// Bubbles from `root` alone, as a key that a device raises there. An up whose down went
+    /// through the focus to a control that has lost it since counts as pressed elsewhere.
+    KeyEvent raise(QWidget &root, KeyEvent event);
 
 private:
-    struct Release
-    {
-        KeyEvent event;
-        quint32 scanCode;
-        quint64 timestamp;
-    };
-
-    void deliverHeldRelease();
-
     FocusManager &m_focus;
-    std::optional<Release> m_heldRelease;
-    Timer m_releaseTimer{Timer::SingleShot, 15ms, [this] { deliverHeldRelease(); }};
+    HeldRelease m_heldRelease;
     QHash<int, QPointer<QWidget>> m_pressedOn;
 };
 

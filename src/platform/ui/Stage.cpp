@@ -63,6 +63,11 @@ KeyEvent Stage::sendKey(KeyEvent::Type type, Key key)
     return m_keys.route(KeyEvent(type, key));
 }
 
+KeyEvent Stage::raiseKey(KeyEvent::Type type, Key key)
+{
+    return m_keys.raise(*this, KeyEvent(type, key));
+}
+
 bool Stage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle()) {

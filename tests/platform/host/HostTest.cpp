@@ -12,8 +12,11 @@
 #include "support/net/ScriptedServer.h"
 #include "support/net/TestAuthority.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 
@@ -126,6 +129,75 @@ TEST_F(Hosts, OpenOnlyWebAddressesAndRestartForTheRestartPage)
     EXPECT_TRUE(host->openAddress("restart.html", "_self"));
     EXPECT_EQ(desktop.restarts, 1);
     EXPECT_EQ(host->openExtension({}, {}), nullptr);
+}
+
+/// Tells which keys got past the window's filters.
+struct KeyWindow : QWindow
+{
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+            heard.append(static_cast<QKeyEvent *>(event)->key());
+        return QWindow::event(event);
+    }
+
+    QList<int> heard;
+};
+
+TEST_F(Hosts, ADeviceReportsTheRemotesKeysToEachContextThatHookedThem)
+{
+    host = makeHost(desktop, dataDir, configuration);
+    KeyWindow window;
+    const auto stroke = [&](QEvent::Type type, int key, quint64 time = 0, bool repeat = false) {
+        QKeyEvent event(type, key, {}, time ? 166 : 0, 0, 0, {}, repeat);
+        event.setTimestamp(time);
+        QCoreApplication::sendEvent(&window, &event);
+    };
+    const auto click = [&](int key) {
+        stroke(QEvent::KeyPress, key);
+        stroke(QEvent::KeyRelease, key);
+    };
+    std::unique_ptr<ExtensionContext> contexts[] = {host->openExtension({}, {}),
+                                                    host->openExtension({}, {})};
+    QStringList statuses[2];
+    for (int i = 0; i < 2; ++i) {
+        QObject::connect(contexts[i].get(), &ExtensionContext::status, contexts[i].get(),
+                         [&, i](const QString &level, const QString &code) {
+                             statuses[i].append(level + ' ' + code);
+                         });
+    }
+
+    click(Qt::Key_Back);
+    for (int i = 0; i < 3; ++i)
+        contexts[i % 2]->call("hookRemoteCapture", {});
+    for (const int key : {Qt::Key_Back, Qt::Key_A, Qt::Key_MediaTogglePlayPause, Qt::Key_MediaNext})
+        click(key);
+    // Held: X11 repeats a key as a release and a press with one time stamp, or Qt marks them.
+    const auto hold = [&](int key, quint64 time) {
+        stroke(QEvent::KeyPress, key, time);
+        stroke(QEvent::KeyRelease, key, time + 500);
+        stroke(QEvent::KeyPress, key, time + 500);
+        stroke(QEvent::KeyRelease, key, time + 550, true);
+        stroke(QEvent::KeyPress, key, time + 550, true);
+        stroke(QEvent::KeyRelease, key, time + 600);
+        clock.advance(20ms);
+    };
+    hold(Qt::Key_AudioRewind, 100);
+    hold(Qt::Key_Back, 1000);
+
+    const QStringList remote{"KD 4",  "KU 4",  "KD 85", "KU 85", "KD 87", "KU 87", "KD 89",
+                             "KD 89", "KD 89", "KU 89", "KD 4",  "KD 4",  "KD 4",  "KU 4"};
+    EXPECT_EQ(statuses[0], remote);
+    EXPECT_EQ(statuses[1], remote);
+    // The first press of Back goes on to the focus as well, for the forms that close on it.
+    EXPECT_THAT(window.heard, ElementsAre(Qt::Key_Back, Qt::Key_Back, Qt::Key_Back, Qt::Key_A,
+                                          Qt::Key_A, Qt::Key_Back));
+
+    // With no one to hear them the keys are left alone.
+    for (auto &context : contexts)
+        context.reset();
+    click(Qt::Key_Back);
+    EXPECT_EQ(window.heard.size(), 8);
 }
 
 TEST_F(Hosts, APackageIsKeptPrivatelyAndOnlyWhenWhole)

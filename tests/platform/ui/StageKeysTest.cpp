@@ -129,6 +129,26 @@ TEST_F(StageKeys, ARepeatThatQtTookForAReleaseGivesNoUp)
     EXPECT_THAT(heard, ElementsAre("down", "repeat", "up", "down", "up"));
 }
 
+TEST_F(StageKeys, AKeyRaisedOnTheStageReachesItAloneAndKnowsWhereItsPressWent)
+{
+    record(dialog->first, "control");
+    record(&stage, "stage");
+    std::vector<bool> pressedElsewhere;
+    Keys::onUp(&stage, &stage,
+               [&](KeyEvent &event) { pressedElsewhere.push_back(event.wasPressedElsewhere()); });
+
+    stage.raiseKey(KeyEvent::Down, Key::Rewind);
+    stage.raiseKey(KeyEvent::Up, Key::Rewind);
+    keyDown(Key::Back);
+    stage.raiseKey(KeyEvent::Up, Key::Back);
+    keyDown(Key::Back);
+    Focus::set(dialog->second);
+    stage.raiseKey(KeyEvent::Up, Key::Back);
+
+    EXPECT_THAT(heard, ElementsAre("stage", "control", "stage", "control", "stage"));
+    EXPECT_THAT(pressedElsewhere, ElementsAre(false, false, true));
+}
+
 TEST_F(StageKeys, TypingIsADefaultThatStoppingLeavesAlone)
 {
     Keys::onDown(dialog, dialog, [](KeyEvent &event) {
