@@ -47,6 +47,7 @@ ChannelList::ChannelList(const CoreContext &core, ControlChannels &channels,
     tiles()->setRenderer(m_renderer);
     tiles()->setModel(&m_grid.cells());
     Effects::setOpacity(tiles(), 0);
+    tiles()->setAttribute(Qt::WA_TransparentForMouseEvents);
     fillRows();
     m_rowsReadyTimer.start();
 
@@ -86,6 +87,8 @@ void ChannelList::prepareShowing(int channelID)
 
 void ChannelList::step(int distance)
 {
+    if (!m_rowsShown)
+        return;
     m_grid.step(distance);
     keepRowInView(highlightedRow());
 }
@@ -98,7 +101,7 @@ void ChannelList::onShortcutTyped(int shortcutNumber)
 
 void ChannelList::onEnterReleased()
 {
-    if (highlightedChannelID() == 0)
+    if (!m_rowsShown || highlightedChannelID() == 0)
         return;
     m_clickedChannelID = highlightedChannelID();
     if (isInEditMode())
@@ -245,6 +248,7 @@ void ChannelList::recreateList(const std::function<void()> &reorder,
                                const std::function<void()> &then)
 {
     m_rowsReadyTimer.stop();
+    m_rowsShown = false;
     tiles()->setAttribute(Qt::WA_TransparentForMouseEvents);
     Effects::fade(tiles(), 0, [this] {
         fillRows();
@@ -268,6 +272,7 @@ void ChannelList::recreateList(const std::function<void()> &reorder,
 
 void ChannelList::showRows()
 {
+    m_rowsShown = true;
     tiles()->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     Effects::fade(tiles(), 1);
     jumpTo(highlightedChannelID());

@@ -57,6 +57,9 @@ private:
 
     ChannelGrid m_grid;
     ChannelCell *m_renderer;
+    /// False while the rows are built or rebuilt, when the cells are not to be seen: then neither
+    /// the arrow keys nor Enter nor the pointer act on them.
+    bool m_rowsShown = false;
     /// Shared by clicks and releases of Enter.
     DoublePress m_press{[this] { onSinglePress(); }};
     int m_clickedChannelID = 0;

@@ -194,7 +194,9 @@ void SessionMonitor::onPlaybackError()
 
 void SessionMonitor::onProgramError()
 {
-    m_loader.stopPlayback(true, false);
+    // The failed stream goes too: what is left is the stopped state, from which a play starts the
+    // item anew, and no bar shows a pause that nothing would answer.
+    m_loader.stopPlayback(true);
     if (std::exchange(m_onProgramErrorAlertOpened, true))
         return;
     if (m_context.status.lastSessionStatusBadToken) {

@@ -88,6 +88,38 @@ TEST_F(WebList, AMoveIsAnnouncedOnceAndTheRowsComeBackInTheNewOrder)
     EXPECT_THAT(chosen, ElementsAre(Choice{1, 1, 1}));
 }
 
+TEST_F(WebList, NeitherKeysNorThePointerActOnRowsThatAreNotShownYet)
+{
+    load();
+    model.setSelectedChannelButton(model.getChannelButton(1));
+    auto *list = open(new ChannelList(core(), model, playerSettings(), user));
+    QObject::connect(list, &ChannelList::enabledChannelClicked, [this](const auto &event) {
+        chosen.append({event.groupNdx, event.channelNdx, event.channelID});
+    });
+    list->showForm();
+    settle();
+
+    // As the list is first made, and while a move rebuilds it.
+    for (const char *phase : {"made", "rebuilt"}) {
+        SCOPED_TRACE(phase);
+        clock.advance(100ms);
+        ASSERT_LT(Effects::opacity(list->tiles()), 1);
+        const int highlighted = list->highlightedChannelID();
+        press({Key::Right, Key::Down, Key::Enter});
+        clickTile(list, 12);
+        clock.advance(300ms);
+        EXPECT_THAT(chosen, IsEmpty());
+        EXPECT_EQ(list->highlightedChannelID(), highlighted);
+
+        clock.advance(1s);
+        EXPECT_EQ(Effects::opacity(list->tiles()), 1);
+        press(Key::Right);
+        EXPECT_NE(list->highlightedChannelID(), highlighted);
+        // Picks the highlighted channel and puts it before the first one.
+        press({Key::Enter, Key::Enter, Key::Left, Key::Enter});
+    }
+}
+
 TEST_F(WebList, ACloseKeyCancelsAMoveAndOnlyThenCloses)
 {
     auto *list = openList<ChannelList>(1);

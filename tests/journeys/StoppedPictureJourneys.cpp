@@ -322,6 +322,44 @@ TEST_F(StoppedPicture, TheTelevisionShowsTheStoppedBarWhenTheStreamRunsOut)
     EXPECT_GT(streams(), after);
 }
 
+TEST_F(StoppedPicture, TheTelevisionBarPlaysAgainAfterAFailedReplayOnceTheServiceIsBack)
+{
+    environment.insert("QT_LOGGING_RULES", "orvelin.player=true");
+    watchStreamsThatRunOut(GUI_STYLE_STB);
+    start();
+    waitUntilReady();
+    typeChannel(kPlainChannel);
+    ASSERT_TRUE(pictureMoves(kPlainChannel));
+    ASSERT_TRUE(pictureEnds());
+
+    // The replay fails ten times over, which the player gives up on with its message.
+    for (StreamServer *server : service.streamServers())
+        server->refuse();
+    keys({"Return"});
+    ASSERT_TRUE(waitFor([&] { return output().contains("Playback error 10"); }, 90s));
+    runFor(1s);
+    screenshot("stopped-picture-tv-failed-replay");
+    keys({"Return"});
+    // Past the information box of the replay's start.
+    runFor(4s);
+    expectStopped(kTelevisionBar, "tv-failed-replay-closed");
+
+    // Once the service is back, the stopped bar plays again.
+    const auto streams = [&] {
+        qsizetype count = 0;
+        for (StreamServer *server : service.streamServers())
+            count += server->requests(RequestKind::Progressive).size();
+        return count;
+    };
+    for (StreamServer *server : service.streamServers())
+        server->heal();
+    const qsizetype before = streams();
+    keys({"Return"});
+    ASSERT_TRUE(pictureMoves(kPlainChannel));
+    screenshot("stopped-picture-tv-replayed-after-failure");
+    EXPECT_GT(streams(), before);
+}
+
 TEST_F(StoppedPicture, TheWebShowsThePanelsWhenTheStreamRunsOut)
 {
     watchStreamsThatRunOut(GUI_STYLE_WEB);

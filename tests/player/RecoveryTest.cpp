@@ -94,6 +94,15 @@ TEST_F(Recovery, WhenEveryServerIsDeadTheTenthErrorEndsInAMessage)
     rig->play(1, 100);
     EXPECT_EQ(awaitBox(), qtTrId("lmp.message10"));
     EXPECT_EQ(engine.openCount, 10);
+
+    // Where no channel panel takes over, the stopped bar stays, and its play plays again.
+    dismissBox();
+    settle();
+    ASSERT_TRUE(bar().isVisible());
+    EXPECT_TRUE(shell().hasNothingLoaded());
+    EXPECT_EQ(bar().findChild<TimeDisplay *>()->text(), u"0:00 / 0:00"_s);
+    shell().togglePlayerPause();
+    EXPECT_EQ(controller().count("playItemAgain"), 1);
 }
 
 TEST_F(Recovery, TenErrorsAfterAnUnknownSessionAskForARestart)
