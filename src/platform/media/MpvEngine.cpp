@@ -60,16 +60,6 @@ constexpr Observation kObservations[] = {
 };
 
 constexpr MpvOption kOptions[] = {
-    {"config", "no"},
-    {"load-scripts", "no"},
-    {"ytdl", "no"},
-    {"osc", "no"},
-    {"load-stats-overlay", "no"},
-    {"load-osd-console", "no"},
-    {"load-auto-profiles", "no"},
-    {"osd-level", "0"},
-    {"sid", "no"},
-    {"autoload-files", "no"},
     {"idle", "yes"},
     {"vo", "libmpv"},
     {"keepaspect", "no"},
@@ -155,6 +145,7 @@ MpvEngine::MpvEngine(const MpvOptions &options, QObject *parent)
             for (const MpvOption &option : table)
                 mpv_set_option_string(handle, option.name, option.value);
         };
+        set(kBareOptions);
         set(kOptions);
         set(kPictureOptions);
         if (options.silent)
