@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QUrl>
 
@@ -107,6 +108,30 @@ void returnLargeBuffersToTheSystem()
 #endif
 }
 
+/// libmpv's own messages from this level on reach the trace, where its reasons for a failure are.
+constexpr char kHeardLogLevel[] = "warn";
+
+/// An address in libmpv's message keeps only its scheme, host and port: its user, path or query may
+/// carry a password, a token or a session id.
+QString withoutPathsAndQueries(const QString &text)
+{
+    static const QRegularExpression address(
+        uR"(\b([a-z][a-z0-9+.-]*://)(?:[^/?#\s@]*@)?([^/?#\s]*)\S*)"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    return QString(text).replace(address, u"\\1\\2"_s);
+}
+
+void traceLogMessage(const mpv_event_log_message &message)
+{
+    const QString line = u"mpv %1: [%2] %3"_s.arg(
+        QLatin1StringView(message.level), QString::fromUtf8(message.prefix),
+        withoutPathsAndQueries(QString::fromUtf8(message.text).trimmed()));
+    if (message.log_level <= MPV_LOG_LEVEL_ERROR)
+        qCCritical(lcMedia).noquote() << line;
+    else
+        qCWarning(lcMedia).noquote() << line;
+}
+
 const mpv_node *findInMap(const mpv_node &map, QByteArrayView key)
 {
     if (map.format != MPV_FORMAT_NODE_MAP)
@@ -154,6 +179,7 @@ MpvEngine::MpvEngine(const MpvOptions &options, QObject *parent)
             mpv_set_option_string(handle, "ao", "null");
     }
     if (m_mpv && mpv_initialize(m_mpv.get()) >= 0) {
+        mpv_request_log_messages(m_mpv.get(), kHeardLogLevel);
         mpv_stream_cb_add_ro(m_mpv.get(), FeedProtocol::kScheme, m_protocol, &FeedProtocol::open);
         for (const Observation &observation : kObservations)
             mpv_observe_property(m_mpv.get(), observation.id, observation.name, observation.format);
@@ -307,7 +333,9 @@ void MpvEngine::drainEvents()
         const mpv_event *event = mpv_wait_event(m_mpv.get(), 0);
         if (event->event_id == MPV_EVENT_NONE)
             return;
-        if (m_stream)
+        if (event->event_id == MPV_EVENT_LOG_MESSAGE)
+            traceLogMessage(*static_cast<const mpv_event_log_message *>(event->data));
+        else if (m_stream)
             handleEvent(*event);
     }
 }
