@@ -1,8 +1,9 @@
 // What it costs to watch a 720p clip: the viewer's engine, fed second by second, against the mpv
-// program on the same display. Each runs as a child process, so that the kernel does the counting.
+// program on the same display. Each runs as a child process, so that the kernel does the counting,
+// in `--rounds N` turns.
 
-#include "bench/Ratio.h"
 #include "bench/ReferenceMpv.h"
+#include "bench/Rounds.h"
 #include "platform/base/Timer.h"
 #include "platform/media/MediaContainer.h"
 #include "platform/media/MediaPlayer.h"
@@ -12,7 +13,10 @@
 #include "support/media/Flv.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -69,18 +73,29 @@ int watch(int argc, char **argv)
     return frames >= expectedFrames * 9 / 10 ? 0 : 1;
 }
 
-std::optional<Cost> measure(const QStringList &arguments)
+/// Runs the command to its end. Where `output` is given, what the command prints goes there.
+std::optional<Cost> measure(const QStringList &arguments, const QString &output = {})
 {
     std::vector<QByteArray> words;
     std::vector<char *> command;
     for (const QString &argument : arguments)
         command.push_back(words.emplace_back(argument.toLocal8Bit()).data());
     command.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!output.isEmpty()) {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, QFile::encodeName(output),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    }
     pid_t child = 0;
     int status = 0;
     rusage usage{};
-    if (posix_spawnp(&child, command[0], nullptr, nullptr, command.data(), environ)
-        || wait4(child, &status, 0, &usage) < 0 || status != 0) {
+    const bool ran =
+        posix_spawnp(&child, command[0], &actions, nullptr, command.data(), environ) == 0
+        && wait4(child, &status, 0, &usage) >= 0 && status == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!ran) {
         std::fprintf(stderr, "%s did not play the clip\n", command[0]);
         return std::nullopt;
     }
@@ -90,31 +105,59 @@ std::optional<Cost> measure(const QStringList &arguments)
     return Cost{seconds(usage.ru_utime) + seconds(usage.ru_stime), double(usage.ru_maxrss) / 1024};
 }
 
+std::optional<Cost> measureMpv(bench::MpvSettings settings)
+{
+    const QTemporaryDir folder;
+    const QString output = folder.filePath(u"mpv.log"_s);
+    const std::optional<Cost> cost = measure(
+        QStringList{u"mpv"_s} + bench::mpvArguments(settings, kPlace, QStringLiteral(CLIP_720P)),
+        output);
+    if (cost && !bench::usesSharedMemory(test::readFile(output))) {
+        std::fputs(bench::kNoSharedMemory, stderr);
+        return std::nullopt;
+    }
+    return cost;
+}
+
+void print(const char *who, const Cost &cost)
+{
+    std::printf("%s: %.3g s, %.4g MB\n", who, cost.cpuSeconds, cost.peakMegabytes);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc > 1 && std::string_view(argv[1]) == "--watch")
         return watch(argc, argv);
-
-    const auto viewer = measure({QString::fromLocal8Bit(argv[0]), u"--watch"_s});
-    const auto mpv = [](bench::MpvSettings settings) {
-        return measure(QStringList{u"mpv"_s}
-                       + bench::mpvArguments(settings, kPlace, QStringLiteral(CLIP_720P)));
-    };
-    const auto reference = mpv(bench::MpvSettings::Viewers);
-    const auto shipped = mpv(bench::MpvSettings::Shipped);
-    if (!viewer || !reference || !shipped)
-        return 1;
-
-    if (std::string_view(BENCHMARK_NAME) == "engine-cpu") {
-        bench::printRatio(BENCHMARK_NAME, {"viewer", viewer->cpuSeconds, "s"},
-                          {"mpv", reference->cpuSeconds, "s"},
-                          {"mpv-shipped", shipped->cpuSeconds, "s"});
-    } else {
-        bench::printRatio(BENCHMARK_NAME, {"viewer", viewer->peakMegabytes, "MB"},
-                          {"mpv", reference->peakMegabytes, "MB"},
-                          {"mpv-shipped", shipped->peakMegabytes, "MB"});
+    const std::optional<bench::Comparison> comparison =
+        bench::readComparison(std::span(argv + 1, argv + argc));
+    if (!comparison || !comparison->word.empty()) {
+        std::fprintf(stderr, "usage: %s [--rounds N]\n", argv[0]);
+        return 2;
     }
+
+    constexpr bool timed = std::string_view(BENCHMARK_NAME) == "engine-cpu";
+    const auto figure = [](const Cost &cost) {
+        return timed ? cost.cpuSeconds : cost.peakMegabytes;
+    };
+    std::vector<bench::Round> rounds;
+    for (int run = 1; run <= comparison->rounds; ++run) {
+        const auto viewer = measure({QString::fromLocal8Bit(argv[0]), u"--watch"_s});
+        if (!viewer)
+            return 1;
+        print("viewer", *viewer);
+        const auto reference = measureMpv(bench::MpvSettings::Viewers);
+        if (!reference)
+            return 1;
+        print("mpv", *reference);
+        const auto shipped = measureMpv(bench::MpvSettings::Shipped);
+        if (!shipped)
+            return 1;
+        print("mpv-shipped", *shipped);
+        rounds.push_back({figure(*viewer), figure(*reference), figure(*shipped)});
+    }
+    bench::printRounds(BENCHMARK_NAME, rounds, timed ? "s" : "MB");
     return 0;
 }

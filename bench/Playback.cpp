@@ -1,10 +1,11 @@
 // What it costs to watch live television in the whole program, against the mpv program showing the
 // same stream from a file, at the same size and place on the same display. `bench-playback-cpu web`
-// measures the web layout in a page window; by default it is the set-top-box layout.
+// measures the web layout in a page window; by default it is the set-top-box layout. `--rounds N`
+// sets how often each is measured, in turn.
 
 #include "bench/ProcessCost.h"
-#include "bench/Ratio.h"
 #include "bench/ReferenceMpv.h"
+#include "bench/Rounds.h"
 #include "devserver/Flv.h"
 #include "support/program/ProgramRig.h"
 
@@ -61,12 +62,23 @@ std::optional<Cost> watchWithMpv(test::ProgramRig &rig, bench::MpvSettings setti
 {
     QProcess mpv;
     mpv.setProcessEnvironment(rig.environment);
+    mpv.setProcessChannelMode(QProcess::MergedChannels);
     mpv.start(u"mpv"_s, bench::mpvArguments(settings, rig.videoArea, clip));
     mpv.waitForStarted();
     const std::optional<Cost> cost = watch(rig, mpv);
     mpv.kill();
     mpv.waitForFinished();
+    if (!bench::usesSharedMemory(mpv.readAll())) {
+        std::fputs(bench::kNoSharedMemory, stderr);
+        return std::nullopt;
+    }
     return cost;
+}
+
+void print(const char *who, const Cost &cost)
+{
+    std::printf("%s: %.3g s, %.4g MB\n", who, cost.cpuSeconds, cost.peakMegabytes);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -74,38 +86,51 @@ std::optional<Cost> watchWithMpv(test::ProgramRig &rig, bench::MpvSettings setti
 int main(int argc, char **argv)
 {
     const QCoreApplication application(argc, argv);
-    const std::optional<Layout> layout = layoutNamed(argc > 1 ? argv[1] : "set-top-box");
+    const std::optional<bench::Comparison> comparison =
+        bench::readComparison(std::span(argv + 1, argv + argc));
+    const std::optional<Layout> layout =
+        comparison ? layoutNamed(comparison->word.empty() ? "set-top-box" : comparison->word)
+                   : std::nullopt;
     if (!layout) {
-        std::fprintf(stderr, "usage: %s [set-top-box|web]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--rounds N] [set-top-box|web]\n", argv[0]);
         return 2;
     }
     test::ProgramRig rig;
     rig.videoArea = layout->picture;
     rig.rememberLogin(layout->style);
-    rig.start(layout->options);
-    rig.waitUntilReady();
-    rig.typeChannel(devserver::kPlainChannel);
-    const std::optional<Cost> viewer = watch(rig, rig.program);
-    rig.powerOff();
-    if (!viewer)
-        return 1;
-
     const QString clip = rig.dataDir.filePath(u"stream.flv"_s);
-    test::writeFile(clip, devserver::flvStream(*rig.service.mainServer.batches().first().playback,
-                                               int(2 * (kSettling + kMeasured).count())));
-    const std::optional<Cost> reference = watchWithMpv(rig, bench::MpvSettings::Viewers, clip);
-    const std::optional<Cost> shipped = watchWithMpv(rig, bench::MpvSettings::Shipped, clip);
-    if (!reference || !shipped)
-        return 1;
 
-    if (std::string_view(BENCHMARK_NAME) == "playback-cpu") {
-        bench::printRatio(BENCHMARK_NAME, {"viewer", viewer->cpuSeconds, "s"},
-                          {"mpv", reference->cpuSeconds, "s"},
-                          {"mpv-shipped", shipped->cpuSeconds, "s"});
-    } else {
-        bench::printRatio(BENCHMARK_NAME, {"viewer", viewer->peakMegabytes, "MB"},
-                          {"mpv", reference->peakMegabytes, "MB"},
-                          {"mpv-shipped", shipped->peakMegabytes, "MB"});
+    constexpr bool timed = std::string_view(BENCHMARK_NAME) == "playback-cpu";
+    const auto figure = [](const Cost &cost) {
+        return timed ? cost.cpuSeconds : cost.peakMegabytes;
+    };
+    std::vector<bench::Round> rounds;
+    for (int run = 1; run <= comparison->rounds; ++run) {
+        rig.start(layout->options);
+        rig.waitUntilReady(run);
+        rig.typeChannel(devserver::kPlainChannel);
+        const std::optional<Cost> viewer = watch(rig, rig.program);
+        rig.powerOff();
+        if (!viewer)
+            return 1;
+        print("viewer", *viewer);
+
+        if (run == 1) {
+            // The stream that the viewer was shown, long enough for mpv's whole watch.
+            test::writeFile(clip,
+                            devserver::flvStream(*rig.service.mainServer.batches().first().playback,
+                                                 int(2 * (kSettling + kMeasured).count())));
+        }
+        const std::optional<Cost> reference = watchWithMpv(rig, bench::MpvSettings::Viewers, clip);
+        if (!reference)
+            return 1;
+        print("mpv", *reference);
+        const std::optional<Cost> shipped = watchWithMpv(rig, bench::MpvSettings::Shipped, clip);
+        if (!shipped)
+            return 1;
+        print("mpv-shipped", *shipped);
+        rounds.push_back({figure(*viewer), figure(*reference), figure(*shipped)});
     }
+    bench::printRounds(BENCHMARK_NAME, rounds, timed ? "s" : "MB");
     return 0;
 }

@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QUrl>
 
@@ -60,16 +61,6 @@ constexpr Observation kObservations[] = {
 };
 
 constexpr MpvOption kOptions[] = {
-    {"config", "no"},
-    {"load-scripts", "no"},
-    {"ytdl", "no"},
-    {"osc", "no"},
-    {"load-stats-overlay", "no"},
-    {"load-osd-console", "no"},
-    {"load-auto-profiles", "no"},
-    {"osd-level", "0"},
-    {"sid", "no"},
-    {"autoload-files", "no"},
     {"idle", "yes"},
     {"vo", "libmpv"},
     {"keepaspect", "no"},
@@ -101,18 +92,44 @@ constexpr char kHlsOptions[] = "demuxer-lavf-format=hls,rebase-start-time=yes,"
 /// is the demuxer's 10 MiB probe buffer, allocated and zeroed at every open. Left to itself, glibc
 /// raises its mapping threshold the first time it frees such a buffer, and its trimming threshold
 /// to twice that, so that the threads' heaps keep some 11 MB unused after a few reloads. A fixed
-/// mapping threshold leaves the trimming threshold at its small default, so that a freed buffer
-/// goes back to the system whether it was mapped or taken from a heap. Of the settings measured
-/// (the README's Speed section), 16 MiB, which takes the probe buffer from a heap, gave the
-/// quickest channel change in the zap benchmark: 72.0 ms from the request to the picture,
-/// against 75.9 ms at 128 KiB, glibc's starting value, and 70.6 ms unset, with the 11 MB left in
-/// the heaps.
+/// mapping threshold leaves the trimming threshold at its small default. Below the probe buffer's
+/// size it has the buffer mapped afresh at each open and given back at each close, whatever else
+/// the heaps hold: a buffer taken from a heap stays there while anything allocated after it lives,
+/// such as the log message that libmpv writes on the opening thread when a stream fails, which the
+/// event thread frees into its own cache; at 4 MiB smaller buffers still stayed behind, some 9 MB
+/// after 30 failed loads. Measured in the zap benchmark (the README's Speed section), 1 MiB gave
+/// 73.6 ms from a channel request to the picture, against 72.0 ms at 16 MiB, which takes the probe
+/// buffer from a heap, and 75.9 ms at 128 KiB, glibc's starting value.
 void returnLargeBuffersToTheSystem()
 {
 #ifdef __GLIBC__
-    constexpr int kMapThreshold = 16 * 1024 * 1024;
+    constexpr int kMapThreshold = 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, kMapThreshold);
 #endif
+}
+
+/// libmpv's own messages from this level on reach the trace, where its reasons for a failure are.
+constexpr char kHeardLogLevel[] = "warn";
+
+/// An address in libmpv's message keeps only its scheme, host and port: its user, path or query may
+/// carry a password, a token or a session id.
+QString withoutPathsAndQueries(const QString &text)
+{
+    static const QRegularExpression address(
+        uR"(\b([a-z][a-z0-9+.-]*://)(?:[^/?#\s@]*@)?([^/?#\s]*)\S*)"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    return QString(text).replace(address, u"\\1\\2"_s);
+}
+
+void traceLogMessage(const mpv_event_log_message &message)
+{
+    const QString line = u"mpv %1: [%2] %3"_s.arg(
+        QLatin1StringView(message.level), QString::fromUtf8(message.prefix),
+        withoutPathsAndQueries(QString::fromUtf8(message.text).trimmed()));
+    if (message.log_level <= MPV_LOG_LEVEL_ERROR)
+        qCCritical(lcMedia).noquote() << line;
+    else
+        qCWarning(lcMedia).noquote() << line;
 }
 
 const mpv_node *findInMap(const mpv_node &map, QByteArrayView key)
@@ -155,12 +172,14 @@ MpvEngine::MpvEngine(const MpvOptions &options, QObject *parent)
             for (const MpvOption &option : table)
                 mpv_set_option_string(handle, option.name, option.value);
         };
+        set(kBareOptions);
         set(kOptions);
         set(kPictureOptions);
         if (options.silent)
             mpv_set_option_string(handle, "ao", "null");
     }
     if (m_mpv && mpv_initialize(m_mpv.get()) >= 0) {
+        mpv_request_log_messages(m_mpv.get(), kHeardLogLevel);
         mpv_stream_cb_add_ro(m_mpv.get(), FeedProtocol::kScheme, m_protocol, &FeedProtocol::open);
         for (const Observation &observation : kObservations)
             mpv_observe_property(m_mpv.get(), observation.id, observation.name, observation.format);
@@ -314,7 +333,9 @@ void MpvEngine::drainEvents()
         const mpv_event *event = mpv_wait_event(m_mpv.get(), 0);
         if (event->event_id == MPV_EVENT_NONE)
             return;
-        if (m_stream)
+        if (event->event_id == MPV_EVENT_LOG_MESSAGE)
+            traceLogMessage(*static_cast<const mpv_event_log_message *>(event->data));
+        else if (m_stream)
             handleEvent(*event);
     }
 }

@@ -64,7 +64,11 @@ void VideoSurface::skipFrame()
 
 void VideoSurface::setFrozen(bool frozen)
 {
-    if (std::exchange(m_frozen, frozen) && !frozen)
+    if (std::exchange(m_frozen, frozen) == frozen)
+        return;
+    if (frozen)
+        emit this->frozen();
+    else
         emit thawed();
 }
 

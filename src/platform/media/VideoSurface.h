@@ -39,6 +39,8 @@ public:
 signals:
     void attached();
     void updateRequested();
+    /// The stream is being replaced: from now on the widget shows the picture that it has.
+    void frozen();
     /// The first frame of a new stream can be rendered.
     void thawed();
     void cleared();

@@ -8,6 +8,7 @@
 #include "support/base/ManualClock.h"
 #include "support/base/Printers.h"
 #include "support/base/SignalLog.h"
+#include "support/base/Tracing.h"
 #include "support/base/Wait.h"
 #include "support/media/Flv.h"
 #include "support/net/HostileServer.h"
@@ -210,6 +211,26 @@ TEST(MpvEngine, OpensNoLocalFile)
     engine.openAddress(QUrl(u"file:///dev/zero"_s));
     test::settle();
     EXPECT_EQ(failures.count(), 1);
+}
+
+TEST(MpvEngine, TracesLibmpvsReasonForAFailureWithoutTheAddresssSecrets)
+{
+    test::ScriptedServer server(test::ServerCertificate::SelfSigned);
+    const test::TraceCapture trace(u"orvelin.media=true"_s);
+    MpvEngine engine({Surface::Software, true});
+    const test::SignalLog failures(&engine, &MediaEngine::failed);
+    QUrl address = server.url(u"/secret-path/chnk_1.m3u8"_s);
+    address.setQuery(u"p4=secret-token"_s);
+    address.setUserInfo(u"user:secret-password"_s);
+    engine.openAddress(address);
+    ASSERT_TRUE(test::waitFor([&] { return failures.count() == 1; }));
+
+    const QString text = trace.text();
+    // libmpv says why, and names the server by its address alone.
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("orvelin.media: mpv error: ["));
+    EXPECT_TRUE(text.contains(u"certificate"_s, Qt::CaseInsensitive)) << text;
+    EXPECT_TRUE(text.contains(u"https://127.0.0.1:%1"_s.arg(address.port()))) << text;
+    EXPECT_FALSE(text.contains(u"secret"_s)) << text;
 }
 
 TEST(MpvEngine, EndsInAnErrorOnAPlaylistFromAServerItCannotVerify)

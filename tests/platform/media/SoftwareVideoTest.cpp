@@ -4,10 +4,13 @@
 #include "platform/media/MpvEngine.h"
 #include "platform/media/VideoStream.h"
 #include "platform/ui/Downscale.h"
+#include "support/base/SignalLog.h"
 #include "support/base/Wait.h"
 #include "support/media/Flv.h"
 
 #include <QBackingStore>
+#include <QTimer>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 
@@ -26,11 +29,11 @@ bool isBackground(QRgb pixel)
 }
 
 /// Black or white, as the checked clip has it at this pixel of the picture, give or take the
-/// conversion from YUV.
-bool isCheck(QRgb pixel, QPoint inPicture)
+/// conversion from YUV; or that share of white, as under a translucent black pop-up.
+bool isCheck(QRgb pixel, QPoint inPicture, double share = 1)
 {
     const bool white = (inPicture.x() + inPicture.y()) % 2 == 1;
-    const int level = white ? 255 : 0;
+    const int level = white ? int(255 * share) : 0;
     return qAbs(qRed(pixel) - level) < 24 && qAbs(qGreen(pixel) - level) < 24
            && qAbs(qBlue(pixel) - level) < 24;
 }
@@ -52,32 +55,57 @@ std::string firstMismatch(const QImage &image, const QRect &area, Expectation ex
     return {};
 }
 
+/// Where the picture lies in its window.
+enum class Place {
+    /// Inside a margin of background, from a corner that at most ratios is not on a whole pixel.
+    Inset,
+    /// As wide as the window, as where it fills the screen.
+    FullWidth,
+    /// Inset, and a pixel narrower than the clip, which an odd width makes it at most ratios.
+    OddWidth,
+};
+
 /// The checked clip in a window on a red background, at the ratio that QT_SCALE_FACTOR gives the
 /// screen; the test's entries run it at the ratios of the program's stages. The picture is given
 /// as many units as make the clip's size in device pixels, so that libmpv has nothing to scale.
 struct CheckedWindow
 {
-    CheckedWindow()
+    explicit CheckedWindow(Place place = Place::Inset)
+        : corner(place == Place::FullWidth ? QPoint(0, kCorner.y()) : kCorner)
+        , units(unitsFor(place, window.devicePixelRatioF()))
     {
         window.setPalette(kBackground);
         window.setAutoFillBackground(true);
         Downscale::install(&window);
-        container->setGeometry(QRect(kCorner, units));
-        window.resize(units + QSize(2 * kCorner.x(), 2 * kCorner.y()));
+        container->setGeometry(QRect(corner, units));
+        window.resize(units + QSize(2 * corner.x(), 2 * corner.y()));
         window.show();
         player.setMedia(flv::fedElement());
         player.media()->netStream()->appendBytes(clip[0] + clip[1]);
     }
 
+    static QSize unitsFor(Place place, qreal ratio)
+    {
+        const QSize units = (QSizeF(flv::kChecksSize) / ratio).toSize();
+        if (place != Place::OddWidth)
+            return units;
+        // The widest that is narrower than the clip, if the ratio has such a width.
+        const int width = qRound((flv::kChecksSize.width() - 1) / ratio);
+        return {width, units.height()};
+    }
+
     qreal ratio() const { return window.devicePixelRatioF(); }
 
     /// The device pixels of the picture, which begins where Qt begins to draw the widget.
-    QRect picture() const { return {widget().topLeft(), flv::kChecksSize}; }
+    QRect picture() const
+    {
+        return {widget().topLeft(), flv::kChecksSize.boundedTo(widget().size())};
+    }
 
     /// The device pixels that the widget covers: Qt rounds each of its edges.
     QRect widget() const
     {
-        const QRectF exact(QPointF(kCorner) * ratio(), QSizeF(units) * ratio());
+        const QRectF exact(QPointF(corner) * ratio(), QSizeF(units) * ratio());
         return {QPoint(qRound(exact.left()), qRound(exact.top())),
                 QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1)};
     }
@@ -85,18 +113,22 @@ struct CheckedWindow
     /// What the window has painted, in the device pixels of its backing store.
     QImage screen() const
     {
+        if (!window.windowHandle() || !window.windowHandle()->isExposed())
+            return {};
         const auto *painted = dynamic_cast<const QImage *>(window.backingStore()->paintDevice());
         return painted ? painted->copy() : QImage();
     }
 
-    /// Describes the first pixel where the picture is not the clip's, pixel for pixel.
-    std::string checksMismatch(const QImage &image) const
+    /// Describes the first pixel where the picture is not the clip's, pixel for pixel, at this
+    /// share of its brightness.
+    std::string checksMismatch(const QImage &image, QRect area = {}, double share = 1) const
     {
         if (!image.rect().contains(widget()))
             return "nothing painted yet";
         const QPoint origin = picture().topLeft();
-        return firstMismatch(image, picture(),
-                             [&](QRgb pixel, QPoint at) { return isCheck(pixel, at - origin); });
+        return firstMismatch(image, area.isNull() ? picture() : area, [&](QRgb pixel, QPoint at) {
+            return isCheck(pixel, at - origin, share);
+        });
     }
 
     QWidget window;
@@ -104,13 +136,13 @@ struct CheckedWindow
     MediaContainer *container = new MediaContainer(engine, &window);
     MediaPlayer player{engine};
     const QList<QByteArray> clip = flv::checksClip();
-    const QSize units = (QSizeF(flv::kChecksSize) / window.devicePixelRatioF()).toSize();
+    const QPoint corner;
+    const QSize units;
 };
 
-TEST(SoftwareVideo, CopiesTheRenderedFrameOntoTheScreenPixelForPixel)
+/// Checks the picture's pixels and the black and background around them.
+void expectExactPicture(const CheckedWindow &tv)
 {
-    CheckedWindow tv;
-    ASSERT_EQ((QSizeF(tv.units) * tv.ratio()).toSize(), flv::kChecksSize) << tv.ratio();
     QImage screen;
     const bool shown = test::waitFor([&] {
         screen = tv.screen();
@@ -125,8 +157,87 @@ TEST(SoftwareVideo, CopiesTheRenderedFrameOntoTheScreenPixelForPixel)
     const auto background = [](QRgb pixel, QPoint) { return isBackground(pixel); };
     for (const QRect &rest : QRegion(widget) - QRegion(tv.picture()))
         EXPECT_EQ(firstMismatch(screen, rest, black), "") << "at " << tv.ratio();
-    for (const QRect &beside : QRegion(widget.adjusted(-1, -1, 1, 1)) - QRegion(widget))
+    const QRect around = widget.adjusted(-1, -1, 1, 1) & screen.rect();
+    for (const QRect &beside : QRegion(around) - QRegion(widget))
         EXPECT_EQ(firstMismatch(screen, beside, background), "") << "at " << tv.ratio();
+}
+
+TEST(SoftwareVideo, CopiesTheRenderedFrameOntoTheScreenPixelForPixel)
+{
+    for (const Place place : {Place::Inset, Place::FullWidth}) {
+        CheckedWindow tv(place);
+        ASSERT_EQ((QSizeF(tv.units) * tv.ratio()).toSize(), flv::kChecksSize) << tv.ratio();
+        expectExactPicture(tv);
+    }
+}
+
+TEST(SoftwareVideo, ShowsAPictureOfOddWidthAsWideAsItIs)
+{
+    CheckedWindow tv(Place::OddWidth);
+    if (tv.widget().width() != flv::kChecksSize.width() - 1)
+        GTEST_SKIP() << "At " << tv.ratio() << " no widget is a pixel narrower than the clip";
+    // Rendered a column wider, the picture is the clip pixel for pixel, without its last column.
+    expectExactPicture(tv);
+}
+
+TEST(SoftwareVideo, KeepsTheTranslucentPopUpAboveItRightWhileEitherIsRepainted)
+{
+    for (const Place place : {Place::Inset, Place::FullWidth}) {
+        CheckedWindow tv(place);
+        auto *popUp = new QWidget(&tv.window);
+        popUp->setGeometry(QRect(tv.corner + QPoint(tv.units.width() / 2, 0), tv.units));
+        popUp->setPalette(QColor(0, 0, 0, 128));
+        popUp->setAutoFillBackground(true);
+        popUp->show();
+        // The pop-up's own repaints come between the frames, and cover a part of the picture.
+        QTimer repaints;
+        QObject::connect(&repaints, &QTimer::timeout, popUp, qOverload<>(&QWidget::update));
+        repaints.start(7ms);
+
+        const QRect covered = QRect(popUp->geometry().topLeft() * tv.ratio(), tv.picture().size())
+                                  .adjusted(2, 0, 0, 0)
+                              & tv.picture();
+        const QRect open(tv.picture().topLeft(), QPoint(covered.left() - 3, tv.picture().bottom()));
+        const auto right = [&] {
+            const QImage screen = tv.screen();
+            return tv.checksMismatch(screen, open).empty()
+                   && tv.checksMismatch(screen, covered, 128.0 / 255).empty();
+        };
+        ASSERT_TRUE(test::waitFor(right))
+            << "at " << tv.ratio() << ", " << tv.checksMismatch(tv.screen(), covered, 128.0 / 255);
+        // The clip's frames go on, and so do the pop-up's repaints.
+        for (int frame = 0; frame < 10; ++frame) {
+            const test::SignalLog frames(&tv.engine, &MediaEngine::frameShown);
+            ASSERT_TRUE(test::waitFor([&] { return frames.count() > 0; }));
+            test::runFor(10ms);
+            const QImage screen = tv.screen();
+            EXPECT_EQ(tv.checksMismatch(screen, open), "") << "at " << tv.ratio();
+            EXPECT_EQ(tv.checksMismatch(screen, covered, 128.0 / 255), "") << "at " << tv.ratio();
+        }
+    }
+}
+
+TEST(SoftwareVideo, KeepsItsLastPictureWhileTheNextStreamComes)
+{
+    CheckedWindow tv(Place::FullWidth);
+    ASSERT_TRUE(test::waitFor([&] { return tv.checksMismatch(tv.screen()).empty(); }));
+    tv.player.setMedia(flv::fedElement());
+    test::settle();
+    // A pop-up that comes now, and is repainted, has the picture repainted beneath it.
+    auto *popUp = new QWidget(&tv.window);
+    popUp->setGeometry(QRect(tv.corner, tv.units / 2));
+    popUp->setPalette(QColor(0, 0, 0, 128));
+    popUp->setAutoFillBackground(true);
+    popUp->show();
+    for (int repaint = 0; repaint < 3; ++repaint) {
+        test::runFor(20ms);
+        popUp->update();
+    }
+    test::runFor(20ms);
+    const QRect covered = QRect(tv.picture().topLeft(), tv.picture().size() / 2 - QSize(2, 2));
+    const QRect open = tv.picture().adjusted(tv.picture().width() / 2 + 2, 0, 0, 0);
+    EXPECT_EQ(tv.checksMismatch(tv.screen(), covered, 128.0 / 255), "") << "at " << tv.ratio();
+    EXPECT_EQ(tv.checksMismatch(tv.screen(), open), "") << "at " << tv.ratio();
 }
 
 TEST(SoftwareVideo, FillsItsPlaceWhenPaintedAtAnotherRatioThanTheScreens)
@@ -138,7 +249,8 @@ TEST(SoftwareVideo, FillsItsPlaceWhenPaintedAtAnotherRatioThanTheScreens)
     QImage image(tv.window.size() * other, QImage::Format_RGB32);
     image.setDevicePixelRatio(other);
     tv.window.render(&image);
-    const QRect place = QRectF(QPointF(kCorner) * other, QSizeF(tv.units) * other).toAlignedRect();
+    const QRect place =
+        QRectF(QPointF(tv.corner) * other, QSizeF(tv.units) * other).toAlignedRect();
     EXPECT_EQ(firstMismatch(image, place.adjusted(1, 1, -1, -1),
                             [](QRgb pixel, QPoint) { return !isBackground(pixel); }),
               "")

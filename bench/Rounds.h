@@ -1,0 +1,84 @@
+#pragma once
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace orvelin::bench {
+
+/// A comparison with the mpv program goes in rounds, each of the viewer, mpv given the viewer's
+/// options and mpv as it ships, one right after the other, so that a drift in the machine's load
+/// reaches all three alike. An odd count has a middle.
+constexpr int kDefaultRounds = 5;
+
+struct Round
+{
+    double viewer = 0;
+    double reference = 0;
+    double shipped = 0;
+};
+
+/// The command line of a comparison: "[--rounds N] [WORD]". Empty for any other.
+struct Comparison
+{
+    int rounds = kDefaultRounds;
+    std::string_view word;
+};
+
+inline std::optional<Comparison> readComparison(std::span<char *const> arguments)
+{
+    Comparison comparison;
+    bool hasWord = false;
+    for (auto it = arguments.begin(); it != arguments.end(); ++it) {
+        const std::string_view argument(*it);
+        if (argument == "--rounds" && std::next(it) != arguments.end()) {
+            const std::string_view count(*++it);
+            const auto [end, error] =
+                std::from_chars(count.data(), count.data() + count.size(), comparison.rounds);
+            if (error != std::errc() || end != count.data() + count.size()
+                || comparison.rounds < 1) {
+                return std::nullopt;
+            }
+        } else if (!hasWord && !argument.starts_with("--")) {
+            comparison.word = argument;
+            hasWord = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return comparison;
+}
+
+inline double median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+/// Prints each round, and then the line that the benchmark ends with: each ratio is the median of
+/// the rounds' ratios, each figure the median of its own.
+inline void printRounds(const char *benchmark, std::span<const Round> rounds, const char *unit)
+{
+    std::vector<double> viewer, reference, shipped, ratio, shippedRatio;
+    for (size_t i = 0; i < rounds.size(); ++i) {
+        const Round &round = rounds[i];
+        std::printf("round %zu: viewer=%.4g%s mpv=%.4g%s mpv-shipped=%.4g%s ratio=%.3f\n", i + 1,
+                    round.viewer, unit, round.reference, unit, round.shipped, unit,
+                    round.viewer / round.reference);
+        viewer.push_back(round.viewer);
+        reference.push_back(round.reference);
+        shipped.push_back(round.shipped);
+        ratio.push_back(round.viewer / round.reference);
+        shippedRatio.push_back(round.viewer / round.shipped);
+    }
+    std::printf("%s ratio=%.3f viewer=%.4g%s mpv=%.4g%s shipped=%.3f mpv-shipped=%.4g%s\n",
+                benchmark, median(ratio), median(viewer), unit, median(reference), unit,
+                median(shippedRatio), median(shipped), unit);
+}
+
+} // namespace orvelin::bench
