@@ -35,12 +35,6 @@ constexpr QRect kPlace(0, 0, 1280, 720);
 constexpr double kFeedAheadSeconds = 5;
 constexpr int kFramesPerSecond = 25;
 
-struct Cost
-{
-    double cpuSeconds = 0;
-    double peakMegabytes = 0;
-};
-
 int watch(int argc, char **argv)
 {
     const QApplication application(argc, argv);
@@ -74,7 +68,7 @@ int watch(int argc, char **argv)
 }
 
 /// Runs the command to its end. Where `output` is given, what the command prints goes there.
-std::optional<Cost> measure(const QStringList &arguments, const QString &output = {})
+std::optional<bench::Cost> measure(const QStringList &arguments, const QString &output = {})
 {
     std::vector<QByteArray> words;
     std::vector<char *> command;
@@ -102,14 +96,15 @@ std::optional<Cost> measure(const QStringList &arguments, const QString &output 
     const auto seconds = [](timeval time) {
         return double(time.tv_sec) + double(time.tv_usec) / 1e6;
     };
-    return Cost{seconds(usage.ru_utime) + seconds(usage.ru_stime), double(usage.ru_maxrss) / 1024};
+    return bench::Cost{seconds(usage.ru_utime) + seconds(usage.ru_stime),
+                       double(usage.ru_maxrss) / 1024};
 }
 
-std::optional<Cost> measureMpv(bench::MpvSettings settings)
+std::optional<bench::Cost> measureMpv(bench::MpvSettings settings)
 {
     const QTemporaryDir folder;
     const QString output = folder.filePath(u"mpv.log"_s);
-    const std::optional<Cost> cost = measure(
+    const std::optional<bench::Cost> cost = measure(
         QStringList{u"mpv"_s} + bench::mpvArguments(settings, kPlace, QStringLiteral(CLIP_720P)),
         output);
     if (cost && !bench::usesSharedMemory(test::readFile(output))) {
@@ -117,12 +112,6 @@ std::optional<Cost> measureMpv(bench::MpvSettings settings)
         return std::nullopt;
     }
     return cost;
-}
-
-void print(const char *who, const Cost &cost)
-{
-    std::printf("%s: %.3g s, %.4g MB\n", who, cost.cpuSeconds, cost.peakMegabytes);
-    std::fflush(stdout);
 }
 
 } // namespace
@@ -139,7 +128,7 @@ int main(int argc, char **argv)
     }
 
     constexpr bool timed = std::string_view(BENCHMARK_NAME) == "engine-cpu";
-    const auto figure = [](const Cost &cost) {
+    const auto figure = [](const bench::Cost &cost) {
         return timed ? cost.cpuSeconds : cost.peakMegabytes;
     };
     std::vector<bench::Round> rounds;
@@ -147,15 +136,15 @@ int main(int argc, char **argv)
         const auto viewer = measure({QString::fromLocal8Bit(argv[0]), u"--watch"_s});
         if (!viewer)
             return 1;
-        print("viewer", *viewer);
+        bench::printCost("viewer", *viewer);
         const auto reference = measureMpv(bench::MpvSettings::Viewers);
         if (!reference)
             return 1;
-        print("mpv", *reference);
+        bench::printCost("mpv", *reference);
         const auto shipped = measureMpv(bench::MpvSettings::Shipped);
         if (!shipped)
             return 1;
-        print("mpv-shipped", *shipped);
+        bench::printCost("mpv-shipped", *shipped);
         rounds.push_back({figure(*viewer), figure(*reference), figure(*shipped)});
     }
     bench::printRounds(BENCHMARK_NAME, rounds, timed ? "s" : "MB");

@@ -41,31 +41,25 @@ std::optional<Layout> layoutNamed(std::string_view name)
     return std::nullopt;
 }
 
-struct Cost
-{
-    double cpuSeconds = 0;
-    double peakMegabytes = 0;
-};
-
-std::optional<Cost> watch(test::ProgramRig &rig, const QProcess &player)
+std::optional<bench::Cost> watch(test::ProgramRig &rig, const QProcess &player)
 {
     if (!rig.pictureMoves(devserver::kPlainChannel))
         return std::nullopt;
     test::runFor(kSettling);
     const bench::ProcessCost process(player);
-    const Cost cost{process.cpuSecondsDuring(kMeasured), process.peakMegabytes()};
+    const bench::Cost cost{process.cpuSecondsDuring(kMeasured), process.peakMegabytes()};
     return rig.pictureMoves(devserver::kPlainChannel) ? std::optional(cost) : std::nullopt;
 }
 
-std::optional<Cost> watchWithMpv(test::ProgramRig &rig, bench::MpvSettings settings,
-                                 const QString &clip)
+std::optional<bench::Cost> watchWithMpv(test::ProgramRig &rig, bench::MpvSettings settings,
+                                        const QString &clip)
 {
     QProcess mpv;
     mpv.setProcessEnvironment(rig.environment);
     mpv.setProcessChannelMode(QProcess::MergedChannels);
     mpv.start(u"mpv"_s, bench::mpvArguments(settings, rig.videoArea, clip));
     mpv.waitForStarted();
-    const std::optional<Cost> cost = watch(rig, mpv);
+    const std::optional<bench::Cost> cost = watch(rig, mpv);
     mpv.kill();
     mpv.waitForFinished();
     if (!bench::usesSharedMemory(mpv.readAll())) {
@@ -73,12 +67,6 @@ std::optional<Cost> watchWithMpv(test::ProgramRig &rig, bench::MpvSettings setti
         return std::nullopt;
     }
     return cost;
-}
-
-void print(const char *who, const Cost &cost)
-{
-    std::printf("%s: %.3g s, %.4g MB\n", who, cost.cpuSeconds, cost.peakMegabytes);
-    std::fflush(stdout);
 }
 
 } // namespace
@@ -101,7 +89,7 @@ int main(int argc, char **argv)
     const QString clip = rig.dataDir.filePath(u"stream.flv"_s);
 
     constexpr bool timed = std::string_view(BENCHMARK_NAME) == "playback-cpu";
-    const auto figure = [](const Cost &cost) {
+    const auto figure = [](const bench::Cost &cost) {
         return timed ? cost.cpuSeconds : cost.peakMegabytes;
     };
     std::vector<bench::Round> rounds;
@@ -109,11 +97,11 @@ int main(int argc, char **argv)
         rig.start(layout->options);
         rig.waitUntilReady(run);
         rig.typeChannel(devserver::kPlainChannel);
-        const std::optional<Cost> viewer = watch(rig, rig.program);
+        const std::optional<bench::Cost> viewer = watch(rig, rig.program);
         rig.powerOff();
         if (!viewer)
             return 1;
-        print("viewer", *viewer);
+        bench::printCost("viewer", *viewer);
 
         if (run == 1) {
             // The stream that the viewer was shown, long enough for mpv's whole watch.
@@ -121,14 +109,16 @@ int main(int argc, char **argv)
                             devserver::flvStream(*rig.service.mainServer.batches().first().playback,
                                                  int(2 * (kSettling + kMeasured).count())));
         }
-        const std::optional<Cost> reference = watchWithMpv(rig, bench::MpvSettings::Viewers, clip);
+        const std::optional<bench::Cost> reference =
+            watchWithMpv(rig, bench::MpvSettings::Viewers, clip);
         if (!reference)
             return 1;
-        print("mpv", *reference);
-        const std::optional<Cost> shipped = watchWithMpv(rig, bench::MpvSettings::Shipped, clip);
+        bench::printCost("mpv", *reference);
+        const std::optional<bench::Cost> shipped =
+            watchWithMpv(rig, bench::MpvSettings::Shipped, clip);
         if (!shipped)
             return 1;
-        print("mpv-shipped", *shipped);
+        bench::printCost("mpv-shipped", *shipped);
         rounds.push_back({figure(*viewer), figure(*reference), figure(*shipped)});
     }
     bench::printRounds(BENCHMARK_NAME, rounds, timed ? "s" : "MB");

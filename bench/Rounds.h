@@ -15,6 +15,19 @@ namespace orvelin::bench {
 /// reaches all three alike. An odd count has a middle.
 constexpr int kDefaultRounds = 5;
 
+/// What one run of the viewer or of mpv cost.
+struct Cost
+{
+    double cpuSeconds = 0;
+    double peakMegabytes = 0;
+};
+
+inline void printCost(const char *who, const Cost &cost)
+{
+    std::printf("%s: %.3g s, %.4g MB\n", who, cost.cpuSeconds, cost.peakMegabytes);
+    std::fflush(stdout);
+}
+
 struct Round
 {
     double viewer = 0;
