@@ -13,7 +13,9 @@ struct CaptionedWindow
     /// What the desktop scales by.
     const char *ratio;
     int style;
-    QStringList options;
+    bool page;
+    /// The window that the command line asks for, if any.
+    QSize asked;
     /// Where the picture lies across the screen, in pixels.
     int pictureLeft;
     int pictureRight;
@@ -47,7 +49,7 @@ TEST_P(Captions, StayCentredUnderThePictureAndWhole)
 {
     const CaptionedWindow &window = GetParam();
     rememberLogin(window.style);
-    start(window.options);
+    start(windowOptions(window.page, window.asked));
     waitUntilReady();
     typeChannel(kCaptionedChannel);
     // Captions of one and of two lines.
@@ -74,38 +76,12 @@ TEST_P(Captions, StayCentredUnderThePictureAndWhole)
     }
 }
 
-const QStringList kPage{u"--page"_s, u"https://tv.example/?lang=en"_s};
-
 const CaptionedWindow kWindows[] = {
-    {"page_800x480",
-     {800, 480},
-     "1",
-     GUI_STYLE_WEB,
-     kPage + QStringList{"--screen", "800x480"},
-     0,
-     508},
-    {"page_960x540",
-     {960, 540},
-     "1",
-     GUI_STYLE_WEB,
-     kPage + QStringList{"--screen", "960x540"},
-     0,
-     610},
-    {"page_1280x720_at_2",
-     {1920, 1080},
-     "2",
-     GUI_STYLE_WEB,
-     kPage + QStringList{"--screen", "1280x720"},
-     0,
-     813},
-    {"tv_page_800x480",
-     {800, 480},
-     "1",
-     GUI_STYLE_STB,
-     kPage + QStringList{"--screen", "800x480"},
-     0,
-     800},
-    {"device_1280x720", {1280, 720}, "1", GUI_STYLE_STB, {}, 0, 1280},
+    {"page_800x480", {800, 480}, "1", GUI_STYLE_WEB, true, {800, 480}, 0, 508},
+    {"page_960x540", {960, 540}, "1", GUI_STYLE_WEB, true, {960, 540}, 0, 610},
+    {"page_1280x720_at_2", {1920, 1080}, "2", GUI_STYLE_WEB, true, {1280, 720}, 0, 813},
+    {"tv_page_800x480", {800, 480}, "1", GUI_STYLE_STB, true, {800, 480}, 0, 800},
+    {"device_1280x720", {1280, 720}, "1", GUI_STYLE_STB, false, {}, 0, 1280},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, Captions, testing::ValuesIn(kWindows),

@@ -30,13 +30,7 @@ TEST_P(DesktopScale, OpensAWindowThatTheScreenHoldsWhole)
 {
     const Desktop &desktop = GetParam();
     rememberLogin(desktop.page ? GUI_STYLE_WEB : GUI_STYLE_STB);
-    QStringList options;
-    if (desktop.page)
-        options << u"--page"_s << u"https://tv.example/?lang=en"_s;
-    if (desktop.asked.isValid())
-        options << u"--screen"_s
-                << u"%1x%2"_s.arg(desktop.asked.width()).arg(desktop.asked.height());
-    start(options);
+    start(windowOptions(desktop.page, desktop.asked));
     waitUntilReady();
     // The stage is whole units, which may leave the last pixel of an odd size unused.
     const QRect window = windowGeometry();

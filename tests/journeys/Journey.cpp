@@ -19,4 +19,14 @@ Journey::~Journey()
         EXPECT_TRUE(secret.isEmpty() || !printed.contains(secret)) << printed;
 }
 
+QStringList ScaledJourney::windowOptions(bool page, QSize asked)
+{
+    QStringList options;
+    if (page)
+        options << u"--page"_s << u"https://tv.example/?lang=en"_s;
+    if (asked.isValid())
+        options << u"--screen"_s << u"%1x%2"_s.arg(asked.width()).arg(asked.height());
+    return options;
+}
+
 } // namespace orvelin::test

@@ -28,6 +28,9 @@ protected:
     {
         environment.insert(u"QT_SCREEN_SCALE_FACTORS"_s, QString::fromLatin1(ratio));
     }
+
+    /// The command line of a page's or a device's window, of the size `asked` where it is valid.
+    static QStringList windowOptions(bool page, QSize asked);
 };
 
 } // namespace orvelin::test

@@ -164,6 +164,17 @@ protected:
             server->closeAfter(kSecondsBeforeTheEnd);
     }
 
+    /// Plays the plain channel in the set-top-box layout until its stream has run out.
+    void watchTheTelevisionRunOut()
+    {
+        watchStreamsThatRunOut(GUI_STYLE_STB);
+        start();
+        waitUntilReady();
+        typeChannel(kPlainChannel);
+        ASSERT_TRUE(pictureMoves(kPlainChannel));
+        ASSERT_TRUE(pictureEnds());
+    }
+
     /// Waits until the picture has gone.
     [[nodiscard]] bool pictureEnds()
     {
@@ -284,12 +295,7 @@ TEST_F(StoppedPicture, TheWebBarSaysSoAfterALockedChannelIsRefused)
 
 TEST_F(StoppedPicture, TheTelevisionShowsTheStoppedBarWhenTheStreamRunsOut)
 {
-    watchStreamsThatRunOut(GUI_STYLE_STB);
-    start();
-    waitUntilReady();
-    typeChannel(kPlainChannel);
-    ASSERT_TRUE(pictureMoves(kPlainChannel));
-    ASSERT_TRUE(pictureEnds());
+    ASSERT_NO_FATAL_FAILURE(watchTheTelevisionRunOut());
 
     // Without a key: the stop itself says so, and the bar stays.
     for (const char *step : {"tv-ran-out", "tv-ran-out-later"}) {
@@ -325,12 +331,7 @@ TEST_F(StoppedPicture, TheTelevisionShowsTheStoppedBarWhenTheStreamRunsOut)
 TEST_F(StoppedPicture, TheTelevisionBarPlaysAgainAfterAFailedReplayOnceTheServiceIsBack)
 {
     environment.insert("QT_LOGGING_RULES", "orvelin.player=true");
-    watchStreamsThatRunOut(GUI_STYLE_STB);
-    start();
-    waitUntilReady();
-    typeChannel(kPlainChannel);
-    ASSERT_TRUE(pictureMoves(kPlainChannel));
-    ASSERT_TRUE(pictureEnds());
+    ASSERT_NO_FATAL_FAILURE(watchTheTelevisionRunOut());
 
     // The replay fails ten times over, which the player gives up on with its message.
     for (StreamServer *server : service.streamServers())
