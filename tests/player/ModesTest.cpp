@@ -34,6 +34,15 @@ TEST(VideoFit, HangsFromTheTopPanelAndKeepsClearOfTheRightOne)
     EXPECT_EQ(fitVideo(SCALE_MODE_STRETCH_NDX, {200, 50}, {60, 300}).size(), QSizeF(1, 1));
 }
 
+TEST(VideoFit, APictureThatMissesTheRoomByLessThanAUnitTakesTheWholeRoom)
+{
+    // 1280 x 720 pixels at 1.28 pixels a unit leave a stage of 1000 x 562 units.
+    EXPECT_EQ(fitVideo(SCALE_MODE_16_9_NDX, {1000, 562}, {}), QRectF(0, 0, 1000, 562));
+    EXPECT_EQ(fitVideo(SCALE_MODE_4_3_NDX, {750, 562}, {}), QRectF(0, 0, 750, 562));
+    EXPECT_EQ(fitVideo(SCALE_MODE_16_9_NDX, {1002, 562}, {}), QRectF(13 / 9.0, 0, 8992 / 9.0, 562));
+    EXPECT_EQ(fitVideo(SCALE_MODE_ZOOM_NDX, {750, 562}, {}).size(), QSizeF(750, 562) * 1.33);
+}
+
 TEST_F(Modes, AspectModesCycleAndAreRememberedForEachChannelAcrossRuns)
 {
     watch(1, 100);

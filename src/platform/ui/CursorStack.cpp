@@ -21,8 +21,9 @@ CursorStack::Id CursorStack::push(Qt::CursorShape shape)
 
 void CursorStack::remove(Id id)
 {
-    std::erase_if(m_cursors, [id](const auto &cursor) { return cursor.first == id; });
-    apply();
+    // Each change of the shown shape goes to every window, so nothing is sent where nothing went.
+    if (std::erase_if(m_cursors, [id](const auto &cursor) { return cursor.first == id; }) > 0)
+        apply();
 }
 
 void CursorStack::setResting(bool resting)
