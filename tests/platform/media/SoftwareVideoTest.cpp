@@ -240,6 +240,28 @@ TEST(SoftwareVideo, KeepsItsLastPictureWhileTheNextStreamComes)
     EXPECT_EQ(tv.checksMismatch(tv.screen(), open), "") << "at " << tv.ratio();
 }
 
+TEST(SoftwareVideo, KeepsItsLastPictureWhenTheStreamEndsByItself)
+{
+    CheckedWindow tv(Place::FullWidth);
+    ASSERT_TRUE(test::waitFor([&] { return tv.checksMismatch(tv.screen()).empty(); }));
+    test::SignalLog ended(tv.player.media()->netStream(), &VideoStream::ended);
+    tv.player.media()->netStream()->finish();
+    ASSERT_TRUE(test::waitFor([&] { return ended.count() > 0; }));
+    // libmpv has ended the stream by itself, and may have let go of its last frame by now.
+    auto *popUp = new QWidget(&tv.window);
+    popUp->setGeometry(QRect(tv.corner, tv.units / 2));
+    popUp->setPalette(QColor(0, 0, 0, 128));
+    popUp->setAutoFillBackground(true);
+    popUp->show();
+    for (int repaint = 0; repaint < 3; ++repaint) {
+        test::runFor(20ms);
+        popUp->update();
+    }
+    test::runFor(20ms);
+    const QRect covered = QRect(tv.picture().topLeft(), tv.picture().size() / 2 - QSize(2, 2));
+    EXPECT_EQ(tv.checksMismatch(tv.screen(), covered, 128.0 / 255), "") << "at " << tv.ratio();
+}
+
 TEST(SoftwareVideo, FillsItsPlaceWhenPaintedAtAnotherRatioThanTheScreens)
 {
     CheckedWindow tv;
