@@ -217,13 +217,10 @@ TEST(SoftwareVideo, KeepsTheTranslucentPopUpAboveItRightWhileEitherIsRepainted)
     }
 }
 
-TEST(SoftwareVideo, KeepsItsLastPictureWhileTheNextStreamComes)
+/// A translucent pop-up over the picture's top left quarter, shown and repainted a few times: the
+/// picture beneath it is repainted each time, and must still be there, darkened.
+void expectPictureBeneathARepaintedPopUp(CheckedWindow &tv)
 {
-    CheckedWindow tv(Place::FullWidth);
-    ASSERT_TRUE(test::waitFor([&] { return tv.checksMismatch(tv.screen()).empty(); }));
-    tv.player.setMedia(flv::fedElement());
-    test::settle();
-    // A pop-up that comes now, and is repainted, has the picture repainted beneath it.
     auto *popUp = new QWidget(&tv.window);
     popUp->setGeometry(QRect(tv.corner, tv.units / 2));
     popUp->setPalette(QColor(0, 0, 0, 128));
@@ -235,8 +232,17 @@ TEST(SoftwareVideo, KeepsItsLastPictureWhileTheNextStreamComes)
     }
     test::runFor(20ms);
     const QRect covered = QRect(tv.picture().topLeft(), tv.picture().size() / 2 - QSize(2, 2));
-    const QRect open = tv.picture().adjusted(tv.picture().width() / 2 + 2, 0, 0, 0);
     EXPECT_EQ(tv.checksMismatch(tv.screen(), covered, 128.0 / 255), "") << "at " << tv.ratio();
+}
+
+TEST(SoftwareVideo, KeepsItsLastPictureWhileTheNextStreamComes)
+{
+    CheckedWindow tv(Place::FullWidth);
+    ASSERT_TRUE(test::waitFor([&] { return tv.checksMismatch(tv.screen()).empty(); }));
+    tv.player.setMedia(flv::fedElement());
+    test::settle();
+    expectPictureBeneathARepaintedPopUp(tv);
+    const QRect open = tv.picture().adjusted(tv.picture().width() / 2 + 2, 0, 0, 0);
     EXPECT_EQ(tv.checksMismatch(tv.screen(), open), "") << "at " << tv.ratio();
 }
 
@@ -248,18 +254,7 @@ TEST(SoftwareVideo, KeepsItsLastPictureWhenTheStreamEndsByItself)
     tv.player.media()->netStream()->finish();
     ASSERT_TRUE(test::waitFor([&] { return ended.count() > 0; }));
     // libmpv has ended the stream by itself, and may have let go of its last frame by now.
-    auto *popUp = new QWidget(&tv.window);
-    popUp->setGeometry(QRect(tv.corner, tv.units / 2));
-    popUp->setPalette(QColor(0, 0, 0, 128));
-    popUp->setAutoFillBackground(true);
-    popUp->show();
-    for (int repaint = 0; repaint < 3; ++repaint) {
-        test::runFor(20ms);
-        popUp->update();
-    }
-    test::runFor(20ms);
-    const QRect covered = QRect(tv.picture().topLeft(), tv.picture().size() / 2 - QSize(2, 2));
-    EXPECT_EQ(tv.checksMismatch(tv.screen(), covered, 128.0 / 255), "") << "at " << tv.ratio();
+    expectPictureBeneathARepaintedPopUp(tv);
 }
 
 TEST(SoftwareVideo, FillsItsPlaceWhenPaintedAtAnotherRatioThanTheScreens)
