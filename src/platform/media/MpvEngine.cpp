@@ -45,7 +45,7 @@ bool mayShowThroughOpenGl()
 }
 
 /// The reply ids of the observed properties; libmpv hands each change back with its id.
-enum ObservedProperty : quint64 { kPosition = 1, kCacheStall, kVideoParameters };
+enum ObservedProperty : quint64 { kPosition = 1, kCacheStall, kVideoParameters, kEndReached };
 
 struct Observation
 {
@@ -58,10 +58,16 @@ constexpr Observation kObservations[] = {
     {kPosition, "time-pos", MPV_FORMAT_DOUBLE},
     {kCacheStall, "paused-for-cache", MPV_FORMAT_FLAG},
     {kVideoParameters, "video-out-params", MPV_FORMAT_NODE},
+    {kEndReached, "eof-reached", MPV_FORMAT_FLAG},
 };
 
 constexpr MpvOption kOptions[] = {
     {"idle", "yes"},
+    // A stream that ends stays open on its last frame, without pausing, until it is closed: once
+    // it were ended, libmpv would let go of the frame at a moment of its own, and the picture that
+    // the surface holds after a close would be black.
+    {"keep-open", "yes"},
+    {"keep-open-pause", "no"},
     {"vo", "libmpv"},
     {"keepaspect", "no"},
     // Frames are rendered on the event thread, which must not wait for their due time.
@@ -365,9 +371,11 @@ void MpvEngine::handleEvent(const mpv_event &event)
     case MPV_EVENT_PROPERTY_CHANGE:
         handleProperty(event.reply_userdata, *static_cast<const mpv_event_property *>(event.data));
         break;
-    case MPV_EVENT_END_FILE:
-        handleEnd(*static_cast<const mpv_event_end_file *>(event.data));
+    case MPV_EVENT_END_FILE: {
+        const auto &end = *static_cast<const mpv_event_end_file *>(event.data);
+        handleEnd(end.reason, end.error);
         break;
+    }
     default:
         break;
     }
@@ -400,6 +408,10 @@ void MpvEngine::handleProperty(quint64 id, const mpv_event_property &property)
         m_stream->starved = *static_cast<const int *>(property.data) != 0;
         updateFlowing();
         break;
+    case kEndReached:
+        if (*static_cast<const int *>(property.data) != 0)
+            handleEnd(MPV_END_FILE_REASON_EOF, 0);
+        break;
     case kVideoParameters: {
         const auto &parameters = *static_cast<const mpv_node *>(property.data);
         const QSize size(int(integerInMap(parameters, "dw").value_or(0)),
@@ -411,10 +423,10 @@ void MpvEngine::handleProperty(quint64 id, const mpv_event_property &property)
     }
 }
 
-void MpvEngine::handleEnd(const mpv_event_end_file &end)
+void MpvEngine::handleEnd(int reason, int error)
 {
-    const bool played = m_stream->started && end.reason == MPV_END_FILE_REASON_EOF;
-    const int error = end.error < 0 ? end.error : MPV_ERROR_NOTHING_TO_PLAY;
+    const bool played = m_stream->started && reason == MPV_END_FILE_REASON_EOF;
+    error = error < 0 ? error : MPV_ERROR_NOTHING_TO_PLAY;
     close();
     if (played)
         emit ended();

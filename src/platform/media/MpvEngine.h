@@ -78,7 +78,8 @@ private:
     void handleEvent(const mpv_event &event);
     void handleLoadReply(const mpv_event &event);
     void handleProperty(quint64 id, const mpv_event_property &property);
-    void handleEnd(const mpv_event_end_file &end);
+    /// `reason` is an mpv_end_file_reason, `error` an mpv_error or 0.
+    void handleEnd(int reason, int error);
     void updateFlowing();
 
     MpvHandle m_mpv;
