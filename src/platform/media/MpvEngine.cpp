@@ -63,9 +63,9 @@ constexpr Observation kObservations[] = {
 
 constexpr MpvOption kOptions[] = {
     {"idle", "yes"},
-    // A stream that ends stays open on its last frame, without pausing, until it is closed: once
-    // it were ended, libmpv would let go of the frame at a moment of its own, and the picture that
-    // the surface holds after a close would be black.
+    // Once a stream has ended, libmpv lets its video output go at a moment of its own, which can
+    // come before the surface renders the held frame again at the close. So a stream that reaches
+    // its end stays open on its last frame, without pausing, until the engine closes it.
     {"keep-open", "yes"},
     {"keep-open-pause", "no"},
     {"vo", "libmpv"},
