@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace orvelin {
 namespace {
 
@@ -252,8 +254,10 @@ TEST(SoftwareVideo, KeepsItsLastPictureWhenTheStreamEndsByItself)
     ASSERT_TRUE(test::waitFor([&] { return tv.checksMismatch(tv.screen()).empty(); }));
     test::SignalLog ended(tv.player.media()->netStream(), &VideoStream::ended);
     tv.player.media()->netStream()->finish();
+    // The event thread hears nothing for a while, so that libmpv reaches the end, and whatever it
+    // does after it, long before the engine hears of it.
+    std::this_thread::sleep_for(1500ms);
     ASSERT_TRUE(test::waitFor([&] { return ended.count() > 0; }));
-    // libmpv has ended the stream by itself, and may have let go of its last frame by now.
     expectPictureBeneathARepaintedPopUp(tv);
 }
 
