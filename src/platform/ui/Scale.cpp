@@ -16,17 +16,6 @@ namespace orvelin::Scale {
 namespace {
 
 constexpr char kScaleVariable[] = "QT_SCALE_FACTOR";
-constexpr char kScreenFactorsVariable[] = "QT_SCREEN_SCALE_FACTORS";
-constexpr char kEnableVariable[] = "QT_ENABLE_HIGHDPI_SCALING";
-
-/// Puts a variable back as it was: unset where it was empty.
-void restore(const char *name, const QByteArray &value)
-{
-    if (value.isEmpty())
-        qunsetenv(name);
-    else
-        qputenv(name, value);
-}
 
 [[noreturn]] void endWithoutDisplay()
 {
@@ -78,6 +67,9 @@ RatioRange exactRatios(int pixels, int units)
 /// ranges of neighbouring stages fall at unrelated places, so one is found within a few units.
 constexpr int kUnitsSearched = 32;
 
+/// Qt is made to count the screen in units this many times finer than the desktop's pixels.
+constexpr int kFineCount = 16;
+
 /// The primary screen's size in Qt's units and its device pixel ratio.
 std::pair<QSize, qreal> probeScreen()
 {
@@ -95,22 +87,16 @@ std::pair<QSize, qreal> probeScreen()
 
 Screen readScreen()
 {
-    // A restarted program inherits the factor that it set itself.
-    qunsetenv(kScaleVariable);
-
     const QtMessageHandler formerHandler = qInstallMessageHandler(endOnFatalMessage);
-    // Scaled, Qt rounds the screen to whole desktop pixels: 1366 pixels at 1.5 would come back as
-    // 1367. So the pixels are counted with the desktop's scaling off.
-    const QByteArray screenFactors = qgetenv(kScreenFactorsVariable);
-    const QByteArray enabled = qgetenv(kEnableVariable);
-    qunsetenv(kScreenFactorsVariable);
-    qputenv(kEnableVariable, "0");
-    const QSize pixels = probeScreen().first;
-    restore(kScreenFactorsVariable, screenFactors);
-    restore(kEnableVariable, enabled);
-    const qreal desktopRatio = probeScreen().second;
+    // Qt gives the screen in its units rounded to whole ones, and scaled by 1.5 a screen of 1366
+    // pixels is 911 units, as one of 1367 would be. Counted in units far finer than a pixel, the
+    // rounding stays below half a pixel, and one look gives both the pixels and the desktop's
+    // ratio. This also drops the factor that a restarted program inherits from its former run.
+    qputenv(kScaleVariable, QByteArray::number(1.0 / kFineCount));
+    const auto [fineSize, fineRatio] = probeScreen();
+    qunsetenv(kScaleVariable);
     qInstallMessageHandler(formerHandler);
-    return {pixels, desktopRatio};
+    return {(QSizeF(fineSize) * fineRatio).toSize(), fineRatio * kFineCount};
 }
 
 Result fit(const Screen &screen, QSize window, qreal pixelRatio, QSize least)

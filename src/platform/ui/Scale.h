@@ -41,8 +41,8 @@ struct Result
     qreal factor = 1;
 };
 
-/// Asks a short-lived application object. Where there is no display it ends the program with one
-/// line that says so, and status 1.
+/// Asks a short-lived application object, once. Where there is no display it ends the program
+/// with one line that says so, and status 1.
 Screen readScreen();
 
 /// A stage of whole units for `window`, in physical pixels, at `pixelRatio` physical pixels to a
