@@ -96,8 +96,10 @@ TEST(StartupChoices, OpenAWindowOfEveryPixelAskedOnEveryDesktop)
         EXPECT_EQ(scale.stage, stage);
         EXPECT_TRUE(coversToThePixel(scale));
         EXPECT_EQ(scale.screen, asked.value_or(screen.size));
-        if (inPage)
+        if (inPage) {
+            EXPECT_EQ(scale.window.boundedTo(screen.size), scale.window);
             EXPECT_EQ(scale.stage.expandedTo(kLeastStage), scale.stage);
+        }
         // What the screens read, in desktop pixels to a unit: 1 in a page that has room.
         EXPECT_DOUBLE_EQ(scale.factor, inPage ? getPageScaleFactor(screen.toDesktop(window))
                                               : getAppScaleFactor(window) / screen.desktopRatio);

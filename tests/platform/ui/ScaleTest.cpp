@@ -22,7 +22,7 @@ TEST(Scale, TurnsWholeUnitsIntoEveryPixelOfAnyLandscapeWindow)
                 const Scale::Result result = Scale::fit({window, 1}, window, ratio);
                 ASSERT_TRUE(coversToThePixel(result))
                     << testing::PrintToString(window) << " asked at " << ratio;
-                // Not two units across more or fewer than the ratio asked for gives.
+                // Within a unit and a half across of what the ratio asked for gives.
                 ASSERT_NEAR(result.pixelRatio, ratio, ratio * 1.5 / result.stage.width())
                     << testing::PrintToString(window);
             }
