@@ -52,7 +52,7 @@ Scale::Result applyScale(const CommandLine &commandLine)
     const std::optional<QSize> window =
         commandLine.screen.isValid() ? std::optional(commandLine.screen) : std::nullopt;
     const Scale::Result result = chooseScale(screen, !commandLine.page.isEmpty(), window);
-    Scale::putInForce(screen, result);
+    Scale::putInForce(result);
     return result;
 }
 
@@ -61,14 +61,14 @@ void showStage(Stage &stage, const CommandLine &commandLine, const Scale::Result
     if (!commandLine.page.isEmpty()) {
         // A smaller stage would cut screens off.
         stage.setMinimumSize(kLeastStage);
-        stage.resize(scale.stageSize());
+        stage.resize(scale.stage);
         stage.show();
     } else if (commandLine.screen.isValid()) {
-        stage.setFixedSize(scale.stageSize());
+        stage.setFixedSize(scale.stage);
         stage.show();
     } else {
         // Without a window manager nobody else would give it the screen's size.
-        stage.resize(scale.stageSize());
+        stage.resize(scale.stage);
         stage.showFullScreen();
     }
     stage.activateWindow();

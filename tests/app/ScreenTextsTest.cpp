@@ -265,7 +265,7 @@ protected:
             settings.languageID = GetParam().language;
             settings.mobileMode2 = target.host == ScreenUnderTest::Touch ? 1 : 0;
         });
-        stage.resize(target.scale().stageSize());
+        stage.resize(target.scale().stage);
         launch(target.host == ScreenUnderTest::Page ? "https://tv.example/" : "");
         ASSERT_TRUE(reachLoaded());
         if (web)

@@ -7,6 +7,7 @@
 #include "platform/ui/Scale.h"
 #include "support/base/ManualClock.h"
 #include "support/base/Printers.h"
+#include "support/ui/QtRounding.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST(StartupChoices, ScaleAPageDownOnlyWhereItsWindowIsSmallerThanTheLeastStage)
         EXPECT_DOUBLE_EQ(getPageScaleFactor(window), factor) << testing::PrintToString(window);
 }
 
-TEST(StartupChoices, OpenAWholeWindowOnEveryDesktopWhetherItScalesOrNot)
+TEST(StartupChoices, OpenAWindowOfEveryPixelAskedOnEveryDesktop)
 {
     const struct
     {
@@ -53,34 +54,55 @@ TEST(StartupChoices, OpenAWholeWindowOnEveryDesktopWhetherItScalesOrNot)
     } cases[] = {
         {{{1920, 1080}, 1}, false, {}, {1920, 1080}, {960, 540}},
         {{{1920, 1080}, 2}, false, {}, {1920, 1080}, {960, 540}},
+        {{{3840, 2160}, 2}, false, {}, {3840, 2160}, {1536, 864}},
+        {{{1366, 768}, 1}, false, {}, {1366, 768}, {1000, 562}},
+        {{{1366, 768}, 1.25}, false, {}, {1366, 768}, {1000, 562}},
         {{{1366, 768}, 1.5}, false, {}, {1366, 768}, {1000, 562}},
+        {{{1366, 768}, 1.75}, false, {}, {1366, 768}, {1000, 562}},
+        {{{1366, 768}, 2}, false, {}, {1366, 768}, {1000, 562}},
+        {{{1366, 768}, 3}, false, {}, {1366, 768}, {1000, 562}},
+        {{{1280, 800}, 1}, false, {}, {1280, 800}, {900, 562}},
+        {{{1280, 800}, 1.5}, false, {}, {1280, 800}, {900, 562}},
+        {{{1280, 800}, 3}, false, {}, {1280, 800}, {900, 562}},
+        // A window asked for counts as the screen, whatever the screen.
         {{{1920, 1080}, 2}, false, QSize(1280, 720), {1280, 720}, {1000, 562}},
+        {{{1366, 768}, 1.75}, false, QSize(1280, 720), {1280, 720}, {1000, 562}},
+        {{{1280, 800}, 3}, false, QSize(1280, 720), {1280, 720}, {1000, 562}},
+        {{{1280, 720}, 1}, false, QSize(1920, 1080), {1920, 1080}, {960, 540}},
+        // A page's window is 1280 x 720 desktop pixels, as far as the screen holds it.
         {{{1920, 1080}, 1}, true, {}, {1280, 720}, {1280, 720}},
         {{{1920, 1080}, 1.5}, true, {}, {1920, 1080}, {1280, 720}},
         {{{1920, 1080}, 2}, true, {}, {1920, 1080}, {960, 540}},
         {{{1366, 768}, 1}, true, {}, {1280, 720}, {1280, 720}},
+        {{{1366, 768}, 1.25}, true, {}, {1366, 768}, {1093, 614}},
         {{{1366, 768}, 1.5}, true, {}, {1366, 768}, {960, 540}},
         {{{1366, 768}, 2}, true, {}, {1366, 768}, {960, 540}},
+        {{{1366, 768}, 3}, true, {}, {1366, 768}, {960, 540}},
+        {{{1280, 800}, 1.75}, true, {}, {1280, 800}, {960, 600}},
+        {{{1280, 800}, 3}, true, {}, {1280, 800}, {960, 600}},
         {{{1920, 1080}, 1}, true, QSize(800, 480), {800, 480}, {960, 576}},
         {{{1920, 1080}, 2}, true, QSize(800, 480), {800, 480}, {960, 576}},
         {{{1920, 1080}, 2}, true, QSize(1280, 720), {1280, 720}, {960, 540}},
+        {{{1366, 768}, 1.75}, true, QSize(1280, 720), {1280, 720}, {960, 540}},
+        {{{1280, 720}, 1}, true, QSize(1920, 1080), {1280, 720}, {1280, 720}},
     };
     for (const auto &[screen, inPage, asked, window, stage] : cases) {
         SCOPED_TRACE(testing::Message()
                      << (inPage ? "page on " : "device on ") << testing::PrintToString(screen.size)
-                     << " at " << screen.desktopRatio);
+                     << " at " << screen.desktopRatio << " asked "
+                     << testing::PrintToString(asked.value_or(QSize())));
         const Scale::Result scale = chooseScale(screen, inPage, asked);
         EXPECT_EQ(scale.window, window);
+        EXPECT_EQ(scale.stage, stage);
+        EXPECT_TRUE(coversToThePixel(scale));
         EXPECT_EQ(scale.screen, asked.value_or(screen.size));
-        EXPECT_EQ(scale.stageSize(), stage);
-        // Whole units that Qt makes into no more pixels than the window has.
-        EXPECT_NEAR(scale.stageSize().width() * scale.pixelRatio, window.width(), 1.5);
-        EXPECT_LE(qRound(scale.stageSize().width() * scale.pixelRatio), window.width());
-        EXPECT_LE(qRound(scale.stageSize().height() * scale.pixelRatio), window.height());
-        EXPECT_EQ(scale.stageSize().expandedTo(kLeastStage), scale.stageSize());
-        // What the screens read: 1 in a page that has room, the device's rule on a device.
+        if (inPage) {
+            EXPECT_EQ(scale.window.boundedTo(screen.size), scale.window);
+            EXPECT_EQ(scale.stage.expandedTo(kLeastStage), scale.stage);
+        }
+        // What the screens read, in desktop pixels to a unit: 1 in a page that has room.
         EXPECT_DOUBLE_EQ(scale.factor, inPage ? getPageScaleFactor(screen.toDesktop(window))
-                                              : getAppScaleFactor(window));
+                                              : getAppScaleFactor(window) / screen.desktopRatio);
     }
 }
 

@@ -19,19 +19,20 @@ qreal getAppScaleFactor(QSize screen)
     return factor >= 3 ? 2.5 : factor;
 }
 
-qreal getPageScaleFactor(QSize window)
+qreal getPageScaleFactor(QSizeF window)
 {
-    return std::min({1.0, qreal(window.width()) / kLeastStage.width(),
-                     qreal(window.height()) / kLeastStage.height()});
+    return std::min(
+        {1.0, window.width() / kLeastStage.width(), window.height() / kLeastStage.height()});
 }
 
 Scale::Result chooseScale(const Scale::Screen &screen, bool inPage, std::optional<QSize> window)
 {
     const Scale::Screen counted{window.value_or(screen.size), screen.desktopRatio};
     if (!inPage)
-        return Scale::fill(counted, getAppScaleFactor);
-    const QSize pageWindow = window.value_or(screen.toPhysical(kPageWindow).boundedTo(screen.size));
-    return Scale::reduce(counted, getPageScaleFactor(screen.toDesktop(pageWindow)), pageWindow);
+        return Scale::fit(counted, counted.size, getAppScaleFactor(counted.size));
+    const QSize pageWindow = window.value_or(screen.toPhysical(kPageWindow)).boundedTo(screen.size);
+    const qreal pixelRatio = getPageScaleFactor(screen.toDesktop(pageWindow)) * screen.desktopRatio;
+    return Scale::fit(counted, pageWindow, pixelRatio, kLeastStage);
 }
 
 int chooseGUIStyle(const SettingsModel &stored, const AgentTraits &agent, bool inPage,

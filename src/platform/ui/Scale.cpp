@@ -6,25 +6,16 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace orvelin::Scale {
 namespace {
 
 constexpr char kScaleVariable[] = "QT_SCALE_FACTOR";
-constexpr char kScreenFactorsVariable[] = "QT_SCREEN_SCALE_FACTORS";
-constexpr char kEnableVariable[] = "QT_ENABLE_HIGHDPI_SCALING";
-
-/// Puts a variable back as it was: unset where it was empty.
-void restore(const char *name, const QByteArray &value)
-{
-    if (value.isEmpty())
-        qunsetenv(name);
-    else
-        qputenv(name, value);
-}
 
 [[noreturn]] void endWithoutDisplay()
 {
@@ -47,6 +38,38 @@ void endOnFatalMessage(QtMsgType type, const QMessageLogContext &, const QString
         endWithoutDisplay();
 }
 
+/// The pixel ratios at which Qt's rounding to the nearest turns `units` whole units into `pixels`
+/// pixels, as the window's size, and `pixels` back into `units`, as a full screen's size in units.
+struct RatioRange
+{
+    qreal low = 0;
+    qreal high = 0;
+
+    bool isEmpty() const { return low >= high; }
+    RatioRange operator&(const RatioRange &other) const
+    {
+        return {std::max(low, other.low), std::min(high, other.high)};
+    }
+};
+
+/// Widgets learn the device pixel ratio in steps of 1/65536, cut off; windows and images take it
+/// as it is. A ratio this far inside its range gives the same pixels to all of them.
+constexpr qreal kRatioSlack = 2.0 / 65536;
+
+RatioRange exactRatios(int pixels, int units)
+{
+    constexpr qreal kHalf = 0.5;
+    return {std::max((pixels - kHalf) / units, pixels / (units + kHalf)) + kRatioSlack,
+            std::min((pixels + kHalf) / units, pixels / (units - kHalf)) - kRatioSlack};
+}
+
+/// How far from the nearest whole stage the search for an exact one goes, in units each way. The
+/// ranges of neighbouring stages fall at unrelated places, so one is found within a few units.
+constexpr int kUnitsSearched = 32;
+
+/// Qt is made to count the screen in units this many times finer than the desktop's pixels.
+constexpr int kFineCount = 16;
+
 /// The primary screen's size in Qt's units and its device pixel ratio.
 std::pair<QSize, qreal> probeScreen()
 {
@@ -64,56 +87,64 @@ std::pair<QSize, qreal> probeScreen()
 
 Screen readScreen()
 {
-    // A restarted program inherits the factor that it set itself.
-    qunsetenv(kScaleVariable);
-
     const QtMessageHandler formerHandler = qInstallMessageHandler(endOnFatalMessage);
-    // Scaled, Qt rounds the screen to whole desktop pixels: 1366 pixels at 1.5 would come back as
-    // 1367. So the pixels are counted with the desktop's scaling off.
-    const QByteArray screenFactors = qgetenv(kScreenFactorsVariable);
-    const QByteArray enabled = qgetenv(kEnableVariable);
-    qunsetenv(kScreenFactorsVariable);
-    qputenv(kEnableVariable, "0");
-    const QSize pixels = probeScreen().first;
-    restore(kScreenFactorsVariable, screenFactors);
-    restore(kEnableVariable, enabled);
-    const qreal desktopRatio = probeScreen().second;
+    // Qt gives the screen in its units rounded to whole ones, and scaled by 1.5 a screen of 1366
+    // pixels is 911 units, as one of 1367 would be. Counted in units far finer than a pixel, the
+    // rounding stays below half a pixel, and one look gives both the pixels and the desktop's
+    // ratio. This also drops the factor that a restarted program inherits from its former run.
+    qputenv(kScaleVariable, QByteArray::number(1.0 / kFineCount));
+    const auto [fineSize, fineRatio] = probeScreen();
+    qunsetenv(kScaleVariable);
     qInstallMessageHandler(formerHandler);
-    return {pixels, desktopRatio};
+    return {(QSizeF(fineSize) * fineRatio).toSize(), fineRatio * kFineCount};
 }
 
-QSize Result::stageSize() const
+Result fit(const Screen &screen, QSize window, qreal pixelRatio, QSize least)
 {
-    // Not a unit more than fits, whatever the last bit of a quotient such as 1280 / 1.28.
-    constexpr qreal kTolerance = 1e-6;
-    const auto units = [this](int pixels) {
-        return int(std::floor(pixels / pixelRatio + kTolerance));
-    };
-    return {units(window.width()), units(window.height())};
+    window = window.expandedTo({1, 1});
+    least = least.expandedTo({1, 1});
+    const QSizeF units = QSizeF(window) / pixelRatio;
+    const QSize nearest = units.toSize().expandedTo(least);
+    // Should no ratio turn whole units into the window, Qt's rounding may leave it a pixel short,
+    // but not make it larger.
+    Result result{.screen = screen.size,
+                  .window = window,
+                  .stage = QSize(int(units.width()), int(units.height())).expandedTo(least),
+                  .pixelRatio = pixelRatio,
+                  .desktopRatio = screen.desktopRatio,
+                  .factor = pixelRatio / screen.desktopRatio};
+    // Of two stages equally near, as a rule of 562.5 lines gives them, the smaller is found first.
+    constexpr qreal kSameDistance = 1e-9;
+    qreal bestDistance = std::numeric_limits<qreal>::infinity();
+    for (int width = std::max(nearest.width() - kUnitsSearched, least.width());
+         width <= nearest.width() + kUnitsSearched; ++width) {
+        const RatioRange across = exactRatios(window.width(), width);
+        if (across.isEmpty())
+            continue;
+        // Only the heights next to those that these ratios give can share one with the width.
+        const int lowest = std::max(int(window.height() / across.high) - 1, least.height());
+        const int highest = int(window.height() / across.low) + 1;
+        for (int height = lowest; height <= highest; ++height) {
+            const RatioRange both = across & exactRatios(window.height(), height);
+            const qreal distance =
+                std::abs(width - units.width()) + std::abs(height - units.height());
+            if (both.isEmpty() || distance >= bestDistance - kSameDistance)
+                continue;
+            bestDistance = distance;
+            result.stage = {width, height};
+            result.pixelRatio = std::clamp(pixelRatio, both.low, both.high);
+        }
+    }
+    return result;
 }
 
-Result fill(const Screen &screen, const Rule &rule)
+void putInForce(const Result &result)
 {
-    const qreal factor = rule(screen.size);
-    return {.screen = screen.size, .window = screen.size, .factor = factor, .pixelRatio = factor};
-}
-
-Result reduce(const Screen &screen, qreal factor, QSize window)
-{
-    const qreal reduction = std::min(factor, 1.0);
-    return {.screen = screen.size,
-            .window = window,
-            .factor = reduction,
-            .pixelRatio = reduction * screen.desktopRatio};
-}
-
-void putInForce(const Screen &screen, const Result &result)
-{
-    const qreal own = result.pixelRatio / screen.desktopRatio;
+    const qreal own = result.pixelRatio / result.desktopRatio;
     if (qFuzzyCompare(own, 1))
         qunsetenv(kScaleVariable);
     else
-        qputenv(kScaleVariable, QByteArray::number(own, 'g', 10));
+        qputenv(kScaleVariable, QByteArray::number(own, 'g', 17));
 }
 
 } // namespace orvelin::Scale

@@ -2,8 +2,6 @@
 
 #include <QSize>
 
-#include <functional>
-
 /// Makes the interface's scale factor Qt's device pixel ratio, before the application object
 /// exists.
 ///
@@ -20,40 +18,42 @@ struct Screen
     /// Physical pixels to a desktop pixel: what the desktop already scales by.
     qreal desktopRatio = 1;
 
-    QSize toDesktop(QSize physical) const { return (QSizeF(physical) / desktopRatio).toSize(); }
+    /// Unrounded: a screen of 1366 pixels at 1.5 is 910.67 desktop pixels wide.
+    QSizeF toDesktop(QSize physical) const { return QSizeF(physical) / desktopRatio; }
     QSize toPhysical(QSize desktop) const { return (QSizeF(desktop) * desktopRatio).toSize(); }
 };
 
 struct Result
 {
-    /// In physical pixels.
+    /// What counts as the screen, in physical pixels.
     QSize screen;
     /// The window to open, in physical pixels.
     QSize window;
-    /// The interface's scale factor, as its screens know it.
-    qreal factor = 1;
+    /// The window in whole stage units, which Qt makes exactly `window` again.
+    QSize stage;
     /// Physical pixels to a stage unit: Qt's device pixel ratio once this is in force.
     qreal pixelRatio = 1;
-
-    /// The window in whole stage units, which Qt's rounding keeps within `window`.
-    QSize stageSize() const;
+    /// Physical pixels to a desktop pixel, as the screen has it.
+    qreal desktopRatio = 1;
+    /// The interface's scale factor, as its screens know it: desktop pixels to a stage unit, as
+    /// asked. The stage's own ratio differs from it by less than a unit or two across the window,
+    /// so that a page with room keeps a factor of exactly 1.
+    qreal factor = 1;
 };
 
-using Rule = std::function<qreal(QSize screen)>;
-
-/// Asks a short-lived application object. Where there is no display it ends the program with one
-/// line that says so, and status 1.
+/// Asks a short-lived application object, once. Where there is no display it ends the program
+/// with one line that says so, and status 1.
 Screen readScreen();
 
-/// For a window that fills the screen: one stage unit is rule(screen) physical pixels.
-Result fill(const Screen &screen, const Rule &rule);
-
-/// For a window of its own, in physical pixels: keeps the desktop's own scaling, and below a
-/// `factor` of 1 draws that much smaller still.
-Result reduce(const Screen &screen, qreal factor, QSize window);
+/// A stage of whole units for `window`, in physical pixels, at `pixelRatio` physical pixels to a
+/// unit: the stage nearest the window's size in units, no smaller than `least`, that some ratio
+/// near the one asked for turns into exactly the window's pixels and the window's pixels back into,
+/// under Qt's rounding; and of those ratios the nearest. Rarely is it `pixelRatio` itself: 1366
+/// pixels at 768 / 562.5 are 1000.49 units, which Qt would draw 1365 pixels wide.
+Result fit(const Screen &screen, QSize window, qreal pixelRatio, QSize least = {});
 
 /// Sets QT_SCALE_FACTOR so that Qt's device pixel ratio becomes the result's, or clears it where
 /// the desktop's own scaling is the result's.
-void putInForce(const Screen &screen, const Result &result);
+void putInForce(const Result &result);
 
 } // namespace orvelin::Scale

@@ -4,7 +4,6 @@
 #include "platform/ui/Html.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Scale.h"
 #include "support/base/Printers.h"
 #include "support/ui/StageTest.h"
 
@@ -135,36 +134,6 @@ TEST(Icons, ANameBecomesOneGlyphInTheMiddle)
     const QImage stop = Icons::glyph("stop", Qt::red).pixmap(48).toImage();
     EXPECT_EQ(stop.pixelColor(24, 24), QColor(Qt::red));
     EXPECT_EQ(stop.pixelColor(6, 24).alpha(), 0);
-}
-
-TEST(Scale, AllowsForADesktopThatAlreadyScales)
-{
-    const auto rule = [](QSize screen) { return screen.height() / 540.0; };
-    const Scale::Screen screen{{3840, 2160}, 2};
-    const Scale::Result result = Scale::fill(screen, rule);
-    EXPECT_EQ(result.stageSize(), QSize(960, 540));
-    EXPECT_EQ(result.factor, 4);
-    Scale::putInForce(screen, result);
-    EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), "2");
-    Scale::putInForce(screen, Scale::fill(screen, [](QSize) { return 2; }));
-    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
-}
-
-TEST(Scale, ReducesOnlyBelowOneAndOnTopOfTheDesktopsScaling)
-{
-    const Scale::Screen screen{{3840, 2160}, 2};
-    const Scale::Result kept = Scale::reduce(screen, 1, QSize(2560, 1440));
-    EXPECT_EQ(kept.stageSize(), QSize(1280, 720));
-    EXPECT_EQ(kept.factor, 1);
-    Scale::putInForce(screen, kept);
-    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
-
-    const Scale::Result reduced = Scale::reduce(screen, 0.8, QSize(1600, 960));
-    EXPECT_EQ(reduced.stageSize(), QSize(1000, 600));
-    EXPECT_EQ(reduced.factor, 0.8);
-    Scale::putInForce(screen, reduced);
-    EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), "0.8");
-    qunsetenv("QT_SCALE_FACTOR");
 }
 
 } // namespace
