@@ -1,7 +1,9 @@
 #include "account/ChangePassword.h"
 #include "account/Login.h"
 #include "app/menu/ControlMenu.h"
+#include "controls/JexRadioButton.h"
 #include "controls/JexSpinner.h"
+#include "controls/RadioButtonGroup.h"
 #include "controls/TextInput.h"
 #include "controls/VirtualKeyboard.h"
 #include "notices/Help.h"
@@ -72,6 +74,17 @@ struct BackKey : AppTest, testing::WithParamInterface<Layout>
 
     SettingsForm &form() { return popUp<UserPanel>()->findChild<UserPanelSetTab *>()->form(); }
 
+    /// Opens the settings with the focus on a control of theirs.
+    std::function<QWidget *()> inPanel(std::function<QWidget *()> control)
+    {
+        return [this, control = std::move(control)]() -> QWidget * {
+            QWidget *panel = openPanel();
+            if (panel)
+                Focus::set(control());
+            return panel;
+        };
+    }
+
     /// Two Backs, the second pressed well within the time that makes them a pair.
     void pressBackTwice()
     {
@@ -107,19 +120,12 @@ TEST_P(BackKey, ClosesTheWindowWhereverItsFocusSits)
              return dialog;
          }},
         {"the settings' connection stepper",
-         [&]() -> QWidget * {
-             QWidget *panel = openPanel();
-             if (panel)
-                 Focus::set(form().nsStreamCount->tiValue);
-             return panel;
-         }},
-        {"the settings' save button",
-         [&]() -> QWidget * {
-             QWidget *panel = openPanel();
-             if (panel)
-                 Focus::set(form().btnSave);
-             return panel;
-         }},
+         inPanel([&] { return form().nsStreamCount->tiValue; })},
+        {"the settings' save button", inPanel([&] { return form().btnSave; })},
+        {"the settings' check box", inPanel([&] { return form().cConnProtocolAutoFind; })},
+        {"the settings' choice of interface",
+         inPanel([&] { return form().rbgGUIStyle->buttons().constFirst(); })},
+        {"the settings' list of languages", inPanel([&] { return form().cbLocale; })},
     };
     for (const auto &each : cases) {
         SCOPED_TRACE(each.name);
