@@ -4,7 +4,6 @@
 #include "channels/ControlChannels.h"
 #include "core/PopUpUtils.h"
 #include "platform/ui/Focus.h"
-#include "platform/ui/Keys.h"
 #include "support/core/CoreTest.h"
 #include "support/remote/Remote.h"
 
@@ -70,16 +69,16 @@ TEST_F(Unlocking, OnlyTheAccountsPinUnlocksAndOnlyUntilTheChannelIsLeft)
     EXPECT_TRUE(channels.isChannelLocked(kLockedChannel));
 }
 
-TEST_F(Unlocking, BackClosesFromTheFieldOrWhenSentToTheDialog)
+TEST_F(Unlocking, BackClosesFromTheFieldAndFromTheButtons)
 {
     ask();
     press(Key::Back);
     clock.advance(1s);
 
-    UnlockChannel *dialog = ask();
-    press({Key::Down, Key::Left, Key::Back});
+    ask();
+    press({Key::Down, Key::Left});
     EXPECT_EQ(focusedCaption(), u"Close"_s);
-    Keys::send(dialog, KeyEvent::Up, Key::Back);
+    press(Key::Back);
     EXPECT_THAT(events, ElementsAre(u"gave up"_s, u"gave up"_s));
 }
 

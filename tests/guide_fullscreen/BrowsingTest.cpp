@@ -166,13 +166,13 @@ TEST_F(Browsing, ClosesOnlyOnceSomethingWasChosenAndPassesOtherKeysOn)
     QList<Key> atStage;
     Keys::onUp(&stage, &guide(), [&](KeyEvent &event) { atStage.append(event.key()); });
     pressKeyboardBack();
-    press({Key::M, Key::Digit1, Key::Back});
+    press({Key::M, Key::Digit1, Key::Escape});
     EXPECT_TRUE(guide().isVisible());
     nextPlay();
-    EXPECT_THAT(atStage, ElementsAre(Key::M, Key::Digit1, Key::Back));
+    // Back is the application's, which closes the guide as it does with I.
+    EXPECT_THAT(atStage, ElementsAre(Key::Back, Key::M, Key::Digit1));
 
     const std::function<void()> presses[] = {
-        [this] { pressKeyboardBack(); },
         [] { press(Key::Escape); },
         [] { press(Key::I); },
         [] { press(Key::MediaStop); },

@@ -135,6 +135,29 @@ TEST_F(Television, TheRemotesBackLeavesFromTheLoginWindow)
     EXPECT_EQ(waitForExit(), 0) << output();
 }
 
+TEST_F(Television, TheRemotesBackClosesTheLoginsKeyboardAndThenLeaves)
+{
+    start();
+    ASSERT_TRUE(waitFor([&] { return showsWindow(400); }));
+    runFor(500ms);
+    const QRect middle(540, 300, 200, 120);
+    const QImage login = display.grab();
+    keys({"Right", "Return"});
+    ASSERT_TRUE(waitFor([&] { return differs(login, middle); })) << "no keyboard came";
+    runFor(500ms);
+    screenshot("journey-login-keyboard");
+    const QImage keyboard = display.grab();
+
+    // Twice at once: the pair closes the keyboard alone.
+    keys({"XF86Back", "XF86Back"});
+    EXPECT_TRUE(waitFor([&] { return differs(keyboard, middle); }));
+    runFor(1500ms);
+    EXPECT_EQ(program.state(), QProcess::Running) << output();
+    EXPECT_FALSE(differs(login, middle));
+    keys({"XF86Back"});
+    EXPECT_EQ(waitForExit(), 0) << output();
+}
+
 TEST_F(Television, LeavesATraceOfItsWorkWithNoSecretInIt)
 {
     // It comes with the login answer.

@@ -115,11 +115,10 @@ TEST_F(UserPanelTest, ClosesOnlyOnceItHasAppearedAndReportsThatAMomentLater)
 
     clock.advance(1s);
     Focus::set(form().btnSave);
+    press(Key::Escape);
+    EXPECT_TRUE(panel->isVisible()) << "a button keeps Escape";
     press(Key::Back);
-    EXPECT_TRUE(panel->isVisible());
-    Focus::set(form().rbgJustKeyFrames->selection());
-    press(Key::Back, 2);
-    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(panel->isVisible()) << "but not Back";
     clock.advance(299ms);
     EXPECT_EQ(closed.count(), 0);
     clock.advance(1s);

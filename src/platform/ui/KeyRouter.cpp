@@ -6,6 +6,8 @@
 
 #include <QKeyEvent>
 
+#include <utility>
+
 namespace orvelin {
 
 void KeyRouter::route(QKeyEvent &native)
@@ -48,6 +50,8 @@ KeyEvent KeyRouter::route(KeyEvent event)
     } else if (m_pressedOn.contains(code)) {
         event.m_pressedElsewhere = m_pressedOn.take(code) != target;
     }
+    if (event.key() == Key::Back)
+        return routeBack(event, target);
 
     KeyListeners::bubble(target, event);
 
@@ -56,17 +60,49 @@ KeyEvent KeyRouter::route(KeyEvent event)
     return event;
 }
 
-KeyEvent KeyRouter::raise(QWidget &root, KeyEvent event)
+KeyEvent KeyRouter::raise(KeyEvent event)
 {
     const int code = keyCode(event.key());
     if (event.isDown()) {
-        m_pressedOn.insert(code, &root);
+        m_pressedOn.insert(code, &m_root);
     } else if (m_pressedOn.contains(code)) {
         const QWidget *pressedOn = m_pressedOn.take(code);
-        event.m_pressedElsewhere = pressedOn != &root && pressedOn != m_focus.keyTarget();
+        event.m_pressedElsewhere = pressedOn != &m_root && pressedOn != m_focus.keyTarget();
     }
-    KeyListeners::bubble(&root, event);
+    if (event.key() == Key::Back && !event.isDown())
+        return routeBack(event, m_focus.keyTarget());
+    KeyListeners::bubble(&m_root, event);
     return event;
+}
+
+KeyEvent KeyRouter::routeBack(KeyEvent event, QWidget *target)
+{
+    // A press that moved the focus within its window has not done the window's work.
+    if (event.isDown() && !event.isAutoRepeat()) {
+        m_backPressedIn = windowOf(target);
+    } else if (!event.isDown()) {
+        const QPointer<QWidget> pressedIn = std::exchange(m_backPressedIn, nullptr);
+        event.m_pressedElsewhere =
+            event.m_pressedElsewhere
+            && (!pressedIn || pressedIn->isHidden() || pressedIn != windowOf(target));
+    }
+    if (!m_back.admits(event)) {
+        event.consume();
+        return event;
+    }
+    KeyListeners::bubble(event.isDown() ? target : windowOf(target), event);
+    m_back.delivered(event, event.m_stoppedAt && event.m_stoppedAt != &m_root);
+    return event;
+}
+
+QWidget *KeyRouter::windowOf(QWidget *widget) const
+{
+    // Qt counts a widget among its own ancestors.
+    if (!widget || widget == &m_root || !m_root.isAncestorOf(widget))
+        return &m_root;
+    while (widget->parentWidget() != &m_root)
+        widget = widget->parentWidget();
+    return widget;
 }
 
 } // namespace orvelin

@@ -65,7 +65,7 @@ KeyEvent Stage::sendKey(KeyEvent::Type type, Key key)
 
 KeyEvent Stage::raiseKey(KeyEvent::Type type, Key key)
 {
-    return m_keys.raise(*this, KeyEvent(type, key));
+    return m_keys.raise(KeyEvent(type, key));
 }
 
 bool Stage::eventFilter(QObject *watched, QEvent *event)

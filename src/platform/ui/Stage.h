@@ -41,7 +41,8 @@ public:
     /// Routes a made-up key as if it had been pressed, and returns it as the listeners left it.
     KeyEvent sendKey(KeyEvent::Type type, Key key);
     /// Raises a key on the stage itself, as a device does with its remote control's keys: only the
-    /// stage's listeners hear it, whatever has the focus.
+    /// stage's listeners hear it, whatever has the focus. Back's release goes to the window that
+    /// holds the focus first, as every Back's does.
     KeyEvent raiseKey(KeyEvent::Type type, Key key);
 
 signals:
@@ -64,7 +65,7 @@ private:
     QPointer<QWidget> m_content;
     FocusManager m_focus{*this};
     PopUpStack m_popUps{*this};
-    KeyRouter m_keys{m_focus};
+    KeyRouter m_keys{m_focus, *this};
     CursorStack m_cursors;
     IdlePointer m_idlePointer{m_cursors};
     ToolTips m_toolTips{*this};

@@ -52,10 +52,8 @@ SettingsKeys::SettingsKeys(SettingsForm &form)
 
     // No key-up of these controls reaches the panel.
     FormKeys::clickOnEnter({form.btnSave, form.btnClose, form.btnRestore, form.btnChangePassword,
-                            form.btnChangePinCode, form.btnLogout, form.btnVKLocationName});
-    // The focus starts on the box while the search is on, which is so on a first run; Back must
-    // close the panel from there.
-    FormKeys::clickOnEnter({form.cConnProtocolAutoFind}, FormKeys::OtherKeyUps::Pass);
+                            form.btnChangePinCode, form.btnLogout, form.btnVKLocationName,
+                            form.cConnProtocolAutoFind});
     for (JexRadioButton *radio : form.rbgGUIStyle->buttons())
         FormKeys::clickOnEnter({radio});
     Keys::onUp(form.nsStreamCount, this, [](KeyEvent &event) { event.stopPropagation(); });
