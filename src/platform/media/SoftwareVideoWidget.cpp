@@ -25,8 +25,9 @@ constexpr std::size_t kBytesPerPixel = 4;
 // those pixels belong to whatever lies beside the picture.
 constexpr int kWrittenPixels = int(kRowAlignment / kBytesPerPixel);
 /// How many frames in a row without a paint in part above the picture it takes to stop keeping
-/// what such paints covered: a second of them.
-constexpr int kFramesToForgetRepaints = 25;
+/// what such paints covered: five seconds of them, well beyond the second after which a clock
+/// above the picture changes. Each paint that finds nothing kept costs a whole frame rendered again.
+constexpr int kFramesToForgetRepaints = 125;
 
 /// Copies `area` of `from` to `to`, where it begins at `at`. Both have four bytes a pixel.
 void copyPixels(const QImage &from, const QRect &area, QImage &to, QPoint at)
