@@ -4,7 +4,15 @@
 #include <malloc.h>
 #endif
 
+#include <atomic>
+
 namespace orvelin {
+
+namespace {
+
+std::atomic_bool g_returning = false;
+
+} // namespace
 
 // libmpv opens every stream on a thread of its own, with buffers of several megabytes; the largest
 // is the demuxer's 10 MiB probe buffer, allocated and zeroed at every open. Left to itself, glibc
@@ -24,6 +32,12 @@ void returnLargeBuffersToTheSystem()
     constexpr int kMapThreshold = 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, kMapThreshold);
 #endif
+    g_returning = true;
+}
+
+bool largeBuffersGoBackToTheSystem()
+{
+    return g_returning;
 }
 
 } // namespace orvelin

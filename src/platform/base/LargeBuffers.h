@@ -6,7 +6,8 @@ namespace orvelin {
 /// when it is freed, so that libmpv's buffers of several megabytes, taken at every stream that it
 /// opens, leave nothing behind in the heaps. It holds for the whole process: call it first thing
 /// in main(), before any thread starts, in the program and in whatever measures or tests its
-/// engine, so that they all allocate alike.
+/// engine, so that they all allocate alike. An engine made in a process that has not reports a
+/// failed check and calls it then.
 ///
 /// Its cost falls on everything else that allocates as much: each such buffer is mapped, its
 /// pages faulted in one by one as they are first written, and unmapped again. An image of 1.66 MB
@@ -14,5 +15,7 @@ namespace orvelin {
 /// heap. So no code that runs at every frame or every paint may allocate a buffer that large; it
 /// keeps one.
 void returnLargeBuffersToTheSystem();
+/// Whether this process has called returnLargeBuffersToTheSystem().
+bool largeBuffersGoBackToTheSystem();
 
 } // namespace orvelin

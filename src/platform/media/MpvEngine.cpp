@@ -1,5 +1,6 @@
 #include "platform/media/MpvEngine.h"
 
+#include "platform/base/LargeBuffers.h"
 #include "platform/base/Literals.h"
 #include "platform/base/WebAddress.h"
 #include "platform/media/FeedProtocol.h"
@@ -143,6 +144,9 @@ MpvEngine::MpvEngine(const MpvOptions &options, QObject *parent)
 {
     // The application object has taken the user's locale, under which libmpv refuses to start.
     std::setlocale(LC_NUMERIC, "C");
+    // Whatever runs an engine allocates as the program does, which sets this first thing; a
+    // benchmark or tool that forgot would weigh libmpv's buffers otherwise.
+    ORVELIN_CHECK(largeBuffersGoBackToTheSystem(), returnLargeBuffersToTheSystem());
     routeSoundLibraryMessages();
 
     if (mpv_handle *handle = mpv_create()) {

@@ -26,7 +26,8 @@ constexpr std::size_t kBytesPerPixel = 4;
 constexpr int kWrittenPixels = int(kRowAlignment / kBytesPerPixel);
 /// How many frames in a row without a paint in part above the picture it takes to stop keeping
 /// what such paints covered: five seconds of them, well beyond the second after which a clock
-/// above the picture changes. Each paint that finds nothing kept costs a whole frame rendered again.
+/// above the picture changes. Each paint that finds nothing kept costs a whole frame rendered
+/// again.
 constexpr int kFramesToForgetRepaints = 125;
 
 /// Copies `area` of `from` to `to`, where it begins at `at`. Both have four bytes a pixel.
