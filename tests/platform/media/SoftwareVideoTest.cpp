@@ -265,7 +265,7 @@ TEST(SoftwareVideo, RendersStraightIntoTheWindowWhereLibmpvCanScaleIntoItsRows)
     }
 }
 
-TEST(SoftwareVideo, CopiesAPictureOnTheCommonestLaptopScreenOnce)
+TEST(SoftwareVideo, CopiesThePictureOnTheCommonestLaptopScreenWhoseRowsLibmpvCannotWrite)
 {
     if (!hasStoreForLibmpv())
         GTEST_SKIP() << "The backing store of " << qPrintable(QGuiApplication::platformName())
