@@ -4,6 +4,7 @@
 #include "platform/base/Assets.h"
 #include "platform/base/CommandLine.h"
 #include "platform/base/FileStore.h"
+#include "platform/base/LargeBuffers.h"
 #include "platform/base/Trace.h"
 #include "platform/host/DeviceHost.h"
 #include "platform/host/EndSignals.h"
@@ -114,6 +115,7 @@ int run(char *programName, const CommandLine &commandLine, const Configuration &
 
 int main(int argc, char **argv)
 {
+    returnLargeBuffersToTheSystem();
     putQtMessagesOnTheirCategory();
     SystemDesktop desktop(argc, argv);
 

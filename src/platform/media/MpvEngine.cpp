@@ -1,5 +1,6 @@
 #include "platform/media/MpvEngine.h"
 
+#include "platform/base/LargeBuffers.h"
 #include "platform/base/Literals.h"
 #include "platform/base/WebAddress.h"
 #include "platform/media/FeedProtocol.h"
@@ -21,10 +22,6 @@
 #include <algorithm>
 #include <clocale>
 #include <span>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace orvelin {
 
@@ -94,26 +91,6 @@ constexpr char kHlsOptions[] = "demuxer-lavf-format=hls,rebase-start-time=yes,"
                                "demuxer-lavf-analyzeduration=0.5,"
                                "demuxer-lavf-o=[live_start_index=0]";
 
-/// libmpv opens every stream on a thread of its own, with buffers of several megabytes; the largest
-/// is the demuxer's 10 MiB probe buffer, allocated and zeroed at every open. Left to itself, glibc
-/// raises its mapping threshold the first time it frees such a buffer, and its trimming threshold
-/// to twice that, so that the threads' heaps keep some 11 MB unused after a few reloads. A fixed
-/// mapping threshold leaves the trimming threshold at its small default. Below the probe buffer's
-/// size it has the buffer mapped afresh at each open and given back at each close, whatever else
-/// the heaps hold: a buffer taken from a heap stays there while anything allocated after it lives,
-/// such as the log message that libmpv writes on the opening thread when a stream fails, which the
-/// event thread frees into its own cache; at 4 MiB smaller buffers still stayed behind, some 9 MB
-/// after 30 failed loads. Measured in the zap benchmark (the README's Speed section), 1 MiB gave
-/// 73.6 ms from a channel request to the picture, against 72.0 ms at 16 MiB, which takes the probe
-/// buffer from a heap, and 75.9 ms at 128 KiB, glibc's starting value.
-void returnLargeBuffersToTheSystem()
-{
-#ifdef __GLIBC__
-    constexpr int kMapThreshold = 1024 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kMapThreshold);
-#endif
-}
-
 /// libmpv's own messages from this level on reach the trace, where its reasons for a failure are.
 constexpr char kHeardLogLevel[] = "warn";
 
@@ -167,7 +144,9 @@ MpvEngine::MpvEngine(const MpvOptions &options, QObject *parent)
 {
     // The application object has taken the user's locale, under which libmpv refuses to start.
     std::setlocale(LC_NUMERIC, "C");
-    returnLargeBuffersToTheSystem();
+    // Whatever runs an engine allocates as the program does, which sets this first thing; a
+    // benchmark or tool that forgot would weigh libmpv's buffers otherwise.
+    ORVELIN_CHECK(largeBuffersGoBackToTheSystem(), returnLargeBuffersToTheSystem());
     routeSoundLibraryMessages();
 
     if (mpv_handle *handle = mpv_create()) {

@@ -1,11 +1,14 @@
 #include "platform/media/SoftwareVideoWidget.h"
 
+#include "platform/media/MediaTrace.h"
+
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <mpv/render.h>
 
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -13,9 +16,30 @@ namespace orvelin {
 
 namespace {
 
-// libmpv falls back to a much slower scaler for rows that are not aligned like this.
-constexpr std::size_t kRowAlignment = 64;
+// libmpv's scaler writes straight into a target whose first pixel and rows lie on multiples of
+// this many bytes. Into any other it scales into a frame of its own and copies that, which costs
+// as much as the copy that the straight path saves.
+constexpr std::size_t kRowAlignment = 32;
 constexpr std::size_t kBytesPerPixel = 4;
+// It writes each row in whole blocks of that size, also past the target's right edge, where
+// those pixels belong to whatever lies beside the picture.
+constexpr int kWrittenPixels = int(kRowAlignment / kBytesPerPixel);
+/// How many frames in a row without a paint in part above the picture it takes to stop keeping
+/// what such paints covered: five seconds of them, well beyond the second after which a clock
+/// above the picture changes. Each paint that finds nothing kept costs a whole frame rendered
+/// again.
+constexpr int kFramesToForgetRepaints = 125;
+
+/// Copies `area` of `from` to `to`, where it begins at `at`. Both have four bytes a pixel.
+void copyPixels(const QImage &from, const QRect &area, QImage &to, QPoint at)
+{
+    const qsizetype bytes = area.width() * qsizetype(kBytesPerPixel);
+    for (int row = 0; row < area.height(); ++row) {
+        std::memcpy(to.scanLine(at.y() + row) + at.x() * kBytesPerPixel,
+                    from.constScanLine(area.top() + row) + area.left() * kBytesPerPixel,
+                    std::size_t(bytes));
+    }
+}
 
 QImage alignedImage(QSize size)
 {
@@ -58,6 +82,15 @@ struct Placement
                                   * painter.worldTransform());
     }
 
+    /// The device pixels that `region` of the widget covers, from the corner.
+    QRegion pixelsOf(const QPainter &painter, const QRegion &region) const
+    {
+        QRegion covered;
+        for (const QRect &part : region)
+            covered += painter.deviceTransform().mapRect(QRectF(part)).toAlignedRect();
+        return covered.translated(-corner);
+    }
+
     /// Blackens what the picture leaves of the widget, in device pixels from the corner.
     void fillAround(QPainter &painter, const QRect &picture) const
     {
@@ -86,7 +119,7 @@ SoftwareVideoWidget::SoftwareVideoWidget(MpvHandle mpv)
     connect(&m_surface, &VideoSurface::thawed, this, &SoftwareVideoWidget::showNewFrame);
     // The last frame is kept while the next stream comes; libmpv may have let go of it by then.
     connect(&m_surface, &VideoSurface::frozen, this, [this] {
-        if (m_showing && !m_frameCurrent)
+        if (m_showing && !(QRegion(QRect(QPoint(), pictureSize())) - m_frameHolds).isEmpty())
             renderFrame();
     });
     connect(&m_surface, &VideoSurface::cleared, this, &SoftwareVideoWidget::clearFrame);
@@ -101,16 +134,22 @@ void SoftwareVideoWidget::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const bool whole = (QRegion(rect()) - event->region()).isEmpty();
     if (m_showing && !m_surface.isFrozen()) {
-        if (whole && (m_framePending || !m_frameCurrent) && renderStraight(painter))
+        const QRect picture(QPoint(), pictureSize());
+        const QRegion needed =
+            whole ? QRegion(picture)
+                  : Placement(painter, rect()).pixelsOf(painter, event->region()) & picture;
+        const bool held = m_framePicture == picture.size() && (needed - m_frameHolds).isEmpty();
+        if (whole && (m_framePending || !held) && renderStraight(painter))
             return;
-        if (m_framePending || !m_frameCurrent || m_framePicture != pictureSize())
+        if (m_framePending || !held)
             renderFrame();
+        if (!whole)
+            m_repaintedInPart += needed;
     }
     if (!m_showing) {
         painter.fillRect(rect(), Qt::black);
         return;
     }
-    m_paintedInPart = m_paintedInPart || !whole;
     paintFrame(painter);
 }
 
@@ -119,41 +158,90 @@ bool SoftwareVideoWidget::renderStraight(QPainter &painter)
     const QTransform toDevice = painter.deviceTransform();
     const QSize picture = pictureSize();
     auto *store = dynamic_cast<QImage *>(painter.paintEngine()->paintDevice());
-    const bool fits = picture.width() % 2 == 0 && isScaleOnly(toDevice)
-                      && devicePixels(size(), toDevice.m11(), toDevice.m22()) == picture && store
-                      && (store->format() == QImage::Format_RGB32
-                          || store->format() == QImage::Format_ARGB32_Premultiplied)
-                      && store->isDetached();
-    if (!fits)
-        return false;
-    const Placement place(painter, rect());
-    const QRect target(place.corner, picture);
-    // libmpv may write over the whole stride of each row that it renders, also beyond the picture's
-    // right edge, so the picture must have its rows to itself: it spans the store from side to
-    // side.
-    if (target.left() != 0 || target.width() != store->width()
-        || !place.pixels.translated(place.corner).contains(target)
-        || !store->rect().contains(target)) {
+    if (!store
+        || (store->format() != QImage::Format_RGB32
+            && store->format() != QImage::Format_ARGB32_Premultiplied)
+        || !store->isDetached()) {
+        tracePath("is copied: the window has no backing store of 32-bit pixels");
         return false;
     }
-    const qsizetype stride = store->bytesPerLine();
-    // An image that is detached, as this one is, gives its pixels without copying them.
-    uchar *pixels = store->bits() + target.top() * stride;
-    if (reinterpret_cast<quintptr>(pixels) % kRowAlignment || stride % qsizetype(kRowAlignment))
+    if (!isScaleOnly(toDevice) || devicePixels(size(), toDevice.m11(), toDevice.m22()) != picture) {
+        tracePath("is copied: it is painted at another ratio than its screen's");
         return false;
+    }
+    const Placement place(painter, rect());
+    // An odd width is rendered a column wider, and libmpv writes whole blocks of pixels.
+    const QRect rendered(place.corner,
+                         QSize(picture.width() + picture.width() % 2, picture.height()));
+    const QRect written(rendered.topLeft(), QSize((rendered.width() + kWrittenPixels - 1)
+                                                      / kWrittenPixels * kWrittenPixels,
+                                                  rendered.height()));
+    const qsizetype stride = store->bytesPerLine();
+    if (stride % qsizetype(kRowAlignment)) {
+        tracePath("is copied: libmpv cannot scale into rows as long as the window's");
+        return false;
+    }
+    if (!place.pixels.translated(place.corner).contains(QRect(place.corner, picture))
+        || !store->rect().contains(written)) {
+        tracePath("is copied: it lies partly outside the window");
+        return false;
+    }
+    // An image that is detached, as this one is, gives its pixels without copying them.
+    uchar *pixels =
+        store->bits() + rendered.top() * stride + rendered.left() * qsizetype(kBytesPerPixel);
+    if (reinterpret_cast<quintptr>(pixels) % kRowAlignment) {
+        tracePath("is copied: libmpv cannot scale into the window's rows where it begins");
+        return false;
+    }
+    tracePath("goes straight into the window's backing store");
 
-    const bool rendered = render(pixels, stride, picture);
-    m_frameCurrent = false;
+    // What lies beside the picture in the blocks that libmpv writes is put back after it.
+    const QRect beside(QPoint(place.corner.x() + picture.width(), rendered.top()),
+                       QPoint(written.right(), written.bottom()));
+    if (!beside.isEmpty()) {
+        if (m_beside.size() != beside.size())
+            m_beside = QImage(beside.size(), QImage::Format_RGB32);
+        copyPixels(*store, beside, m_beside, {});
+    }
+    const bool shown = render(pixels, stride, rendered.size());
+    if (!beside.isEmpty())
+        copyPixels(m_beside, m_beside.rect(), *store, beside.topLeft());
+    m_frameHolds = {};
     place.moveInto(painter);
-    if (!rendered) {
+    if (!shown) {
         clearFrame();
         place.fillAround(painter, {});
         return true;
     }
+    keepRepaintedPart(*store, place.corner, picture);
     if (std::exchange(m_framePending, false))
         emit m_surface.frameShown();
     place.fillAround(painter, QRect(QPoint(), picture));
     return true;
+}
+
+void SoftwareVideoWidget::keepRepaintedPart(const QImage &store, QPoint corner, QSize picture)
+{
+    if (!m_repaintedInPart.isEmpty()) {
+        m_kept += std::exchange(m_repaintedInPart, {});
+        m_framesWithoutRepaintInPart = 0;
+    } else if (!m_kept.isEmpty() && ++m_framesWithoutRepaintInPart >= kFramesToForgetRepaints) {
+        m_kept = {};
+    }
+    m_kept &= QRect(QPoint(), picture);
+    if (m_kept.isEmpty()) {
+        // Until a paint in part comes again; the widget's own frame would only take memory.
+        m_frame = {};
+        m_framePicture = {};
+        return;
+    }
+    const QSize rendered(picture.width() + picture.width() % 2, picture.height());
+    if (m_frame.size() != rendered)
+        m_frame = alignedImage(rendered);
+    m_framePicture = picture;
+    for (const QRect &part : m_kept)
+        copyPixels(store, part.translated(corner), m_frame, part.topLeft());
+    m_frameHolds = m_kept;
 }
 
 void SoftwareVideoWidget::paintFrame(QPainter &painter)
@@ -177,8 +265,10 @@ void SoftwareVideoWidget::paintFrame(QPainter &painter)
 void SoftwareVideoWidget::resizeEvent(QResizeEvent *)
 {
     // While frozen the picture is kept as it is, and scaled.
-    if (!m_surface.isFrozen())
-        m_frameCurrent = false;
+    if (!m_surface.isFrozen()) {
+        m_frameHolds = {};
+        m_kept = {};
+    }
 }
 
 void SoftwareVideoWidget::onUpdateRequested()
@@ -197,8 +287,7 @@ void SoftwareVideoWidget::showNewFrame()
     m_framePending = true;
     // Painted at once, the frame can go straight into the backing store. Where nothing paints now,
     // as in a window that is not exposed, it goes to m_frame, for libmpv waits for each frame.
-    if (!std::exchange(m_paintedInPart, false))
-        repaint();
+    repaint();
     if (m_framePending) {
         renderFrame();
         update();
@@ -222,9 +311,12 @@ void SoftwareVideoWidget::renderFrame()
         clearFrame();
         return;
     }
-    m_frameCurrent = true;
-    if (std::exchange(m_framePending, false))
+    m_frameHolds = QRect(QPoint(), picture);
+    if (std::exchange(m_framePending, false)) {
+        // Straight frames keep what the paints in part of one frame covered; these hold it all.
+        m_repaintedInPart = {};
         emit m_surface.frameShown();
+    }
 }
 
 bool SoftwareVideoWidget::render(uchar *pixels, qsizetype stride, QSize size)
@@ -247,10 +339,19 @@ void SoftwareVideoWidget::clearFrame()
 {
     m_frame = {};
     m_framePicture = {};
+    m_frameHolds = {};
+    m_kept = {};
+    m_repaintedInPart = {};
     m_showing = false;
     m_framePending = false;
-    m_frameCurrent = false;
     update();
+}
+
+void SoftwareVideoWidget::tracePath(const char *path)
+{
+    if (std::exchange(m_path, path) != path)
+        qCInfo(lcMedia, "The picture of %dx%d pixels %s", pictureSize().width(),
+               pictureSize().height(), path);
 }
 
 } // namespace orvelin

@@ -5,10 +5,12 @@
 #include "platform/media/VideoStream.h"
 #include "platform/ui/Downscale.h"
 #include "support/base/SignalLog.h"
+#include "support/base/Tracing.h"
 #include "support/base/Wait.h"
 #include "support/media/Flv.h"
 
 #include <QBackingStore>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
 
@@ -65,7 +67,51 @@ enum class Place {
     FullWidth,
     /// Inset, and a pixel narrower than the clip, which an odd width makes it at most ratios.
     OddWidth,
+    /// Inside the margin, from a corner on a pixel where libmpv's scaler could write a row.
+    AlignedInset,
+    /// There, and a pixel narrower than the clip.
+    AlignedOddWidth,
 };
+
+/// libmpv scales straight into rows that begin on a multiple of 32 bytes.
+constexpr int kAlignedPixels = 8;
+
+/// The nearest corner, in units, that falls on an aligned pixel at this ratio.
+QPoint alignedCorner(qreal ratio)
+{
+    for (int units = 1; units < 1000; ++units) {
+        const qreal pixels = units * ratio;
+        if (qAbs(pixels - qRound(pixels)) < 1e-3 && qRound(pixels) % kAlignedPixels == 0)
+            return {units, kCorner.y()};
+    }
+    return kCorner;
+}
+
+QPoint cornerFor(Place place, qreal ratio)
+{
+    switch (place) {
+    case Place::FullWidth:
+        return {0, kCorner.y()};
+    case Place::AlignedInset:
+    case Place::AlignedOddWidth:
+        return alignedCorner(ratio);
+    default:
+        return kCorner;
+    }
+}
+
+/// Only an X display's backing store lies in memory where libmpv can scale into it; the tests
+/// run again on one.
+bool hasStoreForLibmpv()
+{
+    return QGuiApplication::platformName() == u"xcb"_s;
+}
+
+/// The lines in which the picture says how its frames reach the window.
+QStringList pathsTaken(const test::TraceCapture &trace)
+{
+    return trace.lines().filter(u"The picture of"_s);
+}
 
 /// The checked clip in a window on a red background, at the ratio that QT_SCALE_FACTOR gives the
 /// screen; the test's entries run it at the ratios of the program's stages. The picture is given
@@ -73,23 +119,32 @@ enum class Place {
 struct CheckedWindow
 {
     explicit CheckedWindow(Place place = Place::Inset)
-        : corner(place == Place::FullWidth ? QPoint(0, kCorner.y()) : kCorner)
+        : corner(cornerFor(place, window.devicePixelRatioF()))
         , units(unitsFor(place, window.devicePixelRatioF()))
     {
         window.setPalette(kBackground);
         window.setAutoFillBackground(true);
         Downscale::install(&window);
         container->setGeometry(QRect(corner, units));
-        window.resize(units + QSize(2 * corner.x(), 2 * corner.y()));
+        window.resize(windowUnits(place));
         window.show();
         player.setMedia(flv::fedElement());
         player.media()->netStream()->appendBytes(clip[0] + clip[1]);
     }
 
+    /// A margin on every side; where the corner is aligned, rows that are so too.
+    QSize windowUnits(Place place) const
+    {
+        QSize size = units + QSize(2 * corner.x(), 2 * corner.y());
+        if (place == Place::AlignedInset || place == Place::AlignedOddWidth)
+            size.rwidth() = (size.width() + corner.x() - 1) / corner.x() * corner.x();
+        return size;
+    }
+
     static QSize unitsFor(Place place, qreal ratio)
     {
         const QSize units = (QSizeF(flv::kChecksSize) / ratio).toSize();
-        if (place != Place::OddWidth)
+        if (place != Place::OddWidth && place != Place::AlignedOddWidth)
             return units;
         // The widest that is narrower than the clip, if the ratio has such a width.
         const int width = qRound((flv::kChecksSize.width() - 1) / ratio);
@@ -164,9 +219,16 @@ void expectExactPicture(const CheckedWindow &tv)
         EXPECT_EQ(firstMismatch(screen, beside, background), "") << "at " << tv.ratio();
 }
 
+/// Waits for the clip's next few frames.
+void waitForFrames(CheckedWindow &tv, int count)
+{
+    const test::SignalLog frames(&tv.engine, &MediaEngine::frameShown);
+    ASSERT_TRUE(test::waitFor([&] { return frames.count() >= count; }));
+}
+
 TEST(SoftwareVideo, CopiesTheRenderedFrameOntoTheScreenPixelForPixel)
 {
-    for (const Place place : {Place::Inset, Place::FullWidth}) {
+    for (const Place place : {Place::Inset, Place::FullWidth, Place::AlignedInset}) {
         CheckedWindow tv(place);
         ASSERT_EQ((QSizeF(tv.units) * tv.ratio()).toSize(), flv::kChecksSize) << tv.ratio();
         expectExactPicture(tv);
@@ -175,16 +237,70 @@ TEST(SoftwareVideo, CopiesTheRenderedFrameOntoTheScreenPixelForPixel)
 
 TEST(SoftwareVideo, ShowsAPictureOfOddWidthAsWideAsItIs)
 {
-    CheckedWindow tv(Place::OddWidth);
-    if (tv.widget().width() != flv::kChecksSize.width() - 1)
-        GTEST_SKIP() << "At " << tv.ratio() << " no widget is a pixel narrower than the clip";
-    // Rendered a column wider, the picture is the clip pixel for pixel, without its last column.
-    expectExactPicture(tv);
+    for (const Place place : {Place::OddWidth, Place::AlignedOddWidth}) {
+        CheckedWindow tv(place);
+        if (tv.widget().width() != flv::kChecksSize.width() - 1)
+            GTEST_SKIP() << "At " << tv.ratio() << " no widget is a pixel narrower than the clip";
+        // Rendered a column wider, the picture is the clip pixel for pixel, without its last
+        // column; where libmpv renders it straight into the window, the background beside it
+        // stays.
+        expectExactPicture(tv);
+    }
+}
+
+TEST(SoftwareVideo, RendersStraightIntoTheWindowWhereLibmpvCanScaleIntoItsRows)
+{
+    if (!hasStoreForLibmpv())
+        GTEST_SKIP() << "The backing store of " << qPrintable(QGuiApplication::platformName())
+                     << " is not aligned for libmpv";
+    for (const Place place : {Place::FullWidth, Place::AlignedInset, Place::AlignedOddWidth}) {
+        const test::TraceCapture trace(u"orvelin.media=true"_s);
+        CheckedWindow tv(place);
+        expectExactPicture(tv);
+        waitForFrames(tv, 5);
+        const QStringList paths = pathsTaken(trace);
+        EXPECT_TRUE(paths.size() == 1 && paths.first().contains(u"goes straight into the window"_s))
+            << "at " << tv.ratio() << " in place " << int(place) << ": "
+            << qPrintable(paths.join(u'\n'));
+    }
+}
+
+TEST(SoftwareVideo, CopiesThePictureOnTheCommonestLaptopScreenWhoseRowsLibmpvCannotWrite)
+{
+    if (!hasStoreForLibmpv())
+        GTEST_SKIP() << "The backing store of " << qPrintable(QGuiApplication::platformName())
+                     << " is not aligned for libmpv";
+    // 1366 pixels make rows of 5,464 bytes, which Qt's X backing store packs and which libmpv's
+    // scaler cannot write into, so each frame goes to the widget's own and is copied from there.
+    constexpr QSize kScreen{1366, 768};
+    const test::TraceCapture trace(u"orvelin.media=true"_s);
+    QWidget window;
+    MpvEngine engine{{MpvOptions::Surface::Software, true}};
+    auto *container = new MediaContainer(engine, &window);
+    MediaPlayer player{engine};
+    const QSize units = (QSizeF(kScreen) / window.devicePixelRatioF()).toSize();
+    container->setGeometry(QRect(QPoint(), units));
+    window.resize(units);
+    window.show();
+    player.setMedia(flv::fedElement());
+    const QList<QByteArray> clip = flv::checksClip();
+    player.media()->netStream()->appendBytes(clip[0] + clip[1]);
+    const test::SignalLog frames(&engine, &MediaEngine::frameShown);
+    ASSERT_TRUE(test::waitFor([&] { return frames.count() >= 5; }));
+    const auto *store = dynamic_cast<const QImage *>(window.backingStore()->paintDevice());
+    if (!store || store->width() != kScreen.width())
+        GTEST_SKIP() << "At " << window.devicePixelRatioF() << " the window is not 1366 wide";
+    const QStringList paths = pathsTaken(trace);
+    EXPECT_TRUE(
+        paths.size() == 1
+        && paths.first().contains(u"libmpv cannot scale into rows as long as the window's"_s))
+        << qPrintable(paths.join(u'\n'));
 }
 
 TEST(SoftwareVideo, KeepsTheTranslucentPopUpAboveItRightWhileEitherIsRepainted)
 {
-    for (const Place place : {Place::Inset, Place::FullWidth}) {
+    for (const Place place : {Place::Inset, Place::FullWidth, Place::AlignedInset}) {
+        const test::TraceCapture trace(u"orvelin.media=true"_s);
         CheckedWindow tv(place);
         auto *popUp = new QWidget(&tv.window);
         popUp->setGeometry(QRect(tv.corner + QPoint(tv.units.width() / 2, 0), tv.units));
@@ -215,6 +331,49 @@ TEST(SoftwareVideo, KeepsTheTranslucentPopUpAboveItRightWhileEitherIsRepainted)
             const QImage screen = tv.screen();
             EXPECT_EQ(tv.checksMismatch(screen, open), "") << "at " << tv.ratio();
             EXPECT_EQ(tv.checksMismatch(screen, covered, 128.0 / 255), "") << "at " << tv.ratio();
+        }
+        // Where the frames can go straight into the window, the pop-up's repaints keep them there.
+        if (hasStoreForLibmpv() && place != Place::Inset) {
+            const QStringList paths = pathsTaken(trace);
+            EXPECT_TRUE(paths.size() == 1 && paths.first().contains(u"goes straight"_s))
+                << "at " << tv.ratio() << ": " << qPrintable(paths.join(u'\n'));
+        }
+    }
+}
+
+TEST(SoftwareVideo, ShowsEachNewFrameBeneathAPopUpThatIsRepaintedBetweenTheFrames)
+{
+    for (const Place place : {Place::Inset, Place::FullWidth}) {
+        CheckedWindow tv(place);
+        auto *popUp = new QWidget(&tv.window);
+        popUp->setGeometry(QRect(tv.corner + QPoint(tv.units.width() / 2, 0), tv.units));
+        popUp->setPalette(QColor(0, 0, 0, 128));
+        popUp->setAutoFillBackground(true);
+        popUp->show();
+        QTimer repaints;
+        QObject::connect(&repaints, &QTimer::timeout, popUp, qOverload<>(&QWidget::update));
+        repaints.start(7ms);
+        // A clip whose colour changes every second: what the pop-up's repaints show beneath it
+        // must be the frame of now, not one kept from before.
+        tv.player.setMedia(flv::fedElement());
+        const QList<QByteArray> steps = flv::stepsClip();
+        VideoStream &stream = *tv.player.media()->netStream();
+        const QPoint open = tv.picture().topLeft() + QPoint(tv.picture().width() / 4, 80);
+        const QPoint covered = open + QPoint(tv.picture().width() / 2, 0);
+        for (int second = 0; second < 3; ++second) {
+            stream.appendBytes(steps[second]);
+            ASSERT_TRUE(test::waitFor([&] {
+                const QImage screen = tv.screen();
+                return !screen.isNull() && flv::stepsSecond(screen.pixelColor(open)) == second;
+            })) << "at "
+                << tv.ratio() << ", second " << second;
+            test::runFor(30ms);
+            const QImage screen = tv.screen();
+            const QColor shown = screen.pixelColor(open);
+            const QColor beneath = screen.pixelColor(covered);
+            EXPECT_EQ(flv::stepsSecond(shown), second) << "at " << tv.ratio();
+            EXPECT_NEAR(beneath.red(), shown.red() / 2, 3) << "at " << tv.ratio() << ", " << second;
+            EXPECT_NEAR(beneath.green(), shown.green() / 2, 3) << "at " << tv.ratio();
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "platform/base/LargeBuffers.h"
 #include "platform/base/Literals.h"
 #include "platform/base/Texts.h"
 #include "support/base/Tracing.h"
@@ -25,6 +26,8 @@ class Isolation final : public testing::EmptyTestEventListener
 
 int main(int argc, char **argv)
 {
+    // The tests allocate as the program does.
+    returnLargeBuffersToTheSystem();
     // Tests never touch the user's display, files, session bus or proxy.
     const QTemporaryDir home;
     for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
