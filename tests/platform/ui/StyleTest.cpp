@@ -130,6 +130,81 @@ TEST(Filters, GreyKeepsTransparencyAndLeavesNoColour)
     EXPECT_EQ(grey.alpha(), 128);
 }
 
+/// Counts the paints of a widget.
+class PaintCounter final : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget)
+        : QObject(widget)
+    {
+        widget->installEventFilter(this);
+    }
+
+    int paints = 0;
+
+private:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+/// The columns where the image shows a red halo over white.
+std::optional<std::pair<int, int>> reddenedColumns(const QImage &image)
+{
+    std::optional<std::pair<int, int>> span;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor color = image.pixelColor(x, y);
+            if (color.red() - color.green() < 60)
+                continue;
+            span = span ? std::pair(std::min(span->first, x), std::max(span->second, x))
+                        : std::pair(x, x);
+        }
+    }
+    return span;
+}
+
+TEST(Filters, AGlowIsDrawnOnceForEachChangeOfItsWidgetAndFollowsIt)
+{
+    QWidget parent;
+    parent.resize(300, 60);
+    QPalette white;
+    white.setColor(QPalette::Window, Qt::white);
+    parent.setPalette(white);
+    parent.setAutoFillBackground(true);
+    auto *label = new Label(u"I"_s, &parent);
+    label->setGeometry(20, 0, 260, 60);
+    Style::set(label, "fontSize", 40);
+    Style::set(label, "color", QColor(Qt::black));
+    setGlow(label, Qt::red, 4);
+    const auto *counter = new PaintCounter(label);
+    parent.show();
+
+    const std::optional<std::pair<int, int>> one = reddenedColumns(parent.grab().toImage());
+    ASSERT_TRUE(one);
+    // Beside the letter, not over it, and not beyond its reach.
+    EXPECT_GE(one->first, 20 - 2);
+    EXPECT_LT(one->second - one->first, 40);
+    const int before = counter->paints;
+    parent.grab();
+    parent.grab();
+    // Twice for the label itself, and not for its halo.
+    EXPECT_EQ(counter->paints, before + 2);
+
+    label->setText(u"IIIIII"_s);
+    const std::optional<std::pair<int, int>> six = reddenedColumns(parent.grab().toImage());
+    ASSERT_TRUE(six);
+    EXPECT_GT(six->second, one->second + 40);
+    label->move(60, 0);
+    const std::optional<std::pair<int, int>> moved = reddenedColumns(parent.grab().toImage());
+    EXPECT_EQ(moved, std::pair(six->first + 40, six->second + 40));
+    Style::set(label, "fontSize", 10);
+    EXPECT_LT(reddenedColumns(parent.grab().toImage())->second, moved->second - 20)
+        << one->first << " " << one->second << " " << six->second;
+}
+
 TEST(Icons, ANameBecomesOneGlyphInTheMiddle)
 {
     const QImage stop = Icons::glyph("stop", Qt::red).pixmap(48).toImage();
