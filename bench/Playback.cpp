@@ -1,4 +1,5 @@
-// What it costs to watch live television in the whole program, interleaved in rounds (`--rounds N`).
+// What it costs to watch live television in the whole program, interleaved in rounds (`--rounds
+// N`).
 //
 //   set-top-box   (the default) the set-top-box layout against the mpv program showing the same
 //                 stream from a file, at the same size and place on the same display
@@ -87,8 +88,8 @@ std::optional<QSize> sizeNamed(std::string_view text)
     const QStringList sides = QString::fromUtf8(text.data(), qsizetype(text.size())).split(u'x');
     bool wide = false;
     bool high = false;
-    const QSize size = sides.size() == 2 ? QSize(sides[0].toInt(&wide), sides[1].toInt(&high))
-                                         : QSize();
+    const QSize size =
+        sides.size() == 2 ? QSize(sides[0].toInt(&wide), sides[1].toInt(&high)) : QSize();
     return wide && high && !size.isEmpty() ? std::optional(size) : std::nullopt;
 }
 
@@ -205,8 +206,9 @@ int compareOverlays(test::ProgramRig &rig, const Layout &layout, int rounds)
 {
     const bool captions = layout.word == Word::Captions;
     std::vector<bench::Column> columns =
-        captions ? std::vector<bench::Column>{{"captioned"}, {"plain"}}
-                 : std::vector<bench::Column>{{"information"}, {"plain"}, {"information-captioned"}};
+        captions
+            ? std::vector<bench::Column>{{"captioned"}, {"plain"}}
+            : std::vector<bench::Column>{{"information"}, {"plain"}, {"information-captioned"}};
     int starts = 0;
     for (int round = 1; round <= rounds; ++round) {
         std::vector<std::optional<bench::Cost>> costs;
@@ -218,11 +220,11 @@ int compareOverlays(test::ProgramRig &rig, const Layout &layout, int rounds)
             const auto bare = [](test::ProgramRig &rig, int channel) {
                 return watch(rig, rig.program, channel, kInformationSpans * kInformationSpan);
             };
-            costs = {run(rig, layout, starts, devserver::kPlainChannel, "information",
-                         watchInformation),
-                     run(rig, layout, starts, devserver::kPlainChannel, "plain", bare),
-                     run(rig, layout, starts, devserver::kCaptionedChannel,
-                         "information-captioned", watchInformation)};
+            costs = {
+                run(rig, layout, starts, devserver::kPlainChannel, "information", watchInformation),
+                run(rig, layout, starts, devserver::kPlainChannel, "plain", bare),
+                run(rig, layout, starts, devserver::kCaptionedChannel, "information-captioned",
+                    watchInformation)};
         }
         if (!std::ranges::all_of(costs, [](const auto &cost) { return cost.has_value(); }))
             return 1;
