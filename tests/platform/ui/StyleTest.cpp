@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Scale.h"
 #include "support/base/Printers.h"
+#include "support/ui/PaintCounter.h"
 #include "support/ui/StageTest.h"
 
 #include <QHelpEvent>
@@ -130,26 +131,6 @@ TEST(Filters, GreyKeepsTransparencyAndLeavesNoColour)
     EXPECT_EQ(grey.alpha(), 128);
 }
 
-/// Counts the paints of a widget.
-class PaintCounter final : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *widget)
-        : QObject(widget)
-    {
-        widget->installEventFilter(this);
-    }
-
-    int paints = 0;
-
-private:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 /// The columns where the image shows a red halo over white.
 std::optional<std::pair<int, int>> reddenedColumns(const QImage &image)
 {
@@ -187,11 +168,11 @@ TEST(Filters, AGlowIsDrawnOnceForEachChangeOfItsWidgetAndFollowsIt)
     // Beside the letter, not over it, and not beyond its reach.
     EXPECT_GE(one->first, 20 - 2);
     EXPECT_LT(one->second - one->first, 40);
-    const int before = counter->paints;
+    const int before = counter->paints();
     parent.grab();
     parent.grab();
     // Twice for the label itself, and not for its halo.
-    EXPECT_EQ(counter->paints, before + 2);
+    EXPECT_EQ(counter->paints(), before + 2);
 
     label->setText(u"IIIIII"_s);
     const std::optional<std::pair<int, int>> six = reddenedColumns(parent.grab().toImage());
