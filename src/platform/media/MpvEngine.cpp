@@ -4,6 +4,7 @@
 #include "platform/base/WebAddress.h"
 #include "platform/media/FeedProtocol.h"
 #include "platform/media/MediaTrace.h"
+#include "platform/media/MpvBareOptions.h"
 #include "platform/media/MpvPictureOptions.h"
 #include "platform/media/OpenGlVideoWidget.h"
 #include "platform/media/SoftwareVideoWidget.h"
