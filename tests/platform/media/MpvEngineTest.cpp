@@ -213,7 +213,7 @@ TEST(MpvEngine, OpensNoLocalFile)
     EXPECT_EQ(failures.count(), 1);
 }
 
-TEST(MpvEngine, TracesLibmpvsReasonForAFailureWithoutTheAddresssSecrets)
+TEST(MpvEngine, TracesLibmpvsReasonForAFailureWithoutTheSecretsOfTheAddress)
 {
     test::ScriptedServer server(test::ServerCertificate::SelfSigned);
     const test::TraceCapture trace(u"orvelin.media=true"_s);
