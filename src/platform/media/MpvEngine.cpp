@@ -9,10 +9,10 @@
 #include "platform/media/OpenGlVideoWidget.h"
 #include "platform/media/SoftwareVideoWidget.h"
 #include "platform/media/SoundLibraries.h"
+#include "platform/media/TracedAddress.h"
 
 #include <QDebug>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QUrl>
 
@@ -117,16 +117,6 @@ void returnLargeBuffersToTheSystem()
 
 /// libmpv's own messages from this level on reach the trace, where its reasons for a failure are.
 constexpr char kHeardLogLevel[] = "warn";
-
-/// An address in libmpv's message keeps only its scheme, host and port: its user, path or query may
-/// carry a password, a token or a session id.
-QString withoutPathsAndQueries(const QString &text)
-{
-    static const QRegularExpression address(
-        uR"(\b([a-z][a-z0-9+.-]*://)(?:[^/?#\s@]*@)?([^/?#\s]*)\S*)"_s,
-        QRegularExpression::CaseInsensitiveOption);
-    return QString(text).replace(address, u"\\1\\2"_s);
-}
 
 void traceLogMessage(const mpv_event_log_message &message)
 {
