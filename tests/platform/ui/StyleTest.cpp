@@ -4,6 +4,7 @@
 #include "platform/ui/Html.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PaintCache.h"
 #include "platform/ui/Scale.h"
 #include "support/base/Printers.h"
 #include "support/ui/PaintCounter.h"
@@ -184,6 +185,67 @@ TEST(Filters, AGlowIsDrawnOnceForEachChangeOfItsWidgetAndFollowsIt)
     Style::set(label, "fontSize", 10);
     EXPECT_LT(reddenedColumns(parent.grab().toImage())->second, moved->second - 20)
         << one->first << " " << one->second << " " << six->second;
+}
+
+TEST(PaintCache, PaintsAWidgetAndWhatLiesOnItFromAPictureUntilItChanges)
+{
+    QWidget parent;
+    parent.resize(300, 60);
+    QPalette white;
+    white.setColor(QPalette::Window, Qt::white);
+    parent.setPalette(white);
+    parent.setAutoFillBackground(true);
+    auto *box = new QWidget(&parent);
+    box->setGeometry(10, 10, 200, 40);
+    auto *label = new Label(u"I"_s, box);
+    label->setGeometry(0, 0, 200, 40);
+    Style::set(label, "fontSize", 30);
+    Style::set(label, "color", QColor(Qt::black));
+    // Counted where the label paints, after the cache has seen the event.
+    const auto *counter = new PaintCounter(label);
+    auto *cache = new PaintCache(box);
+    parent.show();
+    const auto darkColumns = [&] {
+        QCoreApplication::processEvents();
+        const QImage image = parent.grab().toImage();
+        int dark = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (qGray(image.pixel(x, y)) < 128) {
+                    ++dark;
+                    break;
+                }
+            }
+        }
+        return dark;
+    };
+
+    // The first paint goes as usual, and the picture is drawn after it.
+    const int one = darkColumns();
+    EXPECT_GT(one, 0);
+    EXPECT_EQ(darkColumns(), one);
+    const int painted = counter->paints();
+    EXPECT_EQ(darkColumns(), one);
+    EXPECT_EQ(darkColumns(), one);
+    EXPECT_EQ(counter->paints(), painted);
+
+    // A text that the cache does not see changes only after a refresh.
+    label->setText(u"IIIIII"_s);
+    EXPECT_EQ(darkColumns(), one);
+    cache->refresh();
+    const int six = darkColumns();
+    EXPECT_GT(six, one);
+    EXPECT_EQ(darkColumns(), six);
+    const int repainted = counter->paints();
+    EXPECT_EQ(darkColumns(), six);
+    EXPECT_EQ(counter->paints(), repainted);
+    // What it sees by itself.
+    label->resize(20, 40);
+    EXPECT_LT(darkColumns(), six);
+    label->hide();
+    EXPECT_EQ(darkColumns(), 0);
+    box->move(50, 10);
+    EXPECT_EQ(darkColumns(), 0);
 }
 
 TEST(Icons, ANameBecomesOneGlyphInTheMiddle)
