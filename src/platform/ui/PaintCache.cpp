@@ -92,7 +92,8 @@ void PaintCache::drawPicture()
     if (!m_widget->isVisible() || m_widget->devicePixelRatio() < 1)
         return;
     m_drawing = true;
-    m_picture = Downscale::picture(m_widget);
+    // As it paints on the screen: over what lies beneath it, without a window's background.
+    m_picture = Downscale::picture(m_widget, QWidget::DrawChildren);
     m_drawing = false;
 }
 
