@@ -91,10 +91,17 @@ void PaintCache::drawPicture()
     m_drawingDue = false;
     if (!m_widget->isVisible() || m_widget->devicePixelRatio() < 1)
         return;
+    // Qt paints the widget's background on the screen before its paint, whatever filters it, so
+    // the picture leaves it out. Nor has it a window's background: it lies over what is beneath.
+    const bool styled = m_widget->testAttribute(Qt::WA_StyledBackground);
+    const bool filled = m_widget->autoFillBackground();
+    m_widget->setAttribute(Qt::WA_StyledBackground, false);
+    m_widget->setAutoFillBackground(false);
     m_drawing = true;
-    // As it paints on the screen: over what lies beneath it, without a window's background.
     m_picture = Downscale::picture(m_widget, QWidget::DrawChildren);
     m_drawing = false;
+    m_widget->setAttribute(Qt::WA_StyledBackground, styled);
+    m_widget->setAutoFillBackground(filled);
 }
 
 } // namespace orvelin

@@ -11,7 +11,6 @@
 #include "support/ui/StageTest.h"
 
 #include <QHelpEvent>
-#include <QPainter>
 
 #include <gmock/gmock.h>
 
@@ -188,19 +187,6 @@ TEST(Filters, AGlowIsDrawnOnceForEachChangeOfItsWidgetAndFollowsIt)
         << one->first << " " << one->second << " " << six->second;
 }
 
-/// A quarter black over what lies beneath.
-class Veil final : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-private:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter(this).fillRect(rect(), QColor(0, 0, 0, 64));
-    }
-};
-
 TEST(PaintCache, PaintsAWidgetAndWhatLiesOnItFromAPictureUntilItChanges)
 {
     QWidget parent;
@@ -209,12 +195,13 @@ TEST(PaintCache, PaintsAWidgetAndWhatLiesOnItFromAPictureUntilItChanges)
     white.setColor(QPalette::Window, Qt::white);
     parent.setPalette(white);
     parent.setAutoFillBackground(true);
-    auto *box = new Veil(&parent);
+    // A quarter black, which Qt paints beneath the box's own paint.
+    auto *box = new QWidget(&parent);
     box->setGeometry(10, 10, 200, 40);
-    // Which it does not fill itself.
-    QPalette red;
-    red.setColor(QPalette::Window, Qt::red);
-    box->setPalette(red);
+    QPalette veil;
+    veil.setColor(QPalette::Window, QColor(0, 0, 0, 64));
+    box->setPalette(veil);
+    box->setAutoFillBackground(true);
     auto *label = new Label(u"I"_s, box);
     label->setGeometry(0, 0, 200, 40);
     Style::set(label, "fontSize", 30);
@@ -226,7 +213,7 @@ TEST(PaintCache, PaintsAWidgetAndWhatLiesOnItFromAPictureUntilItChanges)
     const auto darkColumns = [&] {
         QCoreApplication::processEvents();
         const QImage image = parent.grab().toImage();
-        // The box's own background stays as translucent as it is.
+        // The box's background is painted once, and stays as translucent as it is.
         EXPECT_NEAR(qGray(image.pixel(200, 30)), 191, 3);
         int dark = 0;
         for (int x = 0; x < image.width(); ++x) {
