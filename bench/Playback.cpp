@@ -1,7 +1,15 @@
-// What it costs to watch live television in the whole program, against the mpv program showing the
-// same stream from a file, at the same size and place on the same display. `bench-playback-cpu web`
-// measures the web layout in a page window; by default it is the set-top-box layout. `--rounds N`
-// sets how often each is measured, in turn.
+// What it costs to watch live television in the whole program, interleaved in rounds (`--rounds
+// N`).
+//
+//   set-top-box   (the default) the set-top-box layout against the mpv program showing the same
+//                 stream from a file, at the same size and place on the same display
+//   web           the same in the web layout, in a page window of 1280 x 720
+//   captions      the set-top box on the captioned channel against the same on the plain one
+//   information   the set-top box with the information box (Up) over the plain and over the
+//                 captioned channel, against the bare plain picture
+//
+// `--screen WxH` runs the set-top box in a device window of that size, on a display as large;
+// without, it fills a display of 1280 x 720.
 
 #include "bench/ProcessCost.h"
 #include "bench/ReferenceMpv.h"
@@ -20,35 +28,97 @@ namespace {
 /// Until the information box and the control bar have gone.
 constexpr auto kSettling = 8s;
 constexpr auto kMeasured = 30s;
+/// The information box is measured in spans that it covers from start to end: it stays four
+/// seconds after Up, and the first are its own fade.
+constexpr int kInformationSpans = 4;
+constexpr auto kInformationSpan = 2500ms;
+
+enum class Word { SetTopBox, Web, Captions, Information };
 
 struct Layout
 {
+    Word word;
     int style;
     QStringList options;
+    /// The display's size.
+    QSize screen;
     /// Where the picture lies on the screen.
     QRect picture;
 };
 
-std::optional<Layout> layoutNamed(std::string_view name)
+/// The web layout at 1280 x 720 puts the picture there.
+constexpr QRect kWebPicture(0, 64, 915, 515);
+
+std::optional<Layout> layoutNamed(std::string_view name, std::optional<QSize> window)
 {
+    const QSize screen = window.value_or(test::ProgramRig::kScreen);
+    const QStringList options =
+        window ? QStringList{u"--screen"_s, u"%1x%2"_s.arg(screen.width()).arg(screen.height())}
+               : QStringList();
+    const auto setTopBox = [&](Word word) {
+        return Layout{word, GlobalConsts::GUI_STYLE_STB, options, screen, QRect({}, screen)};
+    };
     if (name == "set-top-box")
-        return Layout{GlobalConsts::GUI_STYLE_STB, {}, QRect({}, test::ProgramRig::kScreen)};
-    if (name == "web") {
-        return Layout{GlobalConsts::GUI_STYLE_WEB,
+        return setTopBox(Word::SetTopBox);
+    if (name == "captions")
+        return setTopBox(Word::Captions);
+    if (name == "information")
+        return setTopBox(Word::Information);
+    if (name == "web" && !window) {
+        return Layout{Word::Web,
+                      GlobalConsts::GUI_STYLE_WEB,
                       {u"--page"_s, u"https://tv.example/?lang=en"_s, u"--screen"_s, u"1280x720"_s},
-                      QRect(0, 64, 915, 515)};
+                      test::ProgramRig::kScreen,
+                      kWebPicture};
     }
     return std::nullopt;
 }
 
-std::optional<bench::Cost> watch(test::ProgramRig &rig, const QProcess &player)
+/// Where mpv shows the picture: where the viewer does, as wide as the viewer renders it. The viewer
+/// renders an odd-width picture a column wider and leaves the last one out, since libmpv's scaler
+/// takes a path several times slower at odd widths; mpv at the odd width would take that path.
+QRect referencePlace(QRect picture)
 {
-    if (!rig.pictureMoves(devserver::kPlainChannel))
+    return {picture.topLeft(), QSize(picture.width() + picture.width() % 2, picture.height())};
+}
+
+/// "WxH", as the program takes it.
+std::optional<QSize> sizeNamed(std::string_view text)
+{
+    const QStringList sides = QString::fromUtf8(text.data(), qsizetype(text.size())).split(u'x');
+    bool wide = false;
+    bool high = false;
+    const QSize size =
+        sides.size() == 2 ? QSize(sides[0].toInt(&wide), sides[1].toInt(&high)) : QSize();
+    return wide && high && !size.isEmpty() ? std::optional(size) : std::nullopt;
+}
+
+std::optional<bench::Cost> watch(test::ProgramRig &rig, const QProcess &player, int channel,
+                                 std::chrono::milliseconds span = kMeasured)
+{
+    if (!rig.pictureMoves(channel))
         return std::nullopt;
     test::runFor(kSettling);
     const bench::ProcessCost process(player);
-    const bench::Cost cost{process.cpuSecondsDuring(kMeasured), process.peakMegabytes()};
-    return rig.pictureMoves(devserver::kPlainChannel) ? std::optional(cost) : std::nullopt;
+    const bench::Cost cost{process.cpuSecondsDuring(span), process.peakMegabytes()};
+    return rig.pictureMoves(channel) ? std::optional(cost) : std::nullopt;
+}
+
+/// Opens the information box again and again, and counts only while it is up.
+std::optional<bench::Cost> watchInformation(test::ProgramRig &rig, int channel)
+{
+    if (!rig.pictureMoves(channel))
+        return std::nullopt;
+    test::runFor(kSettling);
+    const bench::ProcessCost process(rig.program);
+    bench::Cost cost;
+    for (int span = 0; span < kInformationSpans; ++span) {
+        rig.keys({u"Up"_s});
+        cost.cpuSeconds += process.cpuSecondsDuring(kInformationSpan);
+        test::runFor(kSettling);
+    }
+    cost.peakMegabytes = process.peakMegabytes();
+    return rig.pictureMoves(channel) ? std::optional(cost) : std::nullopt;
 }
 
 std::optional<bench::Cost> watchWithMpv(test::ProgramRig &rig, bench::MpvSettings settings,
@@ -57,9 +127,9 @@ std::optional<bench::Cost> watchWithMpv(test::ProgramRig &rig, bench::MpvSetting
     QProcess mpv;
     mpv.setProcessEnvironment(rig.environment);
     mpv.setProcessChannelMode(QProcess::MergedChannels);
-    mpv.start(u"mpv"_s, bench::mpvArguments(settings, rig.videoArea, clip));
+    mpv.start(u"mpv"_s, bench::mpvArguments(settings, referencePlace(rig.videoArea), clip));
     mpv.waitForStarted();
-    const std::optional<bench::Cost> cost = watch(rig, mpv);
+    const std::optional<bench::Cost> cost = watch(rig, mpv, devserver::kPlainChannel);
     mpv.kill();
     mpv.waitForFinished();
     if (!bench::usesSharedMemory(mpv.readAll())) {
@@ -69,41 +139,47 @@ std::optional<bench::Cost> watchWithMpv(test::ProgramRig &rig, bench::MpvSetting
     return cost;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+/// One run of the program, from its start to its end.
+template <typename Watch>
+std::optional<bench::Cost> run(test::ProgramRig &rig, const Layout &layout, int &starts,
+                               int channel, const char *who, Watch watching)
 {
-    const QCoreApplication application(argc, argv);
-    const std::optional<bench::Comparison> comparison =
-        bench::readComparison(std::span(argv + 1, argv + argc));
-    const std::optional<Layout> layout =
-        comparison ? layoutNamed(comparison->word.empty() ? "set-top-box" : comparison->word)
-                   : std::nullopt;
-    if (!layout) {
-        std::fprintf(stderr, "usage: %s [--rounds N] [set-top-box|web]\n", argv[0]);
-        return 2;
-    }
-    test::ProgramRig rig;
-    rig.videoArea = layout->picture;
-    rig.rememberLogin(layout->style);
-    const QString clip = rig.dataDir.filePath(u"stream.flv"_s);
+    rig.start(layout.options);
+    rig.waitUntilReady(++starts);
+    rig.typeChannel(channel);
+    const std::optional<bench::Cost> cost = watching(rig, channel);
+    rig.powerOff();
+    if (cost)
+        bench::printCost(who, *cost);
+    return cost;
+}
 
-    constexpr bool timed = std::string_view(BENCHMARK_NAME) == "playback-cpu";
-    const auto figure = [](const bench::Cost &cost) {
-        return timed ? cost.cpuSeconds : cost.peakMegabytes;
-    };
-    std::vector<bench::Round> rounds;
-    for (int run = 1; run <= comparison->rounds; ++run) {
-        rig.start(layout->options);
-        rig.waitUntilReady(run);
-        rig.typeChannel(devserver::kPlainChannel);
-        const std::optional<bench::Cost> viewer = watch(rig, rig.program);
-        rig.powerOff();
+std::optional<bench::Cost> plainly(test::ProgramRig &rig, int channel)
+{
+    return watch(rig, rig.program, channel);
+}
+
+constexpr bool kTimed = std::string_view(BENCHMARK_NAME) == "playback-cpu";
+constexpr const char *kUnit = kTimed ? "s" : "MB";
+
+/// CPU seconds or peak megabytes.
+double figure(const bench::Cost &cost)
+{
+    return kTimed ? cost.cpuSeconds : cost.peakMegabytes;
+}
+
+/// The program against mpv.
+int compareWithMpv(test::ProgramRig &rig, const Layout &layout, int rounds)
+{
+    const QString clip = rig.dataDir.filePath(u"stream.flv"_s);
+    std::vector<bench::Round> measured;
+    int starts = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        const std::optional<bench::Cost> viewer =
+            run(rig, layout, starts, devserver::kPlainChannel, "viewer", plainly);
         if (!viewer)
             return 1;
-        bench::printCost("viewer", *viewer);
-
-        if (run == 1) {
+        if (round == 1) {
             // The stream that the viewer was shown, long enough for mpv's whole watch.
             test::writeFile(clip,
                             devserver::flvStream(*rig.service.mainServer.batches().first().playback,
@@ -119,8 +195,84 @@ int main(int argc, char **argv)
         if (!shipped)
             return 1;
         bench::printCost("mpv-shipped", *shipped);
-        rounds.push_back({figure(*viewer), figure(*reference), figure(*shipped)});
+        measured.push_back({figure(*viewer), figure(*reference), figure(*shipped)});
     }
-    bench::printRounds(BENCHMARK_NAME, rounds, timed ? "s" : "MB");
+    bench::printRounds(BENCHMARK_NAME, measured, kUnit);
     return 0;
+}
+
+/// The program with something over the picture against the bare plain picture.
+int compareOverlays(test::ProgramRig &rig, const Layout &layout, int rounds)
+{
+    const bool captions = layout.word == Word::Captions;
+    std::vector<bench::Column> columns =
+        captions
+            ? std::vector<bench::Column>{{"captioned"}, {"plain"}}
+            : std::vector<bench::Column>{{"information"}, {"plain"}, {"information-captioned"}};
+    int starts = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        std::vector<std::optional<bench::Cost>> costs;
+        if (captions) {
+            costs = {run(rig, layout, starts, devserver::kCaptionedChannel, "captioned", plainly),
+                     run(rig, layout, starts, devserver::kPlainChannel, "plain", plainly)};
+        } else {
+            // The bare picture is measured as long as the box is, in one span.
+            const auto bare = [](test::ProgramRig &rig, int channel) {
+                return watch(rig, rig.program, channel, kInformationSpans * kInformationSpan);
+            };
+            costs = {
+                run(rig, layout, starts, devserver::kPlainChannel, "information", watchInformation),
+                run(rig, layout, starts, devserver::kPlainChannel, "plain", bare),
+                run(rig, layout, starts, devserver::kCaptionedChannel, "information-captioned",
+                    watchInformation)};
+        }
+        if (!std::ranges::all_of(costs, [](const auto &cost) { return cost.has_value(); }))
+            return 1;
+        for (size_t i = 0; i < costs.size(); ++i)
+            columns[i].values.push_back(figure(*costs[i]));
+    }
+    bench::printColumns(BENCHMARK_NAME, columns, kUnit);
+    return 0;
+}
+
+/// Takes "--screen WxH" out of the arguments; whether it was well formed, if there.
+bool takeScreen(std::vector<char *> &arguments, std::optional<QSize> &screen)
+{
+    const auto it = std::ranges::find(arguments, std::string_view("--screen"));
+    if (it == arguments.end())
+        return true;
+    if (std::next(it) == arguments.end())
+        return false;
+    screen = sizeNamed(*std::next(it));
+    arguments.erase(it, it + 2);
+    return screen.has_value();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QCoreApplication application(argc, argv);
+    std::vector<char *> arguments(argv + 1, argv + argc);
+    std::optional<QSize> screen;
+    const bool screenRead = takeScreen(arguments, screen);
+    const std::optional<bench::Comparison> comparison =
+        screenRead ? bench::readComparison(arguments) : std::nullopt;
+    const std::optional<Layout> layout =
+        comparison
+            ? layoutNamed(comparison->word.empty() ? "set-top-box" : comparison->word, screen)
+            : std::nullopt;
+    if (!layout) {
+        std::fprintf(stderr,
+                     "usage: %s [--rounds N] [--screen WxH] [set-top-box|captions|information]\n"
+                     "       %s [--rounds N] web\n",
+                     argv[0], argv[0]);
+        return 2;
+    }
+    test::ProgramRig rig(layout->screen);
+    rig.videoArea = layout->picture;
+    rig.rememberLogin(layout->style);
+    const bool withMpv = layout->word == Word::SetTopBox || layout->word == Word::Web;
+    return withMpv ? compareWithMpv(rig, *layout, comparison->rounds)
+                   : compareOverlays(rig, *layout, comparison->rounds);
 }

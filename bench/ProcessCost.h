@@ -20,7 +20,7 @@ public:
     {}
 
     /// Lets the event loop run that long, and returns the seconds of CPU time used meanwhile.
-    double cpuSecondsDuring(std::chrono::seconds span) const
+    double cpuSecondsDuring(std::chrono::milliseconds span) const
     {
         const double before = cpuSeconds();
         test::runFor(span);

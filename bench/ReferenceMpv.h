@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Literals.h"
+#include "platform/media/MpvBareOptions.h"
 #include "platform/media/MpvPictureOptions.h"
 
 #include <QByteArray>

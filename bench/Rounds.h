@@ -94,4 +94,36 @@ inline void printRounds(const char *benchmark, std::span<const Round> rounds, co
                 median(shippedRatio), median(shipped), unit);
 }
 
+/// The figures of one run in each round, by its name.
+struct Column
+{
+    const char *name;
+    std::vector<double> values;
+};
+
+/// As `printRounds`, for a comparison of the program with itself: each column after the second is
+/// judged against the second, as the first is, and its ratio is named after it.
+inline void printColumns(const char *benchmark, std::span<const Column> columns, const char *unit)
+{
+    const auto ratios = [&](const Column &column) {
+        std::vector<double> ratio;
+        for (size_t i = 0; i < column.values.size(); ++i)
+            ratio.push_back(column.values[i] / columns[1].values[i]);
+        return ratio;
+    };
+    for (size_t round = 0; round < columns[0].values.size(); ++round) {
+        std::printf("round %zu:", round + 1);
+        for (const Column &column : columns)
+            std::printf(" %s=%.4g%s", column.name, column.values[round], unit);
+        std::printf(" ratio=%.3f\n", columns[0].values[round] / columns[1].values[round]);
+    }
+    std::printf("%s ratio=%.3f", benchmark, median(ratios(columns[0])));
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (i > 1)
+            std::printf(" %s-ratio=%.3f", columns[i].name, median(ratios(columns[i])));
+        std::printf(" %s=%.4g%s", columns[i].name, median(columns[i].values), unit);
+    }
+    std::printf("\n");
+}
+
 } // namespace orvelin::bench

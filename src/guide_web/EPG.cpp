@@ -525,7 +525,7 @@ void EPG::updateTime()
 {
     m_parts->infoBar().updateTime();
     // A programme may have begun.
-    m_parts->currentPage().grid().viewport()->update();
+    m_parts->currentPage().grid().followClock(m_parts->panel.guide.playerSettings.serverTime());
 }
 
 bool EPG::epgTimeDeltaOn() const

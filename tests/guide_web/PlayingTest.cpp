@@ -2,6 +2,7 @@
 #include "controls/ClickableLabel.h"
 #include "core/JexToolTip.h"
 #include "platform/ui/Keys.h"
+#include "support/ui/PaintCounter.h"
 
 namespace orvelin::test {
 namespace {
@@ -29,6 +30,32 @@ TEST_F(Playing, AClickPlaysARowThatHasBegunAndMarksIt)
     EXPECT_TRUE(grid().lookOf(3).playing);
     epg->clearPlayingItem();
     EXPECT_FALSE(grid().lookOf(3).playing);
+}
+
+TEST_F(Playing, TheClockRepaintsTheRowsOnlyWhenAProgrammeBegins)
+{
+    start();
+    PlayerSettingsVO &settings = rig->settings;
+    const auto tick = [&] {
+        clock.advance(1s);
+        settings.refreshTime();
+        epg->updateTime();
+        QCoreApplication::processEvents();
+    };
+    const auto next = std::ranges::find_if(grid().rows(), [&](const GuideRow &row) {
+        return row.start > settings.serverTime().addSecs(60);
+    });
+    ASSERT_NE(next, grid().rows().end());
+    const QDateTime begins = next->start;
+    while (settings.serverTime().addSecs(20) < begins)
+        tick();
+    const auto *counter = new PaintCounter(grid().viewport());
+    while (settings.serverTime().addSecs(1) < begins)
+        tick();
+    EXPECT_EQ(counter->paints(), 0);
+    tick();
+    tick();
+    EXPECT_EQ(counter->paints(), 1);
 }
 
 TEST_F(Playing, TheArrowsWrapAndTheTimeOfDayIsKeptOnOtherChannels)

@@ -89,5 +89,66 @@ INSTANTIATE_TEST_SUITE_P(Windows, Captions, testing::ValuesIn(kWindows),
                              return std::string(info.param.name);
                          });
 
+struct OverlaidWindow
+{
+    const char *name;
+    QSize screen;
+    const char *ratio;
+    int style;
+    bool page;
+    QSize asked;
+    int colorTheme;
+};
+
+class OverlaidCaptions : public ScaledJourney, public testing::WithParamInterface<OverlaidWindow>
+{
+protected:
+    OverlaidCaptions()
+        : ScaledJourney(GetParam().screen, GetParam().ratio)
+    {}
+};
+
+TEST_P(OverlaidCaptions, StayWholeUnderTheInformationBox)
+{
+    const OverlaidWindow &window = GetParam();
+    rememberLogin(window.style, window.colorTheme);
+    start(windowOptions(window.page, window.asked));
+    waitUntilReady();
+    typeChannel(kCaptionedChannel);
+    std::optional<std::pair<int, int>> span;
+    ASSERT_TRUE(waitFor([&] {
+        runFor(100ms);
+        span = captionSpan(display.grab());
+        return span && span->second - span->first > 100;
+    }));
+    keys({u"Up"_s});
+    // Until the box has faded in.
+    runFor(700ms);
+    const QImage over = display.grab();
+    screenshot(u"information-%1"_s.arg(QLatin1StringView(window.name)));
+    EXPECT_TRUE(captionSpan(over));
+}
+
+const OverlaidWindow kOverlaidWindows[] = {
+    {"device_800x480", {800, 480}, "1", GUI_STYLE_STB, false, {}, COLOR_THEME_DARK},
+    {"device_1280x720", {1280, 720}, "1", GUI_STYLE_STB, false, {}, COLOR_THEME_DARK},
+    {"device_1920x1080", {1920, 1080}, "1", GUI_STYLE_STB, false, {}, COLOR_THEME_DARK},
+    {"device_1920x1080_at_2", {1920, 1080}, "2", GUI_STYLE_STB, false, {}, COLOR_THEME_DARK},
+    {"page_800x480_light", {800, 480}, "1", GUI_STYLE_WEB, true, {800, 480}, COLOR_THEME_LIGHT},
+    {"page_1280x720_dark", {1280, 720}, "1", GUI_STYLE_WEB, true, {1280, 720}, COLOR_THEME_DARK},
+    {"page_1280x720_at_2_light",
+     {1920, 1080},
+     "2",
+     GUI_STYLE_WEB,
+     true,
+     {1280, 720},
+     COLOR_THEME_LIGHT},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, OverlaidCaptions, testing::ValuesIn(kOverlaidWindows),
+                         [](const testing::TestParamInfo<OverlaidWindow> &info) {
+                             return std::string(info.param.name);
+                         });
+
 } // namespace
 } // namespace orvelin::test

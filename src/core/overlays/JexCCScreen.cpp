@@ -3,6 +3,7 @@
 #include "platform/base/Literals.h"
 #include "platform/ui/Filters.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PaintCache.h"
 #include "platform/ui/Style.h"
 
 namespace orvelin {
@@ -31,6 +32,8 @@ JexCCScreen::JexCCScreen(const QString &info)
     m_lblCC->setWordWrap(true);
     m_lblCC->setHtml(m_info);
     setGlow(m_lblCC, Qt::black, 4);
+    // Over the picture it is painted again at every frame, and changes only with its size.
+    new PaintCache(this);
 }
 
 void JexCCScreen::resizeScreen(int fontSize, int vHeight, int width)

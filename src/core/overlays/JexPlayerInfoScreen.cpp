@@ -5,6 +5,7 @@
 #include "platform/base/Literals.h"
 #include "platform/ui/Effects.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PaintCache.h"
 #include "platform/ui/Style.h"
 
 namespace orvelin {
@@ -36,6 +37,8 @@ JexPlayerInfoScreen::JexPlayerInfoScreen(bool twelveHourClock)
     Effects::setOpacity(m_lbMessage, kContentOpacity);
     resize(100, kHeight);
     m_boxMsg->hide();
+    // Over the picture it is painted again at every frame, and changes only here.
+    m_paintCache = new PaintCache(this);
 }
 
 void JexPlayerInfoScreen::init(const Content &content)
@@ -65,17 +68,20 @@ void JexPlayerInfoScreen::init(const Content &content)
     }
     resize(width, kHeight);
     arrange();
+    m_paintCache->refresh();
 }
 
 void JexPlayerInfoScreen::configScreenForPosition(Position position)
 {
     m_position = position;
     arrange();
+    m_paintCache->refresh();
 }
 
 void JexPlayerInfoScreen::updateInfo(const QString &text)
 {
     m_lbMessage->setText(text);
+    m_paintCache->refresh();
 }
 
 QString JexPlayerInfoScreen::info() const

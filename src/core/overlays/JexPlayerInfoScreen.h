@@ -7,6 +7,7 @@
 namespace orvelin {
 
 class Label;
+class PaintCache;
 class SmoothImage;
 
 /// A translucent strip over the video: a picture, optionally a time and date, and a message.
@@ -54,6 +55,7 @@ private:
     Label *m_lbTime;
     Label *m_lbDate;
     Label *m_lbMessage;
+    PaintCache *m_paintCache;
 };
 
 } // namespace orvelin

@@ -73,6 +73,14 @@ void InfoGrid::setRows(QList<GuideRow> rows)
     scrollToTop();
 }
 
+void InfoGrid::followClock(const QDateTime &now)
+{
+    const qsizetype begun = std::ranges::count_if(
+        rows(), [&](const GuideRow &row) { return row.start.isValid() && row.start < now; });
+    if (std::exchange(m_begun, begun) != begun)
+        viewport()->update();
+}
+
 void InfoGrid::setEmptyMessage(const QString &message)
 {
     m_emptyMessage = message;

@@ -59,6 +59,9 @@ public:
 
     /// The programme that is playing; ids below 1 mark nothing.
     void setSelectedItemID(int itemID);
+    /// Repaints the rows if a programme among them has begun by `now` since the last call; the
+    /// rows show which have begun.
+    void followClock(const QDateTime &now);
     RowLook lookOf(int index) const;
 
     /// Sees each key-down first; when it answers true the grid leaves the key alone.
@@ -95,6 +98,8 @@ private:
     int m_hovered = -1;
     int m_pressed = -1;
     int m_selectedItemID = 0;
+    /// How many rows had begun at the last call of followClock.
+    qsizetype m_begun = 0;
 };
 
 } // namespace orvelin

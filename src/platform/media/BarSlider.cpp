@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace orvelin {
@@ -24,9 +25,18 @@ BarSlider::BarSlider(const BarLook &look, QWidget *parent)
 
 void BarSlider::setFraction(double fraction)
 {
-    fraction = std::clamp(fraction, 0.0, 1.0);
-    if (std::exchange(m_fraction, fraction) != fraction)
+    const qreal before = knobX();
+    m_fraction = std::clamp(fraction, 0.0, 1.0);
+    // A playing programme moves the knob by a fraction of a pixel at each step. Shown in whole
+    // pixels, the bar is repainted only when it moves by one.
+    if (knobX() != before)
         update();
+}
+
+qreal BarSlider::knobX() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return std::round(xAt(m_fraction) * ratio) / ratio;
 }
 
 double BarSlider::fractionAt(qreal x) const
@@ -46,7 +56,7 @@ void BarSlider::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal y = height() / 2.0;
     const qreal thickness = m_look.unit * 0.1;
-    const QPointF knob(xAt(m_fraction), y);
+    const QPointF knob(knobX(), y);
 
     painter.setPen(QPen(m_look.faded(70), thickness, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(knob, QPointF(xAt(1), y));

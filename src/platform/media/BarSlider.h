@@ -44,6 +44,8 @@ protected:
 
 private:
     qreal knobRadius() const { return m_look.unit * 0.16; }
+    /// Where the knob is drawn: at the device pixel nearest to its fraction.
+    qreal knobX() const;
 
     BarLook m_look;
     double m_fraction = 0;

@@ -5,14 +5,15 @@
 #include "platform/base/WebAddress.h"
 #include "platform/media/FeedProtocol.h"
 #include "platform/media/MediaTrace.h"
+#include "platform/media/MpvBareOptions.h"
 #include "platform/media/MpvPictureOptions.h"
 #include "platform/media/OpenGlVideoWidget.h"
 #include "platform/media/SoftwareVideoWidget.h"
 #include "platform/media/SoundLibraries.h"
+#include "platform/media/TracedAddress.h"
 
 #include <QDebug>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QUrl>
 
@@ -93,16 +94,6 @@ constexpr char kHlsOptions[] = "demuxer-lavf-format=hls,rebase-start-time=yes,"
 
 /// libmpv's own messages from this level on reach the trace, where its reasons for a failure are.
 constexpr char kHeardLogLevel[] = "warn";
-
-/// An address in libmpv's message keeps only its scheme, host and port: its user, path or query may
-/// carry a password, a token or a session id.
-QString withoutPathsAndQueries(const QString &text)
-{
-    static const QRegularExpression address(
-        uR"(\b([a-z][a-z0-9+.-]*://)(?:[^/?#\s@]*@)?([^/?#\s]*)\S*)"_s,
-        QRegularExpression::CaseInsensitiveOption);
-    return QString(text).replace(address, u"\\1\\2"_s);
-}
 
 void traceLogMessage(const mpv_event_log_message &message)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Downscale.h"
 
+#include <QLabel>
 #include <QMatrix4x4>
 #include <QPaintEvent>
 #include <QPainter>
@@ -37,7 +38,9 @@ int channel(float value)
 
 /// Paints the halo of a widget on its parent, after the parent's own painting and so beneath the
 /// widget. Qt's shadow effect would do the same, but below a device pixel ratio of 1 it draws its
-/// widget larger than laid out, and so off its place.
+/// widget larger than laid out, and so off its place. The halo is drawn once into a picture of its
+/// own and kept until the widget changes, for its parent may be painted at every frame of a
+/// picture beneath.
 class Glow final : public QObject
 {
 public:
@@ -45,12 +48,19 @@ public:
         : QObject(glowing)
         , m_glowing(glowing)
         , m_color(color)
-        , m_radius(radius)
-    {}
+        , m_reach(std::max(1, qRound(radius / 2)))
+    {
+        glowing->installEventFilter(this);
+    }
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched == m_glowing) {
+            if (changesLook(event->type()))
+                m_halo = {};
+            return false;
+        }
         if (event->type() != QEvent::Paint || watched != m_glowing->parentWidget()
             || !m_glowing->isVisible())
             return false;
@@ -60,7 +70,42 @@ private:
         return true;
     }
 
-    void paint(QWidget &parent, const QPaintEvent &event) const
+    static bool changesLook(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::Resize:
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+        case QEvent::StyleChange:
+        case QEvent::LayoutDirectionChange:
+        case QEvent::ContentsRectChange:
+        case QEvent::EnabledChange:
+        case QEvent::ScreenChangeInternal:
+        case QEvent::Polish:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    /// What the widget shows besides its look: a label's text.
+    QString content() const
+    {
+        const auto *label = qobject_cast<const QLabel *>(m_glowing);
+        return label ? label->text() : QString();
+    }
+
+    void paint(QWidget &parent, const QPaintEvent &event)
+    {
+        const qreal ratio = m_glowing->devicePixelRatio();
+        if (m_halo.isNull() || m_halo.devicePixelRatio() != ratio || m_haloContent != content())
+            drawHalo(ratio);
+        QPainter painter(&parent);
+        painter.setClipRegion(event.region());
+        painter.drawPixmap(m_glowing->pos() - QPoint(m_reach, m_reach), m_halo);
+    }
+
+    void drawHalo(qreal ratio)
     {
         QPixmap shape = Downscale::picture(m_glowing, QWidget::DrawChildren);
         {
@@ -68,15 +113,23 @@ private:
             onShape.setCompositionMode(QPainter::CompositionMode_SourceIn);
             onShape.fillRect(QRectF(QPointF(), shape.deviceIndependentSize()), m_color);
         }
-        QPainter painter(&parent);
-        painter.setClipRegion(event.region());
+        const QSize units = m_glowing->size() + 2 * QSize(m_reach, m_reach);
+        m_halo = QPixmap((QSizeF(units) * ratio).toSize().expandedTo({1, 1}));
+        m_halo.setDevicePixelRatio(ratio);
+        m_halo.fill(Qt::transparent);
+        m_haloContent = content();
+        QPainter painter(&m_halo);
+        // As the parent's painter is, where the screen has fewer pixels than units.
+        if (ratio < 1)
+            painter.scale(ratio, ratio);
         // A ring of copies for each unit of reach, fainter as they lie further out, looks like
-        // the blur that Qt's shadow of this radius shows.
-        const int reach = std::max(1, qRound(m_radius / 2));
-        for (int ring = reach; ring >= 1; --ring) {
-            painter.setOpacity(kNearestOpacity * (1 - qreal(ring - 1) / reach));
+        // the blur that Qt's shadow of this radius shows. Laid over one another here, they give
+        // what they would give laid one by one over the parent.
+        const QPointF middle(m_reach, m_reach);
+        for (int ring = m_reach; ring >= 1; --ring) {
+            painter.setOpacity(kNearestOpacity * (1 - qreal(ring - 1) / m_reach));
             for (const QPointF direction : kDirections)
-                painter.drawPixmap(m_glowing->pos() + direction * ring, shape);
+                painter.drawPixmap(middle + direction * ring, shape);
         }
     }
 
@@ -93,7 +146,11 @@ private:
 
     QWidget *m_glowing;
     QColor m_color;
-    qreal m_radius;
+    /// How far the halo reaches beyond the widget, in units.
+    int m_reach;
+    /// The halo, with a margin of the reach all round; null until drawn, and after a change.
+    QPixmap m_halo;
+    QString m_haloContent;
 };
 
 } // namespace

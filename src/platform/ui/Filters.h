@@ -29,7 +29,9 @@ struct ColorFilter
 inline constexpr ColorFilter kGreyFilter{20, 20, -40, -100};
 
 /// A halo around what the widget draws, painted by its parent, within the parent, beneath the
-/// widget. A widget without a parent has none.
+/// widget. A widget without a parent has none. The halo is drawn once and kept while the widget
+/// keeps its size, font, palette, style and screen and, for a label, its text; a widget that
+/// changes what it draws otherwise is not for this.
 void setGlow(QWidget *widget, const QColor &color, qreal radius);
 
 } // namespace orvelin

@@ -9,6 +9,7 @@
 #include "support/base/SignalLog.h"
 #include "support/media/FakeEngine.h"
 #include "support/media/Flv.h"
+#include "support/ui/PaintCounter.h"
 #include "support/ui/StageTest.h"
 
 #include <QTest>
@@ -110,6 +111,24 @@ TEST_F(ControlBarTest, TheScrubBarTellsClicksFromDragsAndKeepsThemWithinTheProgr
 
     scrub.resize(0, scrub.height());
     EXPECT_EQ(scrub.fractionAt(10), 0);
+}
+
+TEST_F(ControlBarTest, TheScrubBarIsRepaintedWhenItsKnobMovesAPixelNotAtEveryStep)
+{
+    ControlBar &bar = add(ControlBarKind::DoubleRed);
+    ScrubBar &scrub = bar.scrubBar();
+    // It changes every second, and the bar beneath it is repainted where they meet.
+    bar.timeDisplay().hide();
+    const auto *counter = new test::PaintCounter(&scrub);
+    const double start = scrub.fraction();
+    for (int step = 0; step < 160; ++step) {
+        clock.advance(250ms);
+        QCoreApplication::processEvents();
+    }
+    const double pixels = (scrub.fraction() - start) * scrub.width();
+    EXPECT_GT(pixels, 5);
+    EXPECT_LE(counter->paints(), pixels + 2);
+    EXPECT_GE(counter->paints(), pixels - 2);
 }
 
 TEST_F(ControlBarTest, HidesWhenLeftAloneAndReturnsForThePointer)

@@ -1,4 +1,5 @@
 #include "platform/media/MpvEngine.h"
+#include "platform/media/TracedAddress.h"
 
 #include "platform/media/MediaContainer.h"
 #include "platform/media/MediaElement.h"
@@ -213,7 +214,7 @@ TEST(MpvEngine, OpensNoLocalFile)
     EXPECT_EQ(failures.count(), 1);
 }
 
-TEST(MpvEngine, TracesLibmpvsReasonForAFailureWithoutTheAddresssSecrets)
+TEST(MpvEngine, TracesLibmpvsReasonForAFailureWithoutTheSecretsOfTheAddress)
 {
     test::ScriptedServer server(test::ServerCertificate::SelfSigned);
     const test::TraceCapture trace(u"orvelin.media=true"_s);
@@ -231,6 +232,25 @@ TEST(MpvEngine, TracesLibmpvsReasonForAFailureWithoutTheAddresssSecrets)
     EXPECT_TRUE(text.contains(u"certificate"_s, Qt::CaseInsensitive)) << text;
     EXPECT_TRUE(text.contains(u"https://127.0.0.1:%1"_s.arg(address.port()))) << text;
     EXPECT_FALSE(text.contains(u"secret"_s)) << text;
+}
+
+TEST(MpvEngine, CutsEachTracedAddressToItsSchemeHostAndPortAndKeepsWhatFollows)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"Error when loading first segment 'http://127.0.0.1:44021/s/chnk_1.ts?p4=t'"_s,
+         u"Error when loading first segment 'http://127.0.0.1:44021'"_s},
+        {u"Failed to open https://user:pw@tv.example:8443/live?token=t."_s,
+         u"Failed to open https://tv.example:8443"_s},
+        {u"\"https://tv.example/a?b=c\" refused, then 'rtmp://h:1935/app' too"_s,
+         u"\"https://tv.example\" refused, then 'rtmp://h:1935' too"_s},
+        // A quote in the query does not end the address early.
+        {u"opening 'http://h/p?q='s3cret'' failed"_s, u"opening 'http://h' failed"_s},
+        {u"'http://h:80'"_s, u"'http://h:80'"_s},
+        {u"unclosed 'http://h/p?q=s3cret next"_s, u"unclosed 'http://h next"_s},
+        {u"no address here"_s, u"no address here"_s},
+    };
+    for (const auto &[message, traced] : cases)
+        EXPECT_EQ(withoutPathsAndQueries(message), traced);
 }
 
 TEST(MpvEngine, EndsInAnErrorOnAPlaylistFromAServerItCannotVerify)

@@ -4,7 +4,9 @@
 #include "platform/ui/Html.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PaintCache.h"
 #include "support/base/Printers.h"
+#include "support/ui/PaintCounter.h"
 #include "support/ui/StageTest.h"
 
 #include <QHelpEvent>
@@ -127,6 +129,129 @@ TEST(Filters, GreyKeepsTransparencyAndLeavesNoColour)
     const QColor grey = kGreyFilter.applied(image).pixelColor(0, 0);
     EXPECT_EQ(grey.saturation(), 0);
     EXPECT_EQ(grey.alpha(), 128);
+}
+
+/// The columns where the image shows a red halo over white.
+std::optional<std::pair<int, int>> reddenedColumns(const QImage &image)
+{
+    std::optional<std::pair<int, int>> span;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor color = image.pixelColor(x, y);
+            if (color.red() - color.green() < 60)
+                continue;
+            span = span ? std::pair(std::min(span->first, x), std::max(span->second, x))
+                        : std::pair(x, x);
+        }
+    }
+    return span;
+}
+
+TEST(Filters, AGlowIsDrawnOnceForEachChangeOfItsWidgetAndFollowsIt)
+{
+    QWidget parent;
+    parent.resize(300, 60);
+    QPalette white;
+    white.setColor(QPalette::Window, Qt::white);
+    parent.setPalette(white);
+    parent.setAutoFillBackground(true);
+    auto *label = new Label(u"I"_s, &parent);
+    label->setGeometry(20, 0, 260, 60);
+    Style::set(label, "fontSize", 40);
+    Style::set(label, "color", QColor(Qt::black));
+    setGlow(label, Qt::red, 4);
+    const auto *counter = new PaintCounter(label);
+    parent.show();
+
+    const std::optional<std::pair<int, int>> one = reddenedColumns(parent.grab().toImage());
+    ASSERT_TRUE(one);
+    // Beside the letter, not over it, and not beyond its reach.
+    EXPECT_GE(one->first, 20 - 2);
+    EXPECT_LT(one->second - one->first, 40);
+    const int before = counter->paints();
+    parent.grab();
+    parent.grab();
+    // Twice for the label itself, and not for its halo.
+    EXPECT_EQ(counter->paints(), before + 2);
+
+    label->setText(u"IIIIII"_s);
+    const std::optional<std::pair<int, int>> six = reddenedColumns(parent.grab().toImage());
+    ASSERT_TRUE(six);
+    EXPECT_GT(six->second, one->second + 40);
+    label->move(60, 0);
+    const std::optional<std::pair<int, int>> moved = reddenedColumns(parent.grab().toImage());
+    EXPECT_EQ(moved, std::pair(six->first + 40, six->second + 40));
+    Style::set(label, "fontSize", 10);
+    EXPECT_LT(reddenedColumns(parent.grab().toImage())->second, moved->second - 20)
+        << one->first << " " << one->second << " " << six->second;
+}
+
+TEST(PaintCache, PaintsAWidgetAndWhatLiesOnItFromAPictureUntilItChanges)
+{
+    QWidget parent;
+    parent.resize(300, 60);
+    QPalette white;
+    white.setColor(QPalette::Window, Qt::white);
+    parent.setPalette(white);
+    parent.setAutoFillBackground(true);
+    // A quarter black, which Qt paints beneath the box's own paint.
+    auto *box = new QWidget(&parent);
+    box->setGeometry(10, 10, 200, 40);
+    QPalette veil;
+    veil.setColor(QPalette::Window, QColor(0, 0, 0, 64));
+    box->setPalette(veil);
+    box->setAutoFillBackground(true);
+    auto *label = new Label(u"I"_s, box);
+    label->setGeometry(0, 0, 200, 40);
+    Style::set(label, "fontSize", 30);
+    Style::set(label, "color", QColor(Qt::black));
+    // Counted where the label paints, after the cache has seen the event.
+    const auto *counter = new PaintCounter(label);
+    auto *cache = new PaintCache(box);
+    parent.show();
+    const auto darkColumns = [&] {
+        QCoreApplication::processEvents();
+        const QImage image = parent.grab().toImage();
+        // The box's background is painted once, and stays as translucent as it is.
+        EXPECT_NEAR(qGray(image.pixel(200, 30)), 191, 3);
+        int dark = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (qGray(image.pixel(x, y)) < 128) {
+                    ++dark;
+                    break;
+                }
+            }
+        }
+        return dark;
+    };
+
+    // The first paint goes as usual, and the picture is drawn after it.
+    const int one = darkColumns();
+    EXPECT_GT(one, 0);
+    EXPECT_EQ(darkColumns(), one);
+    const int painted = counter->paints();
+    EXPECT_EQ(darkColumns(), one);
+    EXPECT_EQ(darkColumns(), one);
+    EXPECT_EQ(counter->paints(), painted);
+
+    // A text that the cache does not see changes only after a refresh.
+    label->setText(u"IIIIII"_s);
+    EXPECT_EQ(darkColumns(), one);
+    cache->refresh();
+    const int six = darkColumns();
+    EXPECT_GT(six, one);
+    EXPECT_EQ(darkColumns(), six);
+    const int repainted = counter->paints();
+    EXPECT_EQ(darkColumns(), six);
+    EXPECT_EQ(counter->paints(), repainted);
+    // What it sees by itself.
+    label->resize(20, 40);
+    EXPECT_LT(darkColumns(), six);
+    label->hide();
+    EXPECT_EQ(darkColumns(), 0);
+    box->move(50, 10);
+    EXPECT_EQ(darkColumns(), 0);
 }
 
 TEST(Icons, ANameBecomesOneGlyphInTheMiddle)

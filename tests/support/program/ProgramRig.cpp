@@ -94,7 +94,7 @@ QStringList ProgramRig::failedChecks()
     return lines;
 }
 
-void ProgramRig::rememberLogin(int style)
+void ProgramRig::rememberLogin(int style, int colorTheme)
 {
     devserver::Account &account = service.account();
     account.loginToken = QString(64, u'7');
@@ -105,7 +105,7 @@ void ProgramRig::rememberLogin(int style)
                                          .languageID = GlobalConsts::LANGUAGE_EN,
                                          .startupOption = GlobalConsts::STARTUP_SHOW_NONE,
                                          .GUIStyle = style,
-                                         .colorTheme = GlobalConsts::COLOR_THEME_DARK});
+                                         .colorTheme = colorTheme});
 }
 
 SettingsModel ProgramRig::storedSettings() const

@@ -33,7 +33,7 @@ public:
     QStringList failedChecks();
 
     /// Leaves in the data directory what an earlier run would have.
-    void rememberLogin(int style);
+    void rememberLogin(int style, int colorTheme = GlobalConsts::COLOR_THEME_DARK);
     SettingsModel storedSettings() const;
     void logInByKeyboard();
     /// Waits until the `run`-th start has got as far as to accept keys.

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace orvelin {
+
+/// One of libmpv's options, as its command line would give it.
+struct MpvOption
+{
+    const char *name;
+    const char *value;
+};
+
+} // namespace orvelin

@@ -1,0 +1,107 @@
+#include "platform/ui/PaintCache.h"
+
+#include "platform/ui/Downscale.h"
+
+#include <QChildEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <utility>
+
+namespace orvelin {
+
+PaintCache::PaintCache(QWidget *widget)
+    : QObject(widget)
+    , m_widget(widget)
+{
+    watch(widget);
+}
+
+void PaintCache::refresh()
+{
+    m_picture = {};
+    m_widget->update();
+}
+
+void PaintCache::watch(QObject *object)
+{
+    object->installEventFilter(this);
+    for (QObject *child : object->children()) {
+        if (child->isWidgetType())
+            watch(child);
+    }
+}
+
+bool PaintCache::changesLook(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::EnabledChange:
+    case QEvent::ContentsRectChange:
+    case QEvent::ScreenChangeInternal:
+    case QEvent::Polish:
+    case QEvent::ChildRemoved:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool PaintCache::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ChildAdded) {
+        if (QObject *child = static_cast<QChildEvent *>(event)->child(); child->isWidgetType())
+            watch(child);
+        m_picture = {};
+        return false;
+    }
+    // The widget's own move changes nothing in its picture.
+    if (changesLook(type) && !(watched == m_widget && type == QEvent::Move)) {
+        m_picture = {};
+        return false;
+    }
+    if (type != QEvent::Paint || m_drawing)
+        return false;
+    const bool current =
+        !m_picture.isNull() && m_picture.devicePixelRatio() == m_widget->devicePixelRatio();
+    if (watched != m_widget)
+        return current; // The widgets on it are in the picture.
+    if (!current) {
+        // A widget cannot be drawn into a picture while it paints, so this paint goes as usual.
+        if (!std::exchange(m_drawingDue, true))
+            QMetaObject::invokeMethod(this, &PaintCache::drawPicture, Qt::QueuedConnection);
+        return false;
+    }
+    QPainter painter(m_widget);
+    painter.setClipRegion(static_cast<QPaintEvent *>(event)->region());
+    painter.drawPixmap(0, 0, m_picture);
+    return true;
+}
+
+void PaintCache::drawPicture()
+{
+    m_drawingDue = false;
+    if (!m_widget->isVisible() || m_widget->devicePixelRatio() < 1)
+        return;
+    // Qt paints the widget's background on the screen before its paint, whatever filters it, so
+    // the picture leaves it out. Nor has it a window's background: it lies over what is beneath.
+    const bool styled = m_widget->testAttribute(Qt::WA_StyledBackground);
+    const bool filled = m_widget->autoFillBackground();
+    m_widget->setAttribute(Qt::WA_StyledBackground, false);
+    m_widget->setAutoFillBackground(false);
+    m_drawing = true;
+    m_picture = Downscale::picture(m_widget, QWidget::DrawChildren);
+    m_drawing = false;
+    m_widget->setAttribute(Qt::WA_StyledBackground, styled);
+    m_widget->setAutoFillBackground(filled);
+}
+
+} // namespace orvelin
