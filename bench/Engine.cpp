@@ -4,6 +4,7 @@
 
 #include "bench/ReferenceMpv.h"
 #include "bench/Rounds.h"
+#include "platform/base/LargeBuffers.h"
 #include "platform/base/Timer.h"
 #include "platform/media/MediaContainer.h"
 #include "platform/media/MediaPlayer.h"
@@ -118,6 +119,8 @@ std::optional<bench::Cost> measureMpv(bench::MpvSettings settings)
 
 int main(int argc, char **argv)
 {
+    // As the program does, before anything allocates.
+    returnLargeBuffersToTheSystem();
     if (argc > 1 && std::string_view(argv[1]) == "--watch")
         return watch(argc, argv);
     const std::optional<bench::Comparison> comparison =

@@ -3,6 +3,7 @@
 
 #include "bench/Ratio.h"
 #include "devserver/Flv.h"
+#include "platform/base/LargeBuffers.h"
 #include "platform/base/Timer.h"
 #include "platform/media/MpvEngine.h"
 #include "stream/wire/StreamRequest.h"
@@ -61,6 +62,8 @@ double secondsStalled(bool progressive)
 
 int main(int argc, char **argv)
 {
+    // As the program does, before anything allocates.
+    returnLargeBuffersToTheSystem();
     const QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     bench::printRatio("throttled", {"parallel", secondsStalled(false), "s"},

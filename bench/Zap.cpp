@@ -6,6 +6,7 @@
 
 #include "bench/Ratio.h"
 #include "core/CoreServices.h"
+#include "platform/base/LargeBuffers.h"
 #include "platform/media/ByteFeed.h"
 #include "platform/media/MpvEngine.h"
 #include "stream/QivStreamNetStream.h"
@@ -79,6 +80,8 @@ double median(QList<double> values)
 
 int main(int argc, char **argv)
 {
+    // As the program does, before anything allocates.
+    returnLargeBuffersToTheSystem();
     const QApplication application(argc, argv);
     test::TestService service;
     const QTemporaryDir dataDir;
