@@ -19,10 +19,13 @@ struct BarPlaces
     /// Right of "0:00 / 0:00": the longer times and the live mark of a playing stream lie here.
     QRect pastStoppedTimes;
     QRect infoBox;
+    /// Where the times begin, as far as those of a programme under an hour reach.
+    QRect times;
 };
 
-constexpr BarPlaces kTelevisionBar{{34, 697}, {335, 689, 170, 17}, {30, 578, 480, 66}};
-constexpr BarPlaces kWebBar{{31, 700}, {295, 692, 170, 17}, {30, 578, 480, 66}};
+constexpr BarPlaces kTelevisionBar{
+    {34, 697}, {335, 689, 170, 17}, {30, 578, 480, 66}, {250, 689, 95, 17}};
+constexpr BarPlaces kWebBar{{31, 700}, {295, 692, 170, 17}, {30, 578, 480, 66}, {210, 692, 95, 17}};
 
 /// The columns of the full-screen guide's channel strip, programme list and date list where the
 /// playing mark is drawn, left of each row's text.
@@ -183,6 +186,44 @@ protected:
         return ended;
     }
 
+    /// After a while on the plain channel, every stream server refuses and the next channel is
+    /// chosen: the bar has its programme's times, without the live mark, and a play button.
+    void zapOntoARefusedChannel(const BarPlaces &places, const char *layout)
+    {
+        runFor(8s);
+        expectPlaying(places, QString("%1-zap-playing").arg(layout).toUtf8());
+        const QImage playing = display.grab().copy(places.times);
+        ASSERT_TRUE(hasLiveMark(display.grab(), places));
+
+        for (StreamServer *server : service.streamServers())
+            server->refuse();
+        typeChannel(kTwoLanguageChannel);
+        for (int look = 0; look < 3; ++look) {
+            runFor(5s);
+            SCOPED_TRACE(look);
+            showBar();
+            const QImage screen = display.grab();
+            screenshot(QString("stopped-picture-%1-zap-refused-%2").arg(layout).arg(look));
+            EXPECT_TRUE(bright(screen.pixel(places.buttonCentre))) << "a play button";
+            EXPECT_NE(screen.copy(places.times), playing) << "the new programme's times";
+            EXPECT_FALSE(hasLiveMark(screen, places));
+        }
+    }
+
+    /// The live mark's red dot, anywhere in the row of the times.
+    static bool hasLiveMark(const QImage &screen, const BarPlaces &places)
+    {
+        const QRect row = places.times.adjusted(0, 0, 300, 0);
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            for (int x = row.left(); x <= row.right(); ++x) {
+                const QColor pixel = screen.pixelColor(x, y);
+                if (pixel.red() > 170 && pixel.green() < 90 && pixel.blue() < 90)
+                    return true;
+            }
+        }
+        return false;
+    }
+
     static constexpr int kSecondsBeforeTheEnd = 8;
 
     void enterWrongPin()
@@ -291,6 +332,26 @@ TEST_F(StoppedPicture, TheWebBarSaysSoAfterALockedChannelIsRefused)
     keys({"i"});
     runFor(1500ms);
     EXPECT_TRUE(guideMarks(webGuideMarks, "web-unlocked-guide"));
+}
+
+TEST_F(StoppedPicture, TheTelevisionBarOnARefusedChannelShowsItsProgrammeAndNoPauseButton)
+{
+    rememberLogin(GUI_STYLE_STB);
+    start();
+    waitUntilReady();
+    typeChannel(kPlainChannel);
+    ASSERT_TRUE(pictureMoves(kPlainChannel));
+    zapOntoARefusedChannel(kTelevisionBar, "tv");
+}
+
+TEST_F(StoppedPicture, TheWebBarOnARefusedChannelShowsItsProgrammeAndNoPauseButton)
+{
+    rememberLogin(GUI_STYLE_WEB);
+    ASSERT_NO_FATAL_FAILURE(watchOnTheWeb());
+    keys({"i"});
+    runFor(1500ms);
+    videoArea = QRect();
+    zapOntoARefusedChannel(kWebBar, "web");
 }
 
 TEST_F(StoppedPicture, TheTelevisionShowsTheStoppedBarWhenTheStreamRunsOut)

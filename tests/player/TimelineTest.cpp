@@ -1,4 +1,5 @@
 #include "ShellTest.h"
+#include "platform/media/BarButton.h"
 #include "platform/media/MediaElement.h"
 #include "platform/media/ScrubBar.h"
 #include "platform/media/TimeDisplay.h"
@@ -119,6 +120,40 @@ TEST_F(Timeline, AStartBeyondTheProgrammeFindsTheOneThatPlays)
     EXPECT_EQ(controller().item.title, u"D"_s);
     EXPECT_EQ(bar().timeDisplay().text(), u"0:20 / 1:05"_s);
     EXPECT_GT(controller().bufferedSeconds, 0);
+}
+
+TEST_F(Timeline, TheBarShowsANewProgrammeAndOffersPlayUntilItPlays)
+{
+    const auto offersPause = [&] {
+        const QImage shown =
+            bar().button(ControlBar::Control::PlayPause)->icon().pixmap(32).toImage();
+        return shown == ChromeAssets().picture(AssetIDs::PAUSE_BUTTON_OVER).pixmap(32).toImage();
+    };
+    watch(1, 50);
+    clock.advance(1s);
+    ASSERT_TRUE(offersPause());
+    ASSERT_GT(controller().bufferedSeconds, 0);
+
+    // A jump within the programme keeps the bar as it was while the stream loads again.
+    shell().jumpPlaybackByKey(JUMP_FORW_30S);
+    const QString beforeTheJump = bar().timeDisplay().text();
+    clock.advance(20ms);
+    EXPECT_EQ(bar().timeDisplay().text(), beforeTheJump);
+    EXPECT_TRUE(offersPause());
+    ASSERT_TRUE(playsAnew());
+
+    // Another programme, from servers that refuse it, never plays.
+    for (devserver::StreamServer *server : service.streamServers())
+        server->refuse();
+    rig->play(2, 30);
+    for (int second = 0; second < 20; ++second) {
+        clock.advance(1s);
+        SCOPED_TRACE(second);
+        ASSERT_EQ(bar().timeDisplay().text(), u"0:30 / 1:30"_s);
+        ASSERT_FALSE(offersPause());
+        ASSERT_EQ(controller().bufferedSeconds, -1);
+    }
+    EXPECT_FALSE(bar().scrubBar().isLive());
 }
 
 TEST_F(Timeline, AHeldKeyWindsAcrossAProgrammesStartAndSeeksOnRelease)
