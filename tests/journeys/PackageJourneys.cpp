@@ -77,6 +77,29 @@ TEST_F(Package, RunsFromThePath)
     EXPECT_TRUE(printed.contains(u"--config FILE"_s)) << printed;
 }
 
+TEST_F(Package, WithoutASettingsFileSaysWhyAndWhereToReadHowToWriteOne)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    const QString described =
+        QFileInfo(prefix.filePath(u"share/doc/orvelin/configuration.md"_s)).canonicalFilePath();
+    ASSERT_FALSE(described.isEmpty());
+    const struct
+    {
+        QString settings;
+        QString reason;
+    } cases[] = {
+        {prefix.filePath(u"none.conf"_s), u"there is no configuration file"_s},
+        {prefix.path(), u"this is a folder, not the configuration file"_s},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(run(prefix.filePath(u"bin/orvelin"_s), {u"--config"_s, c.settings}, environment),
+                  2);
+        EXPECT_EQ(printed, u"orvelin: %1: %2. %3 says how to write one.\n"_s.arg(
+                               c.settings, c.reason, described));
+    }
+}
+
 TEST_F(Package, ShipsAManualPageOfEveryOptionAndAChangelogCompressedAsDebianWants)
 {
     ASSERT_EQ(run(prefix.filePath(u"bin/orvelin"_s), {u"--help"_s}), 0) << printed;
