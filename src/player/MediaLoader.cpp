@@ -247,6 +247,8 @@ void MediaLoader::stopPlayback(bool showPanel, bool clearMedia)
         Timer::singleShot(0ms, this, [this] {
             if (!hasNothingLoaded())
                 return;
+            // The bar shows no programme now; the next load shows its own, whichever it is.
+            m_loaded.reset();
             if (ControlBar *bar = m_view.bar().bar())
                 bar->showNothingLoaded();
             emit nothingLoadedChanged();

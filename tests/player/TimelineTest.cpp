@@ -154,6 +154,27 @@ TEST_F(Timeline, TheBarShowsANewProgrammeAndOffersPlayUntilItPlays)
         ASSERT_EQ(controller().bufferedSeconds, -1);
     }
     EXPECT_FALSE(bar().scrubBar().isLive());
+
+    // Once nothing is loaded, even the same programme shows its times again.
+    shell().stopPlayback(true);
+    clock.advance(100ms);
+    ASSERT_EQ(bar().timeDisplay().text(), u"0:00 / 0:00"_s);
+    rig->play(2, 40);
+    clock.advance(1s);
+    EXPECT_EQ(bar().timeDisplay().text(), u"0:40 / 1:30"_s);
+
+    // Live, it begins about where the programme is on the air.
+    const Value onAir = service.liveRow(devserver::kPlainChannel);
+    rig->playLive(devserver::kPlainChannel);
+    const PlayingItemVO item = controller().requestFor(onAir, true).plItem;
+    const double sinceStart = double(item.startTime.msecsTo(playerSettings().serverTime())) / 1000;
+    clock.advance(1s);
+    const QString duration = u" / "_s + playTimeText(item.duration);
+    // The load comes a moment after the request.
+    EXPECT_THAT(bar().timeDisplay().text(),
+                testing::AnyOf(playTimeText(sinceStart) + duration,
+                               playTimeText(sinceStart + 0.1) + duration));
+    EXPECT_FALSE(offersPause());
 }
 
 TEST_F(Timeline, AHeldKeyWindsAcrossAProgrammesStartAndSeeksOnRelease)
