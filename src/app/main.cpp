@@ -143,8 +143,12 @@ int main(int argc, char **argv)
     }
 
     const auto configuration = Configuration::load(commandLine->configFile, &error);
-    if (!configuration)
-        return refuse(error + u". "_s + whereConfigurationIsDescribed());
+    if (!configuration) {
+        // A file that cannot be read at all may never have been written; a wrong setting is named.
+        if (!Configuration::unreadableReason(commandLine->configFile).isEmpty())
+            error += u". "_s + whereConfigurationIsDescribed();
+        return refuse(error);
+    }
     // Or nothing that the viewer is to keep would be kept, and it would not say so.
     if (!makePrivateDirectory(commandLine->dataDir)) {
         return refuse(u"%1: the data folder cannot be made: %2"_s.arg(

@@ -33,31 +33,13 @@ constexpr Form kVersion{"\\w+ \\d+(,\\d+){3}", "of the form \"LNX 32,0,0,0\""};
 constexpr Form kBoolean{"true|false", "true or false"};
 constexpr Form kSecretStore{"auto|file", "auto or file"};
 
-/// Why the file cannot be read as the configuration; empty where it can.
-QString unreadableReason(const QString &path)
-{
-    const QFileInfo file(path);
-    if (!file.exists())
-        return file.isSymLink() ? u"the link to the configuration file leads nowhere"_s
-                                : u"there is no configuration file"_s;
-    if (file.isDir())
-        return u"this is a folder, not the configuration file"_s;
-    // A pipe or a device in its place would be waited on for good.
-    if (!file.isFile())
-        return u"this is no regular file, so not the configuration file"_s;
-    QFile opened(path);
-    if (!opened.open(QIODevice::ReadOnly))
-        return u"cannot read the configuration file: "_s + opened.errorString();
-    return {};
-}
-
 /// Reads settings and remembers the first that is wrong. One without a fallback is required.
 class Reader final
 {
 public:
     explicit Reader(const QString &path)
         : m_path(path)
-        , m_error(unreadableReason(path))
+        , m_error(Configuration::unreadableReason(path))
         , m_settings(m_error.isEmpty() ? path : QString(), QSettings::IniFormat)
     {
         if (!m_error.isEmpty())
@@ -135,6 +117,23 @@ private:
 };
 
 } // namespace
+
+QString Configuration::unreadableReason(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return file.isSymLink() ? u"the link to the configuration file leads nowhere"_s
+                                : u"there is no configuration file"_s;
+    if (file.isDir())
+        return u"this is a folder, not the configuration file"_s;
+    // A pipe or a device in its place would be waited on for good.
+    if (!file.isFile())
+        return u"this is no regular file, so not the configuration file"_s;
+    QFile opened(path);
+    if (!opened.open(QIODevice::ReadOnly))
+        return u"cannot read the configuration file: "_s + opened.errorString();
+    return {};
+}
 
 std::optional<Configuration> Configuration::load(const QString &path, QString *error)
 {
