@@ -47,7 +47,7 @@ If you have any questions, please contact our support.</translation>
     </message>
     <message id="app.noBrowser">
         <source></source>
-        <translation>No web browser could be opened. The page is at:
+        <translation>No browser could open this page:
 %1</translation>
     </message>
     <message id="app.tryAgainLater">

@@ -47,7 +47,7 @@ Jei turite klausimų, kreipkitės į mūsų pagalbos tarnybą.</translation>
     </message>
     <message id="app.noBrowser">
         <source></source>
-        <translation>Nepavyko atverti interneto naršyklės. Puslapio adresas:
+        <translation>Naršyklė neatvėrė šio puslapio:
 %1</translation>
     </message>
     <message id="app.tryAgainLater">

@@ -47,7 +47,7 @@ Dacă aveți întrebări, contactați serviciul nostru de asistență.</translat
     </message>
     <message id="app.noBrowser">
         <source></source>
-        <translation>Nu s-a putut deschide niciun browser web. Adresa paginii este:
+        <translation>Niciun browser nu a deschis pagina:
 %1</translation>
     </message>
     <message id="app.tryAgainLater">

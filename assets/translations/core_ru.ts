@@ -47,7 +47,7 @@
     </message>
     <message id="app.noBrowser">
         <source></source>
-        <translation>Не удалось открыть веб-браузер. Адрес страницы:
+        <translation>Браузер не открыл эту страницу:
 %1</translation>
     </message>
     <message id="app.tryAgainLater">
