@@ -187,17 +187,18 @@ protected:
     }
 
     /// After a while on the plain channel, every stream server refuses and the next channel is
-    /// chosen: the bar has its programme's times, without the live mark, and a play button.
+    /// chosen: the bar has a play button, no live mark, and the new programme's duration, the one
+    /// that it shows once the servers are back and the channel plays.
     void zapOntoARefusedChannel(const BarPlaces &places, const char *layout)
     {
         runFor(8s);
         expectPlaying(places, QString("%1-zap-playing").arg(layout).toUtf8());
-        const QImage playing = display.grab().copy(places.times);
         ASSERT_TRUE(hasLiveMark(display.grab(), places));
 
         for (StreamServer *server : service.streamServers())
             server->refuse();
         typeChannel(kTwoLanguageChannel);
+        QImage refused;
         for (int look = 0; look < 3; ++look) {
             runFor(5s);
             SCOPED_TRACE(look);
@@ -205,9 +206,88 @@ protected:
             const QImage screen = display.grab();
             screenshot(QString("stopped-picture-%1-zap-refused-%2").arg(layout).arg(look));
             EXPECT_TRUE(bright(screen.pixel(places.buttonCentre))) << "a play button";
-            EXPECT_NE(screen.copy(places.times), playing) << "the new programme's times";
             EXPECT_FALSE(hasLiveMark(screen, places));
+            refused = durationOn(screen, places);
+            EXPECT_FALSE(refused.isNull()) << "a duration";
         }
+
+        for (StreamServer *server : service.streamServers())
+            server->heal();
+        typeChannel(kTwoLanguageChannel);
+        ASSERT_TRUE(pictureMoves(kTwoLanguageChannel));
+        expectPlaying(places, QString("%1-zap-healed").arg(layout).toUtf8());
+        // Caught while the bar is called up, not while it fades.
+        bool sameDuration = false;
+        for (int look = 0; look < 3 && !sameDuration; ++look) {
+            showBar();
+            sameDuration = alike(durationOn(display.grab(), places), refused);
+        }
+        EXPECT_TRUE(sameDuration) << "the same duration once it plays";
+    }
+
+    /// Where the text of the duration in "position / duration" is inked: the third of the words
+    /// that spaces part in the row of the times. The bar lets the picture show through, so only
+    /// the ink counts.
+    static QImage durationOn(const QImage &screen, const BarPlaces &places)
+    {
+        const QRect row = places.times.adjusted(0, 0, 200, 0);
+        const auto inked = [&](int x, int y) { return qGray(screen.pixel(x, y)) > 80; };
+        const auto inkedColumn = [&](int x) {
+            for (int y = row.top(); y <= row.bottom(); ++y) {
+                if (inked(x, y))
+                    return true;
+            }
+            return false;
+        };
+        // Wider than any gap between the figures and the colon, narrower than a space.
+        constexpr int kSpace = 4;
+        QList<QPair<int, int>> words;
+        int blank = kSpace;
+        for (int x = row.left(); x <= row.right(); ++x) {
+            if (!inkedColumn(x)) {
+                ++blank;
+                continue;
+            }
+            if (blank >= kSpace)
+                words.append({x, x});
+            words.last().second = x;
+            blank = 0;
+        }
+        if (words.size() < 3)
+            return {};
+        QImage ink(words[2].second - words[2].first + 1, row.height(), QImage::Format_Grayscale8);
+        for (int y = 0; y < ink.height(); ++y) {
+            for (int x = 0; x < ink.width(); ++x)
+                ink.setPixel(x, y, inked(words[2].first + x, row.top() + y) ? 0xFFFFFF : 0);
+        }
+        return ink;
+    }
+
+    /// Whether two inkings are of one text. Where the ground differs, so may the edges of the
+    /// strokes: ink counts as matched by ink of the other within a pixel.
+    static bool alike(const QImage &one, const QImage &other)
+    {
+        if (one.isNull() || other.isNull() || one.height() != other.height()
+            || qAbs(one.width() - other.width()) > 1)
+            return false;
+        const auto inked = [](const QImage &image, int x, int y) {
+            return image.rect().contains(x, y) && qGray(image.pixel(x, y)) > 0;
+        };
+        const auto unmatched = [&](const QImage &image, const QImage &against) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    bool near = false;
+                    for (int dy = -1; dy <= 1 && !near; ++dy) {
+                        for (int dx = -1; dx <= 1 && !near; ++dx)
+                            near = inked(against, x + dx, y + dy);
+                    }
+                    count += inked(image, x, y) && !near;
+                }
+            }
+            return count;
+        };
+        return unmatched(one, other) + unmatched(other, one) <= 2;
     }
 
     /// The live mark's red dot, anywhere in the row of the times.
