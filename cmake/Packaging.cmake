@@ -8,10 +8,28 @@ install(FILES assets/images/orvelin.svg DESTINATION share/icons/hicolor/scalable
 # The package's own README, and the documents that it and they link to.
 install(FILES packaging/README.md packaging/copyright docs/configuration.md docs/player.md
     docs/protocol.md docs/tracing.md DESTINATION share/doc/orvelin)
+# Where the program points to it when it has no settings file, in the build tree as installed.
+configure_file(docs/configuration.md ${PROJECT_BINARY_DIR}/share/doc/orvelin/configuration.md
+    COPYONLY)
+install(FILES packaging/example.orvelin.Orvelin.metainfo.xml DESTINATION share/metainfo)
+install(FILES packaging/lintian-overrides DESTINATION share/lintian/overrides RENAME orvelin)
+
+# Debian wants the changelog and the manual page compressed, without a time stamp or a name.
+foreach(source changelog orvelin.1)
+    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/${source}.gz
+        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/${source}
+            ${PROJECT_BINARY_DIR}/packaging/${source}
+        COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/packaging/${source}
+        DEPENDS packaging/${source} VERBATIM)
+endforeach()
+add_custom_target(compressed-documents ALL DEPENDS
+    ${PROJECT_BINARY_DIR}/packaging/changelog.gz ${PROJECT_BINARY_DIR}/packaging/orvelin.1.gz)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION share/doc/orvelin)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/orvelin.1.gz DESTINATION share/man/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvelin)
-set(CPACK_PACKAGE_CONTACT "The Orvelin developers")
+set(CPACK_PACKAGE_CONTACT "Orvelin developers <developers@orvelin.example>")
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -27,4 +45,6 @@ The service's addresses and keys are not included; the operator supplies them.]=
 # The X11 platform plugin is in libqt6gui6, which the computed dependencies name.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "ca-certificates, fonts-liberation2, fonts-material-design-icons-iconfont, libqt6svg6")
+# Links open in the desktop's browser through xdg-open; without it the viewer says where they lead.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 include(CPack)

@@ -45,6 +45,11 @@ If you have any questions, please contact our support.</translation>
         <source></source>
         <translation>If this happens again, please let us know at</translation>
     </message>
+    <message id="app.noBrowser">
+        <source></source>
+        <translation>No browser could open this page:
+%1</translation>
+    </message>
     <message id="app.tryAgainLater">
         <source></source>
         <translation>Please try again later.</translation>

@@ -45,6 +45,11 @@ Jei turite klausimų, kreipkitės į mūsų pagalbos tarnybą.</translation>
         <source></source>
         <translation>Jei tai kartojasi, praneškite mums adresu</translation>
     </message>
+    <message id="app.noBrowser">
+        <source></source>
+        <translation>Naršyklė neatvėrė šio puslapio:
+%1</translation>
+    </message>
     <message id="app.tryAgainLater">
         <source></source>
         <translation>Bandykite vėliau.</translation>

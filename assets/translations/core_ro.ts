@@ -45,6 +45,11 @@ Dacă aveți întrebări, contactați serviciul nostru de asistență.</translat
         <source></source>
         <translation>Dacă problema se repetă, anunțați-ne la adresa</translation>
     </message>
+    <message id="app.noBrowser">
+        <source></source>
+        <translation>Niciun browser nu a deschis pagina:
+%1</translation>
+    </message>
     <message id="app.tryAgainLater">
         <source></source>
         <translation>Încercați din nou mai târziu.</translation>

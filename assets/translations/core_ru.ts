@@ -45,6 +45,11 @@
         <source></source>
         <translation>Если это повторится, сообщите нам по адресу</translation>
     </message>
+    <message id="app.noBrowser">
+        <source></source>
+        <translation>Браузер не открыл эту страницу:
+%1</translation>
+    </message>
     <message id="app.tryAgainLater">
         <source></source>
         <translation>Попробуйте позже.</translation>

@@ -17,6 +17,8 @@
 #include "skins/InitCSS.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 
 #include <cerrno>
@@ -111,6 +113,17 @@ int run(char *programName, const CommandLine &commandLine, const Configuration &
     return QApplication::exec();
 }
 
+/// Where the description of the settings file lies: beside the program, installed or built, or
+/// else in the sources.
+QString whereConfigurationIsDescribed()
+{
+    const QFileInfo program(QFile::symLinkTarget(u"/proc/self/exe"_s));
+    const QFileInfo shipped(program.dir().filePath(u"../share/doc/orvelin/configuration.md"_s));
+    if (shipped.isFile())
+        return u"%1 says how to write one."_s.arg(shipped.canonicalFilePath());
+    return u"docs/configuration.md in the program's sources says how to write one."_s;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -132,8 +145,12 @@ int main(int argc, char **argv)
     }
 
     const auto configuration = Configuration::load(commandLine->configFile, &error);
-    if (!configuration)
+    if (!configuration) {
+        // A file that cannot be read at all may never have been written; a wrong setting is named.
+        if (!Configuration::unreadableReason(commandLine->configFile).isEmpty())
+            error += u". "_s + whereConfigurationIsDescribed();
         return refuse(error);
+    }
     // Or nothing that the viewer is to keep would be kept, and it would not say so.
     if (!makePrivateDirectory(commandLine->dataDir)) {
         return refuse(u"%1: the data folder cannot be made: %2"_s.arg(

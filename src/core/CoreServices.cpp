@@ -1,5 +1,7 @@
 #include "core/CoreServices.h"
 
+#include "core/AlertDialog.h"
+
 namespace orvelin {
 
 CoreServices::CoreServices(Host &host, Stage &stage, ApplicationControl &application,
@@ -24,6 +26,16 @@ CoreServices::CoreServices(Host &host, Stage &stage, ApplicationControl &applica
           .busy = m_busy,
           .videoOverlays = m_videoOverlays,
       }
-{}
+{
+    // Links go to the desktop's browser, which may be missing: the user can still type the address.
+    host.setUnopenedHandler([](const QUrl &address) {
+        AlertDialog::showWarning(qtTrId("app.noBrowser").arg(address.toString()));
+    });
+}
+
+CoreServices::~CoreServices()
+{
+    m_context.host.setUnopenedHandler({});
+}
 
 } // namespace orvelin

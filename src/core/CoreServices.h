@@ -9,6 +9,7 @@ class CoreServices final
 {
 public:
     CoreServices(Host &host, Stage &stage, ApplicationControl &application, int agentNumber);
+    ~CoreServices();
     Q_DISABLE_COPY_MOVE(CoreServices)
 
     const CoreContext &context() const { return m_context; }

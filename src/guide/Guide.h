@@ -57,6 +57,8 @@ public:
 
     /// `position` counts from the programme's start; `sequences` is -1 when unknown.
     virtual void showStreamDelay(double position, int sequences, const QString &prefix) = 0;
+    /// Nothing is known of the stream that loads.
+    virtual void clearStreamDelay() = 0;
     virtual void setStreamInfoVisible(bool visible) = 0;
     /// Pins the stream to its next server, or releases it.
     virtual void laBufferSeqs_clickHandler() = 0;

@@ -361,6 +361,11 @@ void ComboEPG::showStreamDelay(double position, int sequences, const QString &pr
                                    m_streamInfo.delayText(playingItem(), position));
 }
 
+void ComboEPG::clearStreamDelay()
+{
+    m_parts->form.setStreamFigures({}, {}, {});
+}
+
 void ComboEPG::setStreamInfoVisible(bool visible)
 {
     m_parts->form.boxParams->setVisible(visible);

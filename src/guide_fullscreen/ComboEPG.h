@@ -84,6 +84,7 @@ public:
     void setEpgTimeDeltaOn(bool on) override;
     void languageChange() override;
     void showStreamDelay(double position, int sequences, const QString &prefix) override;
+    void clearStreamDelay() override;
     void setStreamInfoVisible(bool visible) override;
     void laBufferSeqs_clickHandler() override;
 

@@ -546,6 +546,11 @@ void EPG::showStreamDelay(double position, int sequences, const QString &prefix)
     m_parts->infoBar().showStreamDelay(position, sequences, prefix);
 }
 
+void EPG::clearStreamDelay()
+{
+    m_parts->infoBar().clearStreamDelay();
+}
+
 void EPG::setStreamInfoVisible(bool visible)
 {
     m_parts->infoBar().setStreamInfoVisible(visible);

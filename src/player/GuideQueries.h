@@ -38,6 +38,8 @@ public:
     virtual void setShowStreamDelay() = 0;
     /// `position` counts from the programme's start; `bufferedSeconds` is -1 when unknown.
     virtual void showStreamDelay(double position, int bufferedSeconds, const QString &server) = 0;
+    /// A new programme loads, of whose stream nothing is known yet.
+    virtual void clearStreamDelay() = 0;
 };
 
 } // namespace orvelin

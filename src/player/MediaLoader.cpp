@@ -7,6 +7,7 @@
 #include "player/PlayerView.h"
 #include "player/StreamAccess.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace orvelin {
@@ -180,6 +181,7 @@ void MediaLoader::setMedia(const QString &source)
     const int duration = m_context.request()->plItem.duration;
     FastForwardHelper::getHelper().setStep(duration / kWindingSteps);
     player.setSpecDuration(duration);
+    showLoading();
 
     auto element = m_streams.factory().createMediaElement({source, StreamType::Live});
     if (!element) {
@@ -193,6 +195,23 @@ void MediaLoader::setMedia(const QString &source)
     if (MediaElement *media = player.media())
         m_context.status.hookOnVolumeChange(*media);
     emit seekSettled();
+}
+
+void MediaLoader::showLoading()
+{
+    const PlayRequestVO &request = *m_context.request();
+    if (m_loaded && m_loaded->isSameProgramme(request))
+        return;
+    m_loaded = request;
+    // Live, the stream begins about where the programme is on the air.
+    double position = std::max(request.itemStartTimeOffset, 0.0);
+    if (request.requestLive && request.plItem.startTime.isValid()) {
+        const qint64 onAir = request.plItem.startTime.msecsTo(m_context.settings().serverTime());
+        position = std::clamp(double(onAir) / 1000, 0.0, double(request.plItem.duration));
+    }
+    if (ControlBar *bar = m_view.bar().bar())
+        bar->showLoading(position);
+    m_context.guide.clearStreamDelay();
 }
 
 void MediaLoader::stopPlayback(bool showPanel, bool clearMedia)
@@ -228,6 +247,8 @@ void MediaLoader::stopPlayback(bool showPanel, bool clearMedia)
         Timer::singleShot(0ms, this, [this] {
             if (!hasNothingLoaded())
                 return;
+            // The bar shows no programme now; the next load shows its own, whichever it is.
+            m_loaded.reset();
             if (ControlBar *bar = m_view.bar().bar())
                 bar->showNothingLoaded();
             emit nothingLoadedChanged();

@@ -2,7 +2,10 @@
 
 #include "platform/media/MediaError.h"
 #include "player/CmdExecCln.h"
+#include "player/PlayRequestVO.h"
 #include "player/ResumeQuestion.h"
+
+#include <optional>
 
 namespace orvelin {
 
@@ -68,6 +71,8 @@ private:
     void watchFreeMemory();
     void onResourceTrackAlert();
     void setMedia(const QString &source);
+    /// Clears what the bar and the guide show of the last programme, when another one loads.
+    void showLoading();
 
     PlaybackContext &m_context;
     PlayerView &m_view;
@@ -76,6 +81,8 @@ private:
     ResumeQuestion m_resumeQuestion;
     Timer m_loadTimer;
     Timer m_reloadGuard;
+    /// The programme that was loaded last.
+    std::optional<PlayRequestVO> m_loaded;
     bool m_awaitingCheck = false;
     bool m_reloadPassedOver = false;
     bool m_autoRestartOnError = false;

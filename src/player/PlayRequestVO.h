@@ -18,6 +18,12 @@ struct PlayRequestVO
     int requestedSecond() const;
     /// The same, or the number that asks the servers for the live position.
     int startSecond() const;
+    /// Whether both are of one programme of one recording, wherever they begin in it.
+    bool isSameProgramme(const PlayRequestVO &other) const
+    {
+        return plItem.baseFileName == other.plItem.baseFileName
+               && itemStartPos == other.itemStartPos;
+    }
     /// The second of the recording at which the stream's clock reads zero.
     double clockZero() const { return plItem.baseStartPos + trackBarItemStartTimeOffset_; }
 

@@ -17,11 +17,6 @@ constexpr int kLengthening = 300;
 constexpr double kEarlyStartTolerance = 3;
 constexpr qint64 kMaxLiveLag = 60;
 
-bool isSameProgramme(const PlayRequestVO &a, const PlayRequestVO &b)
-{
-    return a.plItem.baseFileName == b.plItem.baseFileName && a.itemStartPos == b.itemStartPos;
-}
-
 } // namespace
 
 Timeline::Timeline(PlaybackContext &context, MediaLoader &loader, const ControlBarHost &bar)
@@ -86,11 +81,11 @@ void Timeline::moveForward(double position, double streamTime)
         return;
 
     // Where the guide knows of no successor yet, it answers with its last programme again.
-    if (isSameProgramme(*next, *current)) {
+    if (next->isSameProgramme(*current)) {
         m_context.request().putOffEnd(kLengthening);
         return;
     }
-    if (isSameProgramme(*next, *passed))
+    if (next->isSameProgramme(*passed))
         next->nextItemStartPos += kLengthening;
 
     const bool plainRunOn =
@@ -107,7 +102,7 @@ void Timeline::moveForward(double position, double streamTime)
 void Timeline::moveBack(double position)
 {
     const std::shared_ptr<PlayRequestVO> next = m_loader.getPlayReqByOffset(int(position));
-    if (!next || isSameProgramme(*next, *m_context.request()))
+    if (!next || next->isSameProgramme(*m_context.request()))
         return;
     next->itemStartTimeOffset = position - next->itemStartPos;
     enter(next);

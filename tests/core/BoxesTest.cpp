@@ -168,6 +168,23 @@ TEST_F(Boxes, AQuestionStaysCentred)
     EXPECT_EQ(question->y(), (400 - question->height()) / 2);
 }
 
+TEST_F(Boxes, AnAddressThatNoBrowserOpenedIsShownInEachLanguage)
+{
+    const QString address = u"https://pay.tv.example/checkout?item=7&lang=ru"_s;
+    for (const QLatin1String locale : {GlobalConsts::LOCALE_EN, GlobalConsts::LOCALE_LT,
+                                       GlobalConsts::LOCALE_RU, GlobalConsts::LOCALE_RO}) {
+        Texts::setLocale(locale);
+        ASSERT_TRUE(host().openAddress(address, u"_blank"_s));
+        desktop.unopenedNews.last()();
+        AlertDialog *shown = popUp<AlertDialog>();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->text(), qtTrId("app.noBrowser").arg(address));
+        EXPECT_TRUE(shown->text().endsWith(address));
+        lookAtAndClose(shown, u"core-no-browser-"_s + locale);
+    }
+    Texts::setLocale(GlobalConsts::LOCALE_EN);
+}
+
 TEST_F(Boxes, HiddenPopUpsAndCaptionsAreNeverOnTop)
 {
     core().videoOverlays.showCCInfo(u"Hello"_s, {}, 0s);

@@ -217,6 +217,15 @@ TEST_F(Playing, ShowsTheDelayOnlyWhileItIsShortAndMarksAPinnedServer)
     guide().showStreamDelay(onAir - 100.5, -1, {});
     EXPECT_TRUE(form().laDelayInSecs->isHidden());
     EXPECT_TRUE(form().laBufferSeqs->isHidden());
+
+    // Another programme loads: nothing of the last stream stays, the pin's dot neither.
+    click(form().laBufferSeqs);
+    guide().showStreamDelay(onAir - 12, 12, u"EU0"_s);
+    ASSERT_FALSE(form().laDelayInSecs->isHidden());
+    guide().clearStreamDelay();
+    for (const QLabel *label : std::initializer_list<const QLabel *>{
+             form().laDelayInSecs, form().laBufferSeqs, form().laSourceFixed})
+        EXPECT_TRUE(label->isHidden() && label->text().isEmpty()) << label->objectName();
 }
 
 struct InVilnius

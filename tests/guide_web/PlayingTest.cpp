@@ -156,6 +156,12 @@ TEST_F(Playing, AudioLanguagesAndStreamFigures)
     EXPECT_EQ(buffer.text(), u"A107"_s);
     epg->showStreamDelay(0, -1, u"A1"_s);
     EXPECT_FALSE(buffer.isVisible());
+
+    // Another programme loads: nothing of the last stream stays.
+    epg->showStreamDelay(0, 7, u"A1"_s);
+    epg->clearStreamDelay();
+    EXPECT_FALSE(buffer.isVisible());
+    EXPECT_TRUE(buffer.text().isEmpty());
 }
 
 TEST_F(Playing, ADescriptionTouchesThePanelAndLeavesTheControlBarFree)

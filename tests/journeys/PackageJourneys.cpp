@@ -12,7 +12,8 @@
 namespace orvelin::test {
 namespace {
 
-/// The tree that `cmake --install` makes, and so the package.
+/// The tree that `cmake --install` makes, and so the package. The tools that Debian checks packages
+/// with check it here as well.
 class Package : public testing::Test
 {
 protected:
@@ -74,6 +75,87 @@ TEST_F(Package, RunsFromThePath)
     // Through env, which looks the name up in the path that it is given.
     EXPECT_EQ(run(u"env"_s, {u"orvelin"_s, u"--help"_s}, environment), 0) << printed;
     EXPECT_TRUE(printed.contains(u"--config FILE"_s)) << printed;
+}
+
+TEST_F(Package, WithoutASettingsFileSaysWhyAndWhereToReadHowToWriteOne)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    const QString described =
+        QFileInfo(prefix.filePath(u"share/doc/orvelin/configuration.md"_s)).canonicalFilePath();
+    ASSERT_FALSE(described.isEmpty());
+    const struct
+    {
+        QString settings;
+        QString reason;
+    } cases[] = {
+        {prefix.filePath(u"none.conf"_s), u"there is no configuration file"_s},
+        {prefix.path(), u"this is a folder, not the configuration file"_s},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(run(prefix.filePath(u"bin/orvelin"_s), {u"--config"_s, c.settings}, environment),
+                  2);
+        EXPECT_EQ(printed, u"orvelin: %1: %2. %3 says how to write one.\n"_s.arg(
+                               c.settings, c.reason, described));
+    }
+}
+
+TEST_F(Package, ShipsAManualPageOfEveryOptionAndAChangelogCompressedAsDebianWants)
+{
+    ASSERT_EQ(run(prefix.filePath(u"bin/orvelin"_s), {u"--help"_s}), 0) << printed;
+    const QRegularExpression option(uR"(^\s+(?:-\w, )?(--[\w-]+))"_s,
+                                    QRegularExpression::MultilineOption);
+    QStringList options;
+    for (const QRegularExpressionMatch &match : option.globalMatch(printed))
+        options.append(match.captured(1));
+    ASSERT_GE(options.size(), 6) << printed;
+    ASSERT_EQ(run(prefix.filePath(u"bin/orvelin"_s), {u"--version"_s}), 0) << printed;
+    const QString version = printed.trimmed().section(u' ', 1);
+
+    // Without a name or a time in the header, so that the same page gives the same bytes.
+    const QString page = prefix.filePath(u"share/man/man1/orvelin.1.gz"_s);
+    EXPECT_EQ(readFile(page).mid(3, 5), QByteArray(5, 0)) << "no flags, no time";
+    ASSERT_EQ(run(u"gzip"_s, {u"-dc"_s, page}), 0) << printed;
+    EXPECT_TRUE(printed.startsWith(u".TH ORVELIN 1 "_s)) << printed.left(80);
+    EXPECT_TRUE(printed.contains(u"\"Orvelin %1\""_s.arg(version))) << version;
+    for (const QString &name : options)
+        EXPECT_TRUE(printed.contains(QString(name).replace(u'-', u"\\-"_s))) << name;
+
+    ASSERT_EQ(run(u"gzip"_s, {u"-dc"_s, prefix.filePath(u"share/doc/orvelin/changelog.gz"_s)}), 0);
+    EXPECT_TRUE(printed.startsWith(u"orvelin (%1) "_s.arg(version))) << printed;
+    EXPECT_TRUE(printed.contains(u" -- Orvelin developers <developers@orvelin.example>  "_s));
+}
+
+TEST_F(Package, DescribesItselfAsSoftwareCentresAndMenusWant)
+{
+    EXPECT_EQ(run(u"appstreamcli"_s,
+                  {u"validate"_s, u"--no-net"_s,
+                   prefix.filePath(u"share/metainfo/example.orvelin.Orvelin.metainfo.xml"_s)}),
+              0)
+        << printed;
+    const QString entry = prefix.filePath(u"share/applications/orvelin.desktop"_s);
+    EXPECT_EQ(run(u"desktop-file-validate"_s, {entry}), 0) << printed;
+    EXPECT_EQ(printed, QString()) << "no hint either";
+    const QString text = readFile(entry);
+    for (const QString &key : {u"\nGenericName="_s, u"\nKeywords="_s, u"\nKeywords[ru]="_s})
+        EXPECT_TRUE(text.contains(key)) << key;
+}
+
+TEST_F(Package, GivesLintianNoErrorOrWarning)
+{
+    const QTemporaryDir output;
+    const QString cpack = QFileInfo(QStringLiteral(ORVELIN_CMAKE)).dir().filePath(u"cpack"_s);
+    ASSERT_EQ(run(cpack, {u"--config"_s, QStringLiteral(ORVELIN_BINARY_DIR "/CPackConfig.cmake"),
+                          u"-B"_s, output.path()}),
+              0)
+        << printed;
+    const QStringList packages = QDir(output.path()).entryList({u"*.deb"_s}, QDir::Files);
+    ASSERT_EQ(packages.size(), 1) << printed;
+
+    ASSERT_EQ(run(u"lintian"_s, {u"--pedantic"_s, QDir(output.path()).filePath(packages[0])}), 0)
+        << printed;
+    const QRegularExpression finding(u"^[EW]: .*$"_s, QRegularExpression::MultilineOption);
+    EXPECT_FALSE(finding.match(printed).hasMatch()) << printed;
 }
 
 } // namespace

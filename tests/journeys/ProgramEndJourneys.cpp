@@ -44,6 +44,20 @@ TEST_F(ProgramEnd, EachSignalToEndLeavesAsTheCloseDoes)
     }
 }
 
+TEST_F(ProgramEnd, APageThatHasPlayedEndsOnASignalAndLeavesNothingBehind)
+{
+    rememberLogin(GUI_STYLE_WEB);
+    start({"--page", "https://tv.example/?lang=en", "--screen", "1280x720"});
+    waitUntilReady();
+    videoArea = QRect(0, 64, 915, 515);
+    typeChannel(kPlainChannel);
+    ASSERT_TRUE(pictureMoves(kPlainChannel));
+    runFor(30s);
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGTERM), 0);
+    // Besides, the journey fails on any leak that the sanitizer reports at the end.
+    EXPECT_EQ(waitForExit(), 0) << output();
+}
+
 TEST_F(ProgramEnd, ASignalEndsInTimeAlsoWhenTheServiceDoesNotAnswerTheFarewell)
 {
     rememberLogin(GUI_STYLE_STB);

@@ -5,8 +5,10 @@
 #include "support/base/Files.h"
 #include "support/base/SmallDisk.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 
@@ -49,6 +51,18 @@ TEST_F(Refusal, NamesAMissingSettingInABoxAndEnds)
     start();
     EXPECT_EQ(closeTheBox(), 2);
     EXPECT_EQ(output(), "orvelin: " + configFile + ": keys/loginSalt is missing\n");
+}
+
+TEST_F(Refusal, NamesAMissingSettingsFileAndWhereToReadHowToWriteOne)
+{
+    configFile = dataDir.filePath("orvelin.conf");
+    start();
+    EXPECT_EQ(closeTheBox(), 2);
+    const QString described =
+        QFileInfo(QStringLiteral(ORVELIN_BINARY_DIR "/share/doc/orvelin/configuration.md"))
+            .canonicalFilePath();
+    EXPECT_EQ(output(), "orvelin: " + configFile + ": there is no configuration file. " + described
+                            + " says how to write one.\n");
 }
 
 TEST_F(Refusal, EndsIfItsDataFolderCannotBeMade)
@@ -172,6 +186,39 @@ TEST_F(Program, LeavesByItsMenuWithTheSessionEndedAndNothingLeaked)
     }
     EXPECT_EQ(waitForExit(), 0) << output();
     EXPECT_FALSE(service.gateway.calls("terminateSession").isEmpty());
+}
+
+TEST_F(Program, SaysWhereALinkLeadsWhereNoBrowserOpensIt)
+{
+    // As xdg-open ends where the desktop has no browser.
+    const QTemporaryDir commands;
+    const QString opener = QDir(commands.path()).filePath("xdg-open");
+    writeFile(opener, "#!/bin/sh\nexit 3\n");
+    ASSERT_TRUE(QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner));
+    environment.insert("PATH", commands.path());
+    environment.insert("QT_LOGGING_RULES", "orvelin.host=true");
+    rememberLogin(GUI_STYLE_STB);
+    start();
+    waitUntilReady();
+
+    // The menu's settings and more, then About, whose first link is the support site.
+    keys({"m"});
+    runFor(1500ms);
+    keys({"0"});
+    runFor(1s);
+    keys({"3"});
+    runFor(1500ms);
+    const QImage about = display.grab();
+    constexpr QRect kBoxText{470, 330, 340, 50};
+    click({636, 435});
+    ASSERT_TRUE(
+        waitFor([&] { return output().contains("xdg-open opened no browser (status 3)"); }));
+    runFor(1s);
+    screenshot("program-no-browser");
+    EXPECT_TRUE(differs(about, kBoxText)) << "a box with the address";
+    keys({"Return"});
+    runFor(1s);
+    EXPECT_FALSE(differs(about, kBoxText)) << "About again";
 }
 
 TEST_F(Program, OpensTheUpdaterForAVersionOutOfRange)

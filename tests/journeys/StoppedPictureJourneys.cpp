@@ -19,10 +19,13 @@ struct BarPlaces
     /// Right of "0:00 / 0:00": the longer times and the live mark of a playing stream lie here.
     QRect pastStoppedTimes;
     QRect infoBox;
+    /// Where the times begin, as far as those of a programme under an hour reach.
+    QRect times;
 };
 
-constexpr BarPlaces kTelevisionBar{{34, 697}, {335, 689, 170, 17}, {30, 578, 480, 66}};
-constexpr BarPlaces kWebBar{{31, 700}, {295, 692, 170, 17}, {30, 578, 480, 66}};
+constexpr BarPlaces kTelevisionBar{
+    {34, 697}, {335, 689, 170, 17}, {30, 578, 480, 66}, {250, 689, 95, 17}};
+constexpr BarPlaces kWebBar{{31, 700}, {295, 692, 170, 17}, {30, 578, 480, 66}, {210, 692, 95, 17}};
 
 /// The columns of the full-screen guide's channel strip, programme list and date list where the
 /// playing mark is drawn, left of each row's text.
@@ -183,6 +186,124 @@ protected:
         return ended;
     }
 
+    /// After a while on the plain channel, every stream server refuses and the next channel is
+    /// chosen: the bar has a play button, no live mark, and the new programme's duration, the one
+    /// that it shows once the servers are back and the channel plays.
+    void zapOntoARefusedChannel(const BarPlaces &places, const char *layout)
+    {
+        runFor(8s);
+        expectPlaying(places, QString("%1-zap-playing").arg(layout).toUtf8());
+        ASSERT_TRUE(hasLiveMark(display.grab(), places));
+
+        for (StreamServer *server : service.streamServers())
+            server->refuse();
+        typeChannel(kTwoLanguageChannel);
+        QImage refused;
+        for (int look = 0; look < 3; ++look) {
+            runFor(5s);
+            SCOPED_TRACE(look);
+            showBar();
+            const QImage screen = display.grab();
+            screenshot(QString("stopped-picture-%1-zap-refused-%2").arg(layout).arg(look));
+            EXPECT_TRUE(bright(screen.pixel(places.buttonCentre))) << "a play button";
+            EXPECT_FALSE(hasLiveMark(screen, places));
+            refused = durationOn(screen, places);
+            EXPECT_FALSE(refused.isNull()) << "a duration";
+        }
+
+        for (StreamServer *server : service.streamServers())
+            server->heal();
+        typeChannel(kTwoLanguageChannel);
+        ASSERT_TRUE(pictureMoves(kTwoLanguageChannel));
+        expectPlaying(places, QString("%1-zap-healed").arg(layout).toUtf8());
+        // Caught while the bar is called up, not while it fades.
+        bool sameDuration = false;
+        for (int look = 0; look < 3 && !sameDuration; ++look) {
+            showBar();
+            sameDuration = alike(durationOn(display.grab(), places), refused);
+        }
+        EXPECT_TRUE(sameDuration) << "the same duration once it plays";
+    }
+
+    /// Where the text of the duration in "position / duration" is inked: the third of the words
+    /// that spaces part in the row of the times. The bar lets the picture show through, so only
+    /// the ink counts.
+    static QImage durationOn(const QImage &screen, const BarPlaces &places)
+    {
+        const QRect row = places.times.adjusted(0, 0, 200, 0);
+        const auto inked = [&](int x, int y) { return qGray(screen.pixel(x, y)) > 80; };
+        const auto inkedColumn = [&](int x) {
+            for (int y = row.top(); y <= row.bottom(); ++y) {
+                if (inked(x, y))
+                    return true;
+            }
+            return false;
+        };
+        // Wider than any gap between the figures and the colon, narrower than a space.
+        constexpr int kSpace = 4;
+        QList<QPair<int, int>> words;
+        int blank = kSpace;
+        for (int x = row.left(); x <= row.right(); ++x) {
+            if (!inkedColumn(x)) {
+                ++blank;
+                continue;
+            }
+            if (blank >= kSpace)
+                words.append({x, x});
+            words.last().second = x;
+            blank = 0;
+        }
+        if (words.size() < 3)
+            return {};
+        QImage ink(words[2].second - words[2].first + 1, row.height(), QImage::Format_Grayscale8);
+        for (int y = 0; y < ink.height(); ++y) {
+            for (int x = 0; x < ink.width(); ++x)
+                ink.setPixel(x, y, inked(words[2].first + x, row.top() + y) ? 0xFFFFFF : 0);
+        }
+        return ink;
+    }
+
+    /// Whether two inkings are of one text. Where the ground differs, so may the edges of the
+    /// strokes: ink counts as matched by ink of the other within a pixel.
+    static bool alike(const QImage &one, const QImage &other)
+    {
+        if (one.isNull() || other.isNull() || one.height() != other.height()
+            || qAbs(one.width() - other.width()) > 1)
+            return false;
+        const auto inked = [](const QImage &image, int x, int y) {
+            return image.rect().contains(x, y) && qGray(image.pixel(x, y)) > 0;
+        };
+        const auto unmatched = [&](const QImage &image, const QImage &against) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    bool near = false;
+                    for (int dy = -1; dy <= 1 && !near; ++dy) {
+                        for (int dx = -1; dx <= 1 && !near; ++dx)
+                            near = inked(against, x + dx, y + dy);
+                    }
+                    count += inked(image, x, y) && !near;
+                }
+            }
+            return count;
+        };
+        return unmatched(one, other) + unmatched(other, one) <= 2;
+    }
+
+    /// The live mark's red dot, anywhere in the row of the times.
+    static bool hasLiveMark(const QImage &screen, const BarPlaces &places)
+    {
+        const QRect row = places.times.adjusted(0, 0, 300, 0);
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            for (int x = row.left(); x <= row.right(); ++x) {
+                const QColor pixel = screen.pixelColor(x, y);
+                if (pixel.red() > 170 && pixel.green() < 90 && pixel.blue() < 90)
+                    return true;
+            }
+        }
+        return false;
+    }
+
     static constexpr int kSecondsBeforeTheEnd = 8;
 
     void enterWrongPin()
@@ -291,6 +412,26 @@ TEST_F(StoppedPicture, TheWebBarSaysSoAfterALockedChannelIsRefused)
     keys({"i"});
     runFor(1500ms);
     EXPECT_TRUE(guideMarks(webGuideMarks, "web-unlocked-guide"));
+}
+
+TEST_F(StoppedPicture, TheTelevisionBarOnARefusedChannelShowsItsProgrammeAndNoPauseButton)
+{
+    rememberLogin(GUI_STYLE_STB);
+    start();
+    waitUntilReady();
+    typeChannel(kPlainChannel);
+    ASSERT_TRUE(pictureMoves(kPlainChannel));
+    zapOntoARefusedChannel(kTelevisionBar, "tv");
+}
+
+TEST_F(StoppedPicture, TheWebBarOnARefusedChannelShowsItsProgrammeAndNoPauseButton)
+{
+    rememberLogin(GUI_STYLE_WEB);
+    ASSERT_NO_FATAL_FAILURE(watchOnTheWeb());
+    keys({"i"});
+    runFor(1500ms);
+    videoArea = QRect();
+    zapOntoARefusedChannel(kWebBar, "web");
 }
 
 TEST_F(StoppedPicture, TheTelevisionShowsTheStoppedBarWhenTheStreamRunsOut)

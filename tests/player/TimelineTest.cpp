@@ -1,4 +1,5 @@
 #include "ShellTest.h"
+#include "platform/media/BarButton.h"
 #include "platform/media/MediaElement.h"
 #include "platform/media/ScrubBar.h"
 #include "platform/media/TimeDisplay.h"
@@ -119,6 +120,61 @@ TEST_F(Timeline, AStartBeyondTheProgrammeFindsTheOneThatPlays)
     EXPECT_EQ(controller().item.title, u"D"_s);
     EXPECT_EQ(bar().timeDisplay().text(), u"0:20 / 1:05"_s);
     EXPECT_GT(controller().bufferedSeconds, 0);
+}
+
+TEST_F(Timeline, TheBarShowsANewProgrammeAndOffersPlayUntilItPlays)
+{
+    const auto offersPause = [&] {
+        const QImage shown =
+            bar().button(ControlBar::Control::PlayPause)->icon().pixmap(32).toImage();
+        return shown == ChromeAssets().picture(AssetIDs::PAUSE_BUTTON_OVER).pixmap(32).toImage();
+    };
+    watch(1, 50);
+    clock.advance(1s);
+    ASSERT_TRUE(offersPause());
+    ASSERT_GT(controller().bufferedSeconds, 0);
+
+    // A jump within the programme keeps the bar as it was while the stream loads again.
+    shell().jumpPlaybackByKey(JUMP_FORW_30S);
+    const QString beforeTheJump = bar().timeDisplay().text();
+    clock.advance(20ms);
+    EXPECT_EQ(bar().timeDisplay().text(), beforeTheJump);
+    EXPECT_TRUE(offersPause());
+    ASSERT_TRUE(playsAnew());
+
+    // Another programme, from servers that refuse it, never plays.
+    for (devserver::StreamServer *server : service.streamServers())
+        server->refuse();
+    rig->play(2, 30);
+    for (int second = 0; second < 20; ++second) {
+        clock.advance(1s);
+        SCOPED_TRACE(second);
+        ASSERT_EQ(bar().timeDisplay().text(), u"0:30 / 1:30"_s);
+        ASSERT_FALSE(offersPause());
+        ASSERT_EQ(controller().bufferedSeconds, -1);
+    }
+    EXPECT_FALSE(bar().scrubBar().isLive());
+
+    // Once nothing is loaded, even the same programme shows its times again.
+    shell().stopPlayback(true);
+    clock.advance(100ms);
+    ASSERT_EQ(bar().timeDisplay().text(), u"0:00 / 0:00"_s);
+    rig->play(2, 40);
+    clock.advance(1s);
+    EXPECT_EQ(bar().timeDisplay().text(), u"0:40 / 1:30"_s);
+
+    // Live, it begins about where the programme is on the air.
+    const Value onAir = service.liveRow(devserver::kPlainChannel);
+    rig->playLive(devserver::kPlainChannel);
+    const PlayingItemVO item = controller().requestFor(onAir, true).plItem;
+    const double sinceStart = double(item.startTime.msecsTo(playerSettings().serverTime())) / 1000;
+    clock.advance(1s);
+    const QString duration = u" / "_s + playTimeText(item.duration);
+    // The load comes a moment after the request.
+    EXPECT_THAT(bar().timeDisplay().text(),
+                testing::AnyOf(playTimeText(sinceStart) + duration,
+                               playTimeText(sinceStart + 0.1) + duration));
+    EXPECT_FALSE(offersPause());
 }
 
 TEST_F(Timeline, AHeldKeyWindsAcrossAProgrammesStartAndSeeksOnRelease)

@@ -138,4 +138,10 @@ void PlayDispatch::showStreamDelay(double position, int bufferedSeconds, const Q
         guide->showStreamDelay(position, bufferedSeconds, server);
 }
 
+void PlayDispatch::clearStreamDelay()
+{
+    if (Guide *guide = this->guide())
+        guide->clearStreamDelay();
+}
+
 } // namespace orvelin

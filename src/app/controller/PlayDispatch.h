@@ -55,6 +55,7 @@ public:
     void setEpgTimeDeltaOn(bool on) override;
     void setShowStreamDelay() override;
     void showStreamDelay(double position, int bufferedSeconds, const QString &server) override;
+    void clearStreamDelay() override;
 
 signals:
     /// The PIN panel is to be shown as a pop-up.

@@ -177,6 +177,14 @@ void InfoBar::showStreamDelay(double position, int sequences, const QString &pre
     m_laBufferSeqs->setHidden(m_laBufferSeqs->text().isEmpty());
 }
 
+void InfoBar::clearStreamDelay()
+{
+    m_laDelayInSecs->clear();
+    m_laDelayInSecs->hide();
+    m_laBufferSeqs->clear();
+    m_laBufferSeqs->hide();
+}
+
 void InfoBar::setStreamInfoVisible(bool visible)
 {
     m_vboxParams->setVisible(visible);

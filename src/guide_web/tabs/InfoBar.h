@@ -37,6 +37,7 @@ public:
     void chooseLanguage(int index);
 
     void showStreamDelay(double position, int sequences, const QString &prefix);
+    void clearStreamDelay();
     void setStreamInfoVisible(bool visible);
     void pinSourceServer() { m_streamInfo.onBufferSeqsClick(); }
 

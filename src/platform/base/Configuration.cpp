@@ -4,6 +4,7 @@
 #include "platform/base/WebAddress.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
@@ -32,23 +33,17 @@ constexpr Form kVersion{"\\w+ \\d+(,\\d+){3}", "of the form \"LNX 32,0,0,0\""};
 constexpr Form kBoolean{"true|false", "true or false"};
 constexpr Form kSecretStore{"auto|file", "auto or file"};
 
-bool isReadableFile(const QString &path)
-{
-    const QFileInfo file(path);
-    return file.isFile() && file.isReadable();
-}
-
 /// Reads settings and remembers the first that is wrong. One without a fallback is required.
 class Reader final
 {
 public:
     explicit Reader(const QString &path)
         : m_path(path)
-        // A pipe or a device in its place would be waited on for good.
-        , m_settings(isReadableFile(path) ? path : QString(), QSettings::IniFormat)
+        , m_error(Configuration::unreadableReason(path))
+        , m_settings(m_error.isEmpty() ? path : QString(), QSettings::IniFormat)
     {
-        if (!isReadableFile(path))
-            m_error = path + ": cannot read the configuration file"_L1;
+        if (!m_error.isEmpty())
+            m_error = path + u": "_s + m_error;
     }
 
     QString error() const { return m_error; }
@@ -117,11 +112,28 @@ private:
     }
 
     QString m_path;
-    QSettings m_settings;
     QString m_error;
+    QSettings m_settings;
 };
 
 } // namespace
+
+QString Configuration::unreadableReason(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return file.isSymLink() ? u"the link to the configuration file leads nowhere"_s
+                                : u"there is no configuration file"_s;
+    if (file.isDir())
+        return u"this is a folder, not the configuration file"_s;
+    // A pipe or a device in its place would be waited on for good.
+    if (!file.isFile())
+        return u"this is no regular file, so not the configuration file"_s;
+    QFile opened(path);
+    if (!opened.open(QIODevice::ReadOnly))
+        return u"cannot read the configuration file: "_s + opened.errorString();
+    return {};
+}
 
 std::optional<Configuration> Configuration::load(const QString &path, QString *error)
 {

@@ -53,6 +53,9 @@ struct Configuration
     /// Reads the file. On failure `error` is one line that names the file and the key, never a
     /// value.
     static std::optional<Configuration> load(const QString &path, QString *error);
+    /// Why the file cannot be read at all: there is none, something else stands in its place, or
+    /// reading it fails. Empty where it can be read.
+    static QString unreadableReason(const QString &path);
 };
 
 } // namespace orvelin

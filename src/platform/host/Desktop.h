@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include <functional>
+
 namespace orvelin {
 
 /// What the hosts ask of the process and of the desktop session around it.
@@ -14,7 +16,8 @@ public:
     virtual void quit() = 0;
     virtual void restart() = 0;
 
-    virtual void openInBrowser(const QUrl &address) = 0;
+    /// Where no browser opens the address, `unopened` hears so later, on the event thread.
+    virtual void openInBrowser(const QUrl &address, std::function<void()> unopened) = 0;
     virtual void setKeepScreenOn(bool on) = 0;
 };
 

@@ -44,8 +44,17 @@ bool Host::openAddress(const QString &address, const QString &)
     const QUrl url = resolve(address);
     if (!isWebAddress(url))
         return false;
-    m_desktop.openInBrowser(url);
+    m_desktop.openInBrowser(url, [handler = std::weak_ptr(m_unopened), url] {
+        if (const auto unopened = handler.lock(); unopened && *unopened)
+            (*unopened)(url);
+    });
     return true;
+}
+
+void Host::setUnopenedHandler(std::function<void(const QUrl &)> handler)
+{
+    m_unopened =
+        handler ? std::make_shared<std::function<void(const QUrl &)>>(std::move(handler)) : nullptr;
 }
 
 } // namespace orvelin

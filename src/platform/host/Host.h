@@ -4,6 +4,7 @@
 #include "platform/base/FileStore.h"
 #include "platform/host/Capabilities.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -50,6 +51,8 @@ public:
     /// Shows a web page in the named browser window; "_self" is the hosting page's own. False for
     /// an address that is not http(s).
     virtual bool openAddress(const QString &address, const QString &window);
+    /// Hears of each address of openAddress() that no browser opened, as long as it is set.
+    void setUnopenedHandler(std::function<void(const QUrl &address)> handler);
 
 protected:
     Host(Setup setup, Desktop &desktop);
@@ -58,6 +61,8 @@ private:
     Setup m_setup;
     Desktop &m_desktop;
     std::map<QString, std::unique_ptr<Store>> m_secretStores;
+    /// Shared with the desktop's pending news only weakly, so that it may outlive the host.
+    std::shared_ptr<std::function<void(const QUrl &)>> m_unopened;
 };
 
 } // namespace orvelin

@@ -1,13 +1,14 @@
 #include "platform/host/SystemDesktop.h"
 
 #include "platform/base/Literals.h"
+#include "platform/host/HostTrace.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingReply>
-#include <QDesktopServices>
 #include <QFile>
+#include <QProcess>
 
 #include <cstdio>
 #include <unistd.h>
@@ -57,9 +58,33 @@ void SystemDesktop::restart()
     QCoreApplication::exit();
 }
 
-void SystemDesktop::openInBrowser(const QUrl &address)
+void SystemDesktop::openInBrowser(const QUrl &address, std::function<void()> unopened)
 {
-    QDesktopServices::openUrl(address);
+    // A child of the desktop, which lives as long as main(). Where xdg-open waits for the browser
+    // that it started, the end of the program ends xdg-open alone, not the browser.
+    auto *opener = new QProcess(this);
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    connect(
+        opener, &QProcess::errorOccurred, this, [opener, unopened](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return; // Told again as the end.
+            qCInfo(lcHost, "xdg-open cannot be started: %s", qUtf8Printable(opener->errorString()));
+            opener->deleteLater();
+            if (unopened)
+                unopened();
+        });
+    connect(opener, &QProcess::finished, this,
+            [opener, unopened](int status, QProcess::ExitStatus exit) {
+                opener->deleteLater();
+                if (exit == QProcess::NormalExit && status == 0)
+                    return;
+                qCInfo(lcHost, "xdg-open opened no browser (status %d)", status);
+                if (unopened)
+                    unopened();
+            });
+    opener->start(u"xdg-open"_s, {address.toString(QUrl::FullyEncoded)});
 }
 
 void SystemDesktop::setKeepScreenOn(bool on)

@@ -18,7 +18,8 @@ public:
 
     void quit() override;
     void restart() override;
-    void openInBrowser(const QUrl &address) override;
+    /// Through xdg-open, which fails where the desktop has no browser or it is not there at all.
+    void openInBrowser(const QUrl &address, std::function<void()> unopened) override;
     void setKeepScreenOn(bool on) override;
 
     /// If a restart was asked for, becomes the program anew, with the command line and environment

@@ -85,6 +85,9 @@ ControlBar::ControlBar(ControlBarKind kind, const BarLook &look, MediaPlayer &pl
     , m_timeDisplay(new TimeDisplay(look, this))
     , m_volumeSlider(new BarSlider(look, this))
     , m_nothingLoaded(player.media() == nullptr)
+    // A stream's clock moves only once it has played.
+    , m_played(player.state() == MediaPlayerState::Playing
+               || (player.state() == MediaPlayerState::Buffering && player.streamTime() > 0))
 {
     createButtons(kind);
     connect(m_scrubBar, &ScrubBar::liveChanged, this,
@@ -143,7 +146,7 @@ void ControlBar::onClicked(Control control)
         m_player.setMuted(!m_player.isMuted());
     else if (control != Control::PlayPause)
         emit requested(control);
-    else if (m_player.playState() == PlayState::Playing)
+    else if (offersPause() && m_player.playState() == PlayState::Playing)
         m_player.pause();
     else if (m_nothingLoaded)
         emit requested(control);
@@ -204,25 +207,62 @@ void ControlBar::adjustForMobile()
 void ControlBar::showNothingLoaded()
 {
     m_nothingLoaded = true;
-    m_scrubBar->hideHint();
-    m_scrubBar->setTimes(0, 0);
-    m_scrubBar->faceToLive(false);
-    m_timeDisplay->setTimes(0, 0);
+    m_played = false;
+    showTimes(0, 0);
     followPlayState();
+}
+
+void ControlBar::showLoading(double position)
+{
+    m_played = false;
+    showTimes(position, m_player.duration());
+    followPlayState();
+}
+
+void ControlBar::showTimes(double position, double duration)
+{
+    m_scrubBar->hideHint();
+    m_scrubBar->setTimes(position, duration);
+    m_scrubBar->faceToLive(false);
+    m_timeDisplay->setTimes(position, duration);
 }
 
 void ControlBar::followPlayState()
 {
-    const MediaPlayerState state = m_player.state();
     // Between a stop and the next load the bar keeps what it showed, so that a jump does not
-    // flicker; only the shell knows when nothing more is coming.
-    if (state != MediaPlayerState::Uninitialized && state != MediaPlayerState::Stopped)
+    // flicker; only the shell knows when nothing more is coming, or when a new programme loads.
+    switch (m_player.state()) {
+    case MediaPlayerState::Uninitialized:
+    case MediaPlayerState::Stopped:
+        break;
+    case MediaPlayerState::Playing:
+        m_played = true;
         m_nothingLoaded = false;
-    const bool offersPlay = state == MediaPlayerState::Paused || m_nothingLoaded;
+        break;
+    case MediaPlayerState::Ready:
+        // At a time above 0 the stream has ended.
+        m_played = m_played && m_player.streamTime() <= 0;
+        m_nothingLoaded = false;
+        break;
+    case MediaPlayerState::Paused:
+    case MediaPlayerState::PlaybackError:
+        m_played = false;
+        m_nothingLoaded = false;
+        break;
+    case MediaPlayerState::Loading:
+    case MediaPlayerState::Buffering:
+        m_nothingLoaded = false;
+        break;
+    }
     button(Control::PlayPause)
-        ->setIcon(m_assets.picture(offersPlay ? AssetIDs::PLAY_BUTTON_OVER
-                                              : AssetIDs::PAUSE_BUTTON_OVER));
+        ->setIcon(m_assets.picture(offersPause() ? AssetIDs::PAUSE_BUTTON_OVER
+                                                 : AssetIDs::PLAY_BUTTON_OVER));
     followVolume();
+}
+
+bool ControlBar::offersPause() const
+{
+    return m_played && !m_nothingLoaded;
 }
 
 void ControlBar::followTime()

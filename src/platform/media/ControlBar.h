@@ -71,6 +71,9 @@ public:
     /// Until media loads again: the play button, times of 0 and no live mark, which is also how a
     /// bar made without media begins.
     void showNothingLoaded();
+    /// A new programme loads: until its stream has a position, the times are `position` and the
+    /// player's duration, without the live mark, and the button offers to play.
+    void showLoading(double position);
 
     QSize sizeHint() const override;
 
@@ -85,7 +88,10 @@ private:
     void createButtons(ControlBarKind kind);
     void onClicked(Control control);
     void setIndicator(Control control, const QString &text, bool enabled);
+    void showTimes(double position, double duration);
     void followPlayState();
+    /// Whether the button offers to pause: only for media that has played since it loaded.
+    bool offersPause() const;
     void followTime();
     void followVolume();
     std::set<Control> controlsThatFit() const;
@@ -101,6 +107,7 @@ private:
     std::map<Control, BarButton *> m_buttons;
     std::set<Control> m_withheld{Control::Rewind, Control::FForward, Control::PostToFb};
     bool m_nothingLoaded;
+    bool m_played;
 };
 
 } // namespace orvelin

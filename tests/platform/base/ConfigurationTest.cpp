@@ -92,7 +92,35 @@ TEST_F(Configurations, RefuseAPipeWithoutWaitingForAWriter)
         ADD_FAILURE() << "The load waited for a writer";
     }
     EXPECT_FALSE(loading.get());
-    EXPECT_EQ(error, path + ": cannot read the configuration file");
+    EXPECT_EQ(error, path + ": this is no regular file, so not the configuration file");
+}
+
+TEST_F(Configurations, SayWhyTheFileCannotBeRead)
+{
+    const QString missing = directory.filePath("missing.conf");
+    const QString dangling = directory.filePath("dangling.conf");
+    ASSERT_TRUE(QFile::link(missing, dangling));
+    const QString unreadable = directory.filePath("unreadable.conf");
+    writeFile(unreadable, kValid);
+    ASSERT_TRUE(QFile::setPermissions(unreadable, QFile::WriteOwner));
+    const struct
+    {
+        QString path;
+        const char *message;
+    } cases[] = {
+        {missing, "there is no configuration file"},
+        {dangling, "the link to the configuration file leads nowhere"},
+        {directory.path(), "this is a folder, not the configuration file"},
+        {unreadable, "cannot read the configuration file: Permission denied"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        // The superuser reads any file.
+        if (c.path == unreadable && ::geteuid() == 0)
+            continue;
+        EXPECT_FALSE(Configuration::load(c.path, &error));
+        EXPECT_EQ(error, c.path + ": " + c.message);
+    }
 }
 
 TEST(CommandLines, AreCheckedAndDefaultToTheUsersDirectories)

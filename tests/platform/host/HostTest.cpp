@@ -131,6 +131,26 @@ TEST_F(Hosts, OpenOnlyWebAddressesAndRestartForTheRestartPage)
     EXPECT_EQ(host->openExtension({}, {}), nullptr);
 }
 
+TEST_F(Hosts, TellTheirListenerOfAnAddressThatNoBrowserOpenedWhileItListens)
+{
+    host = makeHost(desktop, dataDir, configuration);
+    QList<QUrl> unopened;
+    host->setUnopenedHandler([&unopened](const QUrl &address) { unopened.append(address); });
+    EXPECT_TRUE(host->openAddress("pay", "_blank"));
+    EXPECT_TRUE(host->openAddress("https://other.example/", "_blank"));
+    ASSERT_EQ(desktop.unopenedNews.size(), 2);
+    desktop.unopenedNews[1]();
+    EXPECT_THAT(unopened, ElementsAre(QUrl("https://other.example/")));
+    EXPECT_EQ(desktop.opened[0], QUrl("https://tv.example/pay"));
+
+    // News that comes after the listener has gone, as after the screens have, goes nowhere.
+    host->setUnopenedHandler({});
+    desktop.unopenedNews[0]();
+    host.reset();
+    desktop.unopenedNews[0]();
+    EXPECT_EQ(unopened.size(), 1);
+}
+
 /// Tells which keys got past the window's filters.
 struct KeyWindow : QWindow
 {

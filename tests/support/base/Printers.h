@@ -4,8 +4,11 @@
 
 #include <QByteArray>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
+#include <QSizeF>
 #include <QUrl>
 
 #include <ostream>
@@ -19,6 +22,9 @@ void PrintTo(const QDateTime &time, std::ostream *out);
 void PrintTo(const QPoint &point, std::ostream *out);
 void PrintTo(const QSize &size, std::ostream *out);
 void PrintTo(const QRect &rect, std::ostream *out);
+void PrintTo(const QPointF &point, std::ostream *out);
+void PrintTo(const QSizeF &size, std::ostream *out);
+void PrintTo(const QRectF &rect, std::ostream *out);
 std::ostream &operator<<(std::ostream &out, const QString &text);
 
 namespace orvelin {

@@ -85,6 +85,7 @@ struct FakePlayerController final : SessionControl,
     {
         bufferedSeconds = buffered;
     }
+    void clearStreamDelay() override { bufferedSeconds = -1; }
 
     int getSelectedChannelID() const override { return item.channelID; }
     int getAudioLangCount() const override { return item.audioCount; }

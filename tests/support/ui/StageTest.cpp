@@ -158,6 +158,9 @@ StageTest::StageTest(qreal scaleFactor)
     stage.show();
     stage.activateWindow();
     EXPECT_TRUE(waitFor([this] { return stage.isActiveWindow(); }));
+    // Qt drops a move to where the pointer already is, so a test that hovers where the one before
+    // left the pointer would see nothing under it. Each begins with the pointer off the stage.
+    QTest::mouseMove(stage.windowHandle(), QPoint(-1, -1));
 }
 
 void StageTest::lookAtAndClose(QWidget *popUp, const QString &name)
