@@ -9,11 +9,11 @@ namespace orvelin {
 /// the widget changes. For what stands over a moving picture, which Qt paints again at every frame
 /// beneath it, and changes seldom.
 ///
-/// The picture is drawn just after the first paint that finds none, which goes as usual, and anew
-/// when the widget or a widget on it is shown, hidden, moved, resized or
-/// restyled, when one is added or removed, and after `refresh()`; whoever changes what a widget
-/// on it shows otherwise, such as a label's text, calls that. Below a device pixel ratio of 1,
-/// where the stage draws itself through a painter of its own, the widget paints as usual.
+/// The picture is drawn just after the first paint that finds none, which goes as usual. It is
+/// drawn anew when the widget or a widget on it is shown, hidden, moved, resized or restyled, when
+/// one is added or removed, and after `refresh()`; whoever changes what a widget on it shows
+/// otherwise, such as a label's text, calls that. Below a device pixel ratio of 1, where the stage
+/// draws itself through a painter of its own, the widget paints as usual.
 class PaintCache final : public QObject
 {
 public:
@@ -33,6 +33,7 @@ private:
     QPixmap m_picture;
     /// Whether the picture is being drawn, when the widgets paint themselves.
     bool m_drawing = false;
+    /// Whether a paint has asked for the picture since it was last drawn.
     bool m_drawingDue = false;
 };
 
