@@ -469,6 +469,27 @@ TEST(SoftwareVideo, ShowsTheFrameOfNowWhereTheWindowIsUncoveredOrResized)
     EXPECT_EQ(flv::stepsSecond(grabbed.pixelColor(inPicture)), 1) << "at " << tv.ratio();
 }
 
+TEST(SoftwareVideo, GoesOnShowingThePictureWhenItsWindowIsMadeAnew)
+{
+    const test::TraceCapture trace(u"orvelin.media=true"_s);
+    CheckedWindow tv(Place::Inset);
+    expectExactPicture(tv);
+    // The native window goes, and another takes its place, which the frames must reach.
+    const WId before = tv.window.winId();
+    tv.window.hide();
+    tv.window.windowHandle()->destroy();
+    tv.window.show();
+    ASSERT_TRUE(test::waitFor([&] { return tv.window.windowHandle()->isExposed(); }));
+    ASSERT_NE(tv.window.winId(), before);
+    waitForFrames(tv, 5);
+    expectExactPicture(tv);
+    if (hasStoreForLibmpv()) {
+        const QStringList paths = pathsTaken(trace);
+        EXPECT_TRUE(paths.size() == 1 && paths.first().contains(u"from memory shared"_s))
+            << "at " << tv.ratio() << ": " << qPrintable(paths.join(u'\n'));
+    }
+}
+
 /// A translucent pop-up over the picture's top left quarter, shown and repainted a few times: the
 /// picture beneath it is repainted each time, and must still be there, darkened.
 void expectPictureBeneathARepaintedPopUp(CheckedWindow &tv)
