@@ -1,10 +1,16 @@
 #include "platform/media/SoftwareVideoWidget.h"
 
 #include "platform/media/MediaTrace.h"
+#include "platform/media/SharedPicture.h"
 
+#include <QBackingStore>
+#include <QGraphicsEffect>
+#include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPlatformSurfaceEvent>
+#include <QWindow>
 
 #include <mpv/render.h>
 
@@ -129,6 +135,8 @@ SoftwareVideoWidget::SoftwareVideoWidget(MpvHandle mpv)
     m_surface.attach(parameters);
 }
 
+SoftwareVideoWidget::~SoftwareVideoWidget() = default;
+
 void SoftwareVideoWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -139,7 +147,7 @@ void SoftwareVideoWidget::paintEvent(QPaintEvent *event)
             whole ? QRegion(picture)
                   : Placement(painter, rect()).pixelsOf(painter, event->region()) & picture;
         const bool held = m_framePicture == picture.size() && (needed - m_frameHolds).isEmpty();
-        if (whole && (m_framePending || !held) && renderStraight(painter))
+        if (whole && (m_framePending || !held) && !m_shared && renderStraight(painter))
             return;
         if (m_framePending || !held)
             renderFrame();
@@ -236,8 +244,7 @@ void SoftwareVideoWidget::keepRepaintedPart(const QImage &store, QPoint corner, 
         return;
     }
     const QSize rendered(picture.width() + picture.width() % 2, picture.height());
-    if (m_frame.size() != rendered)
-        m_frame = alignedImage(rendered);
+    frameForWriting(rendered);
     m_framePicture = picture;
     for (const QRect &part : m_kept)
         copyPixels(store, part.translated(corner), m_frame, part.topLeft());
@@ -285,6 +292,8 @@ void SoftwareVideoWidget::showNewFrame()
 {
     m_showing = true;
     m_framePending = true;
+    if (putFrame())
+        return;
     // Painted at once, the frame can go straight into the backing store. Where nothing paints now,
     // as in a window that is not exposed, it goes to m_frame, for libmpv waits for each frame.
     repaint();
@@ -304,10 +313,9 @@ void SoftwareVideoWidget::renderFrame()
     const QSize picture = pictureSize();
     // An odd width would put libmpv's scaler on a path several times slower.
     const QSize rendered(picture.width() + picture.width() % 2, picture.height());
-    if (m_frame.size() != rendered)
-        m_frame = alignedImage(rendered);
+    const auto [pixels, stride] = frameForWriting(rendered);
     m_framePicture = picture;
-    if (!render(m_frame.bits(), m_frame.bytesPerLine(), rendered)) {
+    if (!render(pixels, stride, rendered)) {
         clearFrame();
         return;
     }
@@ -317,6 +325,203 @@ void SoftwareVideoWidget::renderFrame()
         m_repaintedInPart = {};
         emit m_surface.frameShown();
     }
+}
+
+bool SoftwareVideoWidget::putFrame()
+{
+    if (!canPut())
+        return false;
+    if (straightFits()) {
+        // Qt's backing store takes the frames as they are.
+        if (m_shared) {
+            m_frame = {};
+            m_frameHolds = {};
+            m_shared.reset();
+        }
+        return false;
+    }
+    const QSize picture = pictureSize();
+    const QSize rendered(picture.width() + picture.width() % 2, picture.height());
+    if (!m_shared || m_shared->size() != rendered) {
+        m_frame = {};
+        m_frameHolds = {};
+        m_shared = SharedPicture::create(rendered, kRowAlignment);
+    }
+    uchar *pixels = m_shared ? m_shared->pixelsForWriting() : nullptr;
+    if (!pixels) {
+        m_putRefused = true;
+        dropSharedPicture();
+        tracePath("is copied: the X server does not take it from shared memory");
+        return false;
+    }
+    m_frame = m_shared->image();
+    m_framePicture = picture;
+    if (!render(pixels, m_shared->bytesPerLine(), rendered)) {
+        clearFrame();
+        return true;
+    }
+    m_frameHolds = QRect(QPoint(), picture);
+
+    // Qt's backing store keeps an older picture beneath the part that is put, which an exposure of
+    // the window must not show.
+    QWindow *window = this->window()->windowHandle();
+    if (m_watched != window) {
+        if (m_watched)
+            m_watched->removeEventFilter(this);
+        m_watched = window;
+        window->installEventFilter(this);
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QPoint offset = mapTo(this->window(), QPoint());
+    const QPoint corner = cornerInWindow();
+    const auto pixelsOf = [&](const QRect &units) {
+        return QRectF(QPointF(units.topLeft() + offset) * ratio, QSizeF(units.size()) * ratio)
+            .toAlignedRect()
+            .translated(-corner);
+    };
+    // Qt rounds the edges of what it repaints: a unit more of it is repainted than is left out of
+    // the put, so that one of the two paints each pixel.
+    const QRegion covered = coveredByOthers();
+    QRegion coveredPixels;
+    QRegion repainted;
+    for (const QRect &part : covered) {
+        coveredPixels += pixelsOf(part);
+        repainted += part.adjusted(-1, -1, 1, 1);
+    }
+    const QRectF shown(QPointF(visibleInWindow().topLeft() + offset) * ratio,
+                       QSizeF(visibleInWindow().size()) * ratio);
+    const QRect shownPixels = QRect(QPoint(qRound(shown.left()), qRound(shown.top())),
+                                    QPoint(qRound(shown.right()) - 1, qRound(shown.bottom()) - 1))
+                                  .translated(-corner);
+    const QRegion put = QRegion(shownPixels & QRect(QPoint(), picture)) - coveredPixels;
+    if (!m_shared->put(*window, corner, put)) {
+        m_putRefused = true;
+        dropSharedPicture();
+        tracePath("is copied: the X server does not take it from shared memory");
+        update();
+        return true;
+    }
+    tracePath("goes to the window from memory shared with the X server");
+    m_repaintedInPart = {};
+    if (std::exchange(m_framePending, false))
+        emit m_surface.frameShown();
+    if (!covered.isEmpty())
+        repaint(repainted & rect());
+    return true;
+}
+
+bool SoftwareVideoWidget::canPut() const
+{
+    if (m_putRefused || QGuiApplication::platformName() != u"xcb")
+        return false;
+    const QWindow *window = this->window()->windowHandle();
+    if (!window || !window->handle() || !window->isExposed() || !isVisible()
+        || window->size() != this->window()->size())
+        return false;
+    // Below a ratio of 1 the stage paints itself through a scaled painter; an effect paints its
+    // widget as it likes.
+    if (devicePixelRatioF() < 1)
+        return false;
+    for (const QWidget *widget = this; widget; widget = widget->parentWidget()) {
+        if (widget->graphicsEffect() && widget->graphicsEffect()->isEnabled())
+            return false;
+        if (widget->isWindow())
+            break;
+    }
+    return true;
+}
+
+bool SoftwareVideoWidget::straightFits() const
+{
+    QBackingStore *backingStore = window()->backingStore();
+    const auto *store =
+        backingStore ? dynamic_cast<const QImage *>(backingStore->paintDevice()) : nullptr;
+    if (!store)
+        return false;
+    const auto first = reinterpret_cast<quintptr>(store->constBits())
+                       + quintptr(cornerInWindow().x()) * kBytesPerPixel;
+    return store->bytesPerLine() % qsizetype(kRowAlignment) == 0 && first % kRowAlignment == 0;
+}
+
+QRegion SoftwareVideoWidget::coveredByOthers() const
+{
+    const QPoint offset = mapTo(window(), QPoint());
+    QRegion covered;
+    const auto coverAbove = [&](const QObjectList &widgets, qsizetype from) {
+        for (qsizetype index = from; index < widgets.size(); ++index) {
+            const auto *above = qobject_cast<const QWidget *>(widgets[index]);
+            if (above && !above->isWindow() && above->isVisible())
+                covered += QRect(above->mapTo(window(), QPoint()) - offset, above->size());
+        }
+    };
+    coverAbove(children(), 0);
+    for (const QWidget *widget = this; !widget->isWindow(); widget = widget->parentWidget()) {
+        const QObjectList &siblings = widget->parentWidget()->children();
+        coverAbove(siblings, siblings.indexOf(widget) + 1);
+    }
+    return covered & rect();
+}
+
+QRect SoftwareVideoWidget::visibleInWindow() const
+{
+    const QPoint offset = mapTo(window(), QPoint());
+    QRect visible = rect();
+    for (const QWidget *widget = parentWidget(); widget; widget = widget->parentWidget()) {
+        visible &= QRect(widget->mapTo(window(), QPoint()) - offset, widget->size());
+        if (widget->isWindow())
+            break;
+    }
+    return visible;
+}
+
+QPoint SoftwareVideoWidget::cornerInWindow() const
+{
+    return (QPointF(mapTo(window(), QPoint())) * devicePixelRatioF()).toPoint();
+}
+
+std::pair<uchar *, qsizetype> SoftwareVideoWidget::frameForWriting(QSize rendered)
+{
+    if (m_shared && m_shared->size() == rendered) {
+        if (uchar *pixels = m_shared->pixelsForWriting()) {
+            m_frame = m_shared->image();
+            return {pixels, m_shared->bytesPerLine()};
+        }
+        m_putRefused = true;
+    }
+    if (m_shared) {
+        m_frame = {};
+        m_shared.reset();
+    }
+    if (m_frame.size() != rendered)
+        m_frame = alignedImage(rendered);
+    return {m_frame.bits(), m_frame.bytesPerLine()};
+}
+
+void SoftwareVideoWidget::dropSharedPicture()
+{
+    if (!m_shared)
+        return;
+    if (!m_frame.isNull()) {
+        QImage own = alignedImage(m_frame.size());
+        copyPixels(m_frame, m_frame.rect(), own, {});
+        m_frame = own;
+    }
+    m_shared.reset();
+}
+
+bool SoftwareVideoWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_watched && m_shared) {
+        if (event->type() == QEvent::Expose) {
+            // Marked now, the widget is painted from the shared picture before Qt shows the store.
+            update();
+        } else if (event->type() == QEvent::PlatformSurface
+                   && static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType()
+                          == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+            dropSharedPicture();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool SoftwareVideoWidget::render(uchar *pixels, qsizetype stride, QSize size)
@@ -338,6 +543,7 @@ bool SoftwareVideoWidget::render(uchar *pixels, qsizetype stride, QSize size)
 void SoftwareVideoWidget::clearFrame()
 {
     m_frame = {};
+    m_shared.reset();
     m_framePicture = {};
     m_frameHolds = {};
     m_kept = {};

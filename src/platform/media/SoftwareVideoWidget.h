@@ -3,28 +3,40 @@
 #include "platform/media/VideoSurface.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
 
+#include <memory>
+
 namespace orvelin {
+
+class SharedPicture;
 
 /// Shows libmpv's frames without a graphics card: each is scaled once, straight to device pixels.
 /// Where a paint covers the whole picture in a raster backing store whose pixels libmpv can scale
 /// into, libmpv renders into that; elsewhere into a frame of the widget's own, which the paint
 /// copies. Where something above the picture is repainted in part between the frames, the widget
 /// keeps a copy of the picture beneath it, and only of that.
+///
+/// On an X server that shares memory with it, where the backing store's rows do not suit libmpv,
+/// libmpv renders into a picture shared with the server instead, which puts it into the window
+/// itself wherever no other widget covers it; Qt repaints only what the others cover, from the same
+/// picture, and any paint of the whole widget paints it too.
 class SoftwareVideoWidget final : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit SoftwareVideoWidget(MpvHandle mpv);
+    ~SoftwareVideoWidget() override;
 
     VideoSurface &surface() { return m_surface; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void onUpdateRequested();
@@ -33,6 +45,23 @@ private:
     QSize pictureSize() const;
     /// Renders libmpv's newest frame, or its last one again, into m_frame.
     void renderFrame();
+    /// Renders the new frame into the picture shared with the X server, puts it into the window
+    /// where no other widget covers it and has Qt repaint the rest; whether it did.
+    bool putFrame();
+    /// Whether the window is one that the shared picture can be put into now.
+    bool canPut() const;
+    /// Whether libmpv can render straight into the backing store at the widget's place.
+    bool straightFits() const;
+    /// What of the widget other widgets of its window lie above, in its units.
+    QRegion coveredByOthers() const;
+    /// What of the widget its window shows, in its units, where nothing lies above.
+    QRect visibleInWindow() const;
+    /// Where the widget begins in its window's device pixels, as Qt's painter places it.
+    QPoint cornerInWindow() const;
+    /// m_frame's pixels to render into, at that size; in the shared picture where there is one.
+    std::pair<uchar *, qsizetype> frameForWriting(QSize rendered);
+    /// Lets go of the shared picture, keeping in a frame of the widget's own what m_frame held.
+    void dropSharedPicture();
     /// Renders into the painter's backing store, if the painter allows; whether it did.
     bool renderStraight(QPainter &painter);
     /// After a frame went straight into `store` at `corner`: copies to m_frame what of it the
@@ -65,6 +94,12 @@ private:
     int m_framesWithoutRepaintInPart = 0;
     /// The pixels beside the picture that libmpv overwrites, kept while it renders.
     QImage m_beside;
+    /// The picture shared with the X server, while frames go there; then m_frame shows it.
+    std::unique_ptr<SharedPicture> m_shared;
+    /// Whether the server refused to share the picture, as over a network, or a put.
+    bool m_putRefused = false;
+    /// The window whose exposures have Qt's backing store repainted from the shared picture.
+    QPointer<QWindow> m_watched;
     const char *m_path = nullptr;
 };
 

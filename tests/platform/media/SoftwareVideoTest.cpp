@@ -16,6 +16,10 @@
 
 #include <gmock/gmock.h>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
 #include <thread>
 
 namespace orvelin {
@@ -107,6 +111,44 @@ bool hasStoreForLibmpv()
     return QGuiApplication::platformName() == u"xcb"_s;
 }
 
+/// What the X server shows of the window, in its device pixels; none where it is not on X.
+QImage windowPixels(const QWidget &window)
+{
+    const auto *x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x || !window.windowHandle() || !window.windowHandle()->handle())
+        return {};
+    xcb_connection_t *connection = x->connection();
+    const auto id = xcb_window_t(window.winId());
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr), &std::free);
+    if (!geometry)
+        return {};
+    const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
+        xcb_get_image_reply(connection,
+                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, id, 0, 0,
+                                          geometry->width, geometry->height, ~0u),
+                            nullptr),
+        &std::free);
+    // The display's pixels have four bytes, and its rows no padding beyond.
+    const QSize size(geometry->width, geometry->height);
+    if (!image || xcb_get_image_data_length(image.get()) != size.width() * size.height() * 4)
+        return {};
+    return QImage(xcb_get_image_data(image.get()), size.width(), size.height(), size.width() * 4,
+                  QImage::Format_RGB32)
+        .copy();
+}
+
+/// What the window shows: on X what the server has of it, elsewhere what Qt painted.
+QImage shownPixels(const QWidget &window)
+{
+    if (!window.windowHandle() || !window.windowHandle()->isExposed())
+        return {};
+    if (hasStoreForLibmpv())
+        return windowPixels(window);
+    const auto *painted = dynamic_cast<const QImage *>(window.backingStore()->paintDevice());
+    return painted ? painted->copy() : QImage();
+}
+
 /// The lines in which the picture says how its frames reach the window.
 QStringList pathsTaken(const test::TraceCapture &trace)
 {
@@ -167,14 +209,8 @@ struct CheckedWindow
                 QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1)};
     }
 
-    /// What the window has painted, in the device pixels of its backing store.
-    QImage screen() const
-    {
-        if (!window.windowHandle() || !window.windowHandle()->isExposed())
-            return {};
-        const auto *painted = dynamic_cast<const QImage *>(window.backingStore()->paintDevice());
-        return painted ? painted->copy() : QImage();
-    }
+    /// What the window shows, in its device pixels.
+    QImage screen() const { return shownPixels(window); }
 
     /// Describes the first pixel where the picture is not the clip's, pixel for pixel, at this
     /// share of its brightness.
@@ -265,13 +301,11 @@ TEST(SoftwareVideo, RendersStraightIntoTheWindowWhereLibmpvCanScaleIntoItsRows)
     }
 }
 
-TEST(SoftwareVideo, CopiesThePictureOnTheCommonestLaptopScreenWhoseRowsLibmpvCannotWrite)
+TEST(SoftwareVideo, PutsThePictureOnTheCommonestLaptopScreenIntoTheWindowWithoutACopy)
 {
-    if (!hasStoreForLibmpv())
-        GTEST_SKIP() << "The backing store of " << qPrintable(QGuiApplication::platformName())
-                     << " is not aligned for libmpv";
-    // 1366 pixels make rows of 5,464 bytes, which Qt's X backing store packs and which libmpv's
-    // scaler cannot write into, so each frame goes to the widget's own and is copied from there.
+    // 1366 pixels make rows of 5,464 bytes, which Qt's backing stores pack and which libmpv's
+    // scaler cannot write into. On X the frames go to the window from a picture of the widget's
+    // own with padded rows; elsewhere each is copied from the widget's frame.
     constexpr QSize kScreen{1366, 768};
     const test::TraceCapture trace(u"orvelin.media=true"_s);
     QWidget window;
@@ -291,10 +325,25 @@ TEST(SoftwareVideo, CopiesThePictureOnTheCommonestLaptopScreenWhoseRowsLibmpvCan
     if (!store || store->width() != kScreen.width())
         GTEST_SKIP() << "At " << window.devicePixelRatioF() << " the window is not 1366 wide";
     const QStringList paths = pathsTaken(trace);
-    EXPECT_TRUE(
-        paths.size() == 1
-        && paths.first().contains(u"libmpv cannot scale into rows as long as the window's"_s))
+    const QString expected = hasStoreForLibmpv()
+                                 ? u"goes to the window from memory shared with the X server"_s
+                                 : u"is copied"_s;
+    EXPECT_TRUE(paths.size() == 1 && paths.first().contains(expected))
         << qPrintable(paths.join(u'\n'));
+
+    // The clip's frames are all alike: what the window shows is what a paint of the widget's
+    // picture gives, pixel for pixel, also in a picture taken of it.
+    QImage painted(store->size(), QImage::Format_RGB32);
+    painted.setDevicePixelRatio(window.devicePixelRatioF());
+    QImage shown;
+    EXPECT_TRUE(test::waitFor([&] {
+        window.render(&painted);
+        shown = shownPixels(window);
+        return shown == painted;
+    })) << "the window shows "
+        << (shown.isNull() ? "nothing" : "another picture");
+    // Not black: the checks, scaled, are grey.
+    EXPECT_GT(qGray(painted.pixel(kScreen.width() / 2, kScreen.height() / 2)), 24);
 }
 
 TEST(SoftwareVideo, KeepsTheTranslucentPopUpAboveItRightWhileEitherIsRepainted)
@@ -332,10 +381,13 @@ TEST(SoftwareVideo, KeepsTheTranslucentPopUpAboveItRightWhileEitherIsRepainted)
             EXPECT_EQ(tv.checksMismatch(screen, open), "") << "at " << tv.ratio();
             EXPECT_EQ(tv.checksMismatch(screen, covered, 128.0 / 255), "") << "at " << tv.ratio();
         }
-        // Where the frames can go straight into the window, the pop-up's repaints keep them there.
-        if (hasStoreForLibmpv() && place != Place::Inset) {
+        // On X the pop-up's repaints keep the frames on their path: straight into the window
+        // where it can take them, put into it by the widget elsewhere.
+        if (hasStoreForLibmpv()) {
+            const QString path = place == Place::Inset ? u"from memory shared with the X server"_s
+                                                       : u"goes straight"_s;
             const QStringList paths = pathsTaken(trace);
-            EXPECT_TRUE(paths.size() == 1 && paths.first().contains(u"goes straight"_s))
+            EXPECT_TRUE(paths.size() == 1 && paths.first().contains(path))
                 << "at " << tv.ratio() << ": " << qPrintable(paths.join(u'\n'));
         }
     }
@@ -375,6 +427,66 @@ TEST(SoftwareVideo, ShowsEachNewFrameBeneathAPopUpThatIsRepaintedBetweenTheFrame
             EXPECT_NEAR(beneath.red(), shown.red() / 2, 3) << "at " << tv.ratio() << ", " << second;
             EXPECT_NEAR(beneath.green(), shown.green() / 2, 3) << "at " << tv.ratio();
         }
+    }
+}
+
+TEST(SoftwareVideo, ShowsTheFrameOfNowWhereTheWindowIsUncoveredOrResized)
+{
+    CheckedWindow tv(Place::Inset);
+    tv.player.setMedia(flv::fedElement());
+    const QList<QByteArray> steps = flv::stepsClip();
+    VideoStream &stream = *tv.player.media()->netStream();
+    const QPoint inPicture = tv.picture().center();
+    const auto shows = [&](int second) {
+        const QImage screen = tv.screen();
+        return !screen.isNull() && flv::stepsSecond(screen.pixelColor(inPicture)) == second;
+    };
+    // The stream stops after its second second, whose last frame stays.
+    stream.appendBytes(steps[0] + steps[1]);
+    ASSERT_TRUE(test::waitFor([&] { return shows(1); })) << "at " << tv.ratio();
+    test::runFor(200ms);
+
+    // Another window over it and away: the exposed window is painted anew, with the frame of now.
+    // Only a window system has windows that cover others.
+    if (hasStoreForLibmpv()) {
+        QWidget cover;
+        cover.setWindowFlag(Qt::FramelessWindowHint);
+        cover.setPalette(QColor(0, 0, 255));
+        cover.setAutoFillBackground(true);
+        cover.setGeometry(tv.window.geometry());
+        cover.show();
+        ASSERT_TRUE(test::waitFor([&] { return !shows(1); })) << "at " << tv.ratio();
+        cover.hide();
+        EXPECT_TRUE(test::waitFor([&] { return shows(1); })) << "at " << tv.ratio();
+        test::runFor(100ms);
+        EXPECT_TRUE(shows(1)) << "at " << tv.ratio();
+    }
+
+    tv.window.resize(tv.window.size() + QSize(16, 8));
+    test::runFor(100ms);
+    EXPECT_TRUE(shows(1)) << "at " << tv.ratio();
+    const QImage grabbed = tv.window.grab().toImage();
+    EXPECT_EQ(flv::stepsSecond(grabbed.pixelColor(inPicture)), 1) << "at " << tv.ratio();
+}
+
+TEST(SoftwareVideo, GoesOnShowingThePictureWhenItsWindowIsMadeAnew)
+{
+    const test::TraceCapture trace(u"orvelin.media=true"_s);
+    CheckedWindow tv(Place::Inset);
+    expectExactPicture(tv);
+    // The native window goes, and another takes its place, which the frames must reach.
+    const WId before = tv.window.winId();
+    tv.window.hide();
+    tv.window.windowHandle()->destroy();
+    tv.window.show();
+    ASSERT_TRUE(test::waitFor([&] { return tv.window.windowHandle()->isExposed(); }));
+    ASSERT_NE(tv.window.winId(), before);
+    waitForFrames(tv, 5);
+    expectExactPicture(tv);
+    if (hasStoreForLibmpv()) {
+        const QStringList paths = pathsTaken(trace);
+        EXPECT_TRUE(paths.size() == 1 && paths.first().contains(u"from memory shared"_s))
+            << "at " << tv.ratio() << ": " << qPrintable(paths.join(u'\n'));
     }
 }
 
