@@ -121,24 +121,6 @@ std::optional<bench::Cost> watchInformation(test::ProgramRig &rig, int channel)
     return rig.pictureMoves(channel) ? std::optional(cost) : std::nullopt;
 }
 
-std::optional<bench::Cost> watchWithMpv(test::ProgramRig &rig, bench::MpvSettings settings,
-                                        const QString &clip)
-{
-    QProcess mpv;
-    mpv.setProcessEnvironment(rig.environment);
-    mpv.setProcessChannelMode(QProcess::MergedChannels);
-    mpv.start(u"mpv"_s, bench::mpvArguments(settings, referencePlace(rig.videoArea), clip));
-    mpv.waitForStarted();
-    const std::optional<bench::Cost> cost = watch(rig, mpv, devserver::kPlainChannel);
-    mpv.kill();
-    mpv.waitForFinished();
-    if (!bench::usesSharedMemory(mpv.readAll())) {
-        std::fputs(bench::kNoSharedMemory, stderr);
-        return std::nullopt;
-    }
-    return cost;
-}
-
 /// One run of the program, from its start to its end.
 template <typename Watch>
 std::optional<bench::Cost> run(test::ProgramRig &rig, const Layout &layout, int &starts,
@@ -168,34 +150,138 @@ double figure(const bench::Cost &cost)
     return kTimed ? cost.cpuSeconds : cost.peakMegabytes;
 }
 
-/// The program against mpv.
+/// Whether the picture shown at `place` on `display` is that of the channel and moves on.
+bool counterMoves(const test::VirtualDisplay &display, QRect place, int channelId)
+{
+    std::optional<test::PictureCounter> last;
+    return test::waitFor([&] {
+        test::runFor(40ms);
+        const std::optional<test::PictureCounter> now = test::readCounter(display.grab(), place);
+        if (!now || now->channelId != channelId)
+            return false;
+        const std::optional<test::PictureCounter> before = std::exchange(last, now);
+        return before && now->second == before->second + 1;
+    });
+}
+
+/// The mpv program playing the clip beside the viewer, on a display of its own as large as the
+/// viewer's, at the viewer's place.
+class Reference final
+{
+public:
+    Reference(bench::MpvSettings settings, QSize screen)
+        : m_settings(settings)
+        , m_display(screen)
+    {}
+    ~Reference() { stop(); }
+
+    void start(QRect picture, const QString &clip)
+    {
+        m_process.setProcessEnvironment(m_display.environment());
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(u"mpv"_s, bench::mpvArguments(m_settings, referencePlace(picture), clip));
+        m_process.waitForStarted();
+    }
+
+    /// Ends it; whether its X11 output could use shared memory.
+    bool stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return true;
+        m_process.kill();
+        m_process.waitForFinished();
+        return bench::usesSharedMemory(m_process.readAll());
+    }
+
+    bool pictureMoves(QRect picture) const
+    {
+        return counterMoves(m_display, referencePlace(picture), devserver::kPlainChannel);
+    }
+
+    const QProcess &process() const { return m_process; }
+    const QProcess &server() const { return m_display.server(); }
+
+private:
+    bench::MpvSettings m_settings;
+    test::VirtualDisplay m_display;
+    QProcess m_process;
+};
+
+/// What each of several processes spent over the same stretch of time.
+std::vector<double> cpuSecondsDuring(std::initializer_list<const QProcess *> processes,
+                                     std::chrono::milliseconds span)
+{
+    std::vector<bench::ProcessCost> costs;
+    std::vector<double> before;
+    for (const QProcess *process : processes) {
+        costs.emplace_back(*process);
+        before.push_back(costs.back().cpuSeconds());
+    }
+    test::runFor(span);
+    std::vector<double> used;
+    for (size_t i = 0; i < costs.size(); ++i)
+        used.push_back(costs[i].cpuSeconds() - before[i]);
+    return used;
+}
+
+/// The program against mpv. The two references, mpv given the viewer's options and mpv as it
+/// ships, play beside the viewer, each on a display of its own, and all three are measured over
+/// the same seconds: the machine's load, which moves from minute to minute, reaches them alike,
+/// where one after the other it would not. Each X server serves one of them, and what it spends
+/// is counted too.
 int compareWithMpv(test::ProgramRig &rig, const Layout &layout, int rounds)
 {
     const QString clip = rig.dataDir.filePath(u"stream.flv"_s);
+    Reference reference(bench::MpvSettings::Viewers, layout.screen);
+    Reference shipped(bench::MpvSettings::Shipped, layout.screen);
     std::vector<bench::Round> measured;
     int starts = 0;
     for (int round = 1; round <= rounds; ++round) {
-        const std::optional<bench::Cost> viewer =
-            run(rig, layout, starts, devserver::kPlainChannel, "viewer", plainly);
-        if (!viewer)
+        rig.start(layout.options);
+        rig.waitUntilReady(++starts);
+        rig.typeChannel(devserver::kPlainChannel);
+        if (!rig.pictureMoves(devserver::kPlainChannel))
             return 1;
         if (round == 1) {
-            // The stream that the viewer was shown, long enough for mpv's whole watch.
+            // The stream that the viewer is shown, long enough for the whole watch.
             test::writeFile(clip,
                             devserver::flvStream(*rig.service.mainServer.batches().first().playback,
                                                  int(2 * (kSettling + kMeasured).count())));
         }
-        const std::optional<bench::Cost> reference =
-            watchWithMpv(rig, bench::MpvSettings::Viewers, clip);
-        if (!reference)
+        reference.start(rig.videoArea, clip);
+        shipped.start(rig.videoArea, clip);
+        if (!reference.pictureMoves(rig.videoArea) || !shipped.pictureMoves(rig.videoArea))
             return 1;
-        bench::printCost("mpv", *reference);
-        const std::optional<bench::Cost> shipped =
-            watchWithMpv(rig, bench::MpvSettings::Shipped, clip);
-        if (!shipped)
+        test::runFor(kSettling);
+        const std::vector<double> used =
+            cpuSecondsDuring({&rig.program, &reference.process(), &shipped.process(),
+                              &rig.display.server(), &reference.server()},
+                             kMeasured);
+        const bench::ProcessCost viewerCost(rig.program);
+        const bench::ProcessCost referenceCost(reference.process());
+        const bench::ProcessCost shippedCost(shipped.process());
+        const bench::Cost viewer{used[0], viewerCost.peakMegabytes()};
+        const bench::Cost mpv{used[1], referenceCost.peakMegabytes()};
+        const bench::Cost mpvShipped{used[2], shippedCost.peakMegabytes()};
+        const bool moved = rig.pictureMoves(devserver::kPlainChannel)
+                           && reference.pictureMoves(rig.videoArea)
+                           && shipped.pictureMoves(rig.videoArea);
+        const bool shared = reference.stop() && shipped.stop();
+        rig.powerOff();
+        if (!moved)
             return 1;
-        bench::printCost("mpv-shipped", *shipped);
-        measured.push_back({figure(*viewer), figure(*reference), figure(*shipped)});
+        if (!shared) {
+            std::fputs(bench::kNoSharedMemory, stderr);
+            return 1;
+        }
+        bench::printCost("viewer", viewer);
+        bench::printCost("mpv", mpv);
+        bench::printCost("mpv-shipped", mpvShipped);
+        measured.push_back({.viewer = figure(viewer),
+                            .reference = figure(mpv),
+                            .shipped = figure(mpvShipped),
+                            .viewerServer = kTimed ? used[3] : -1,
+                            .referenceServer = kTimed ? used[4] : -1});
     }
     bench::printRounds(BENCHMARK_NAME, measured, kUnit);
     return 0;
