@@ -18,6 +18,9 @@
 #include "support/program/ProgramRig.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
 
 #include <string_view>
 
@@ -164,23 +167,45 @@ bool counterMoves(const test::VirtualDisplay &display, QRect place, int channelI
     });
 }
 
-/// The mpv program playing the clip beside the viewer, on a display of its own as large as the
-/// viewer's, at the viewer's place.
+/// The mpv program playing the clip on a display of its own, as large as the viewer's, at the
+/// viewer's place.
 class Reference final
 {
 public:
-    Reference(bench::MpvSettings settings, QSize screen)
+    Reference(bench::MpvSettings settings, const test::VirtualDisplay &display)
         : m_settings(settings)
-        , m_display(screen)
+        , m_display(display)
     {}
     ~Reference() { stop(); }
 
     void start(QRect picture, const QString &clip)
     {
+        QStringList arguments = bench::mpvArguments(m_settings, referencePlace(picture), clip);
+        // Its socket waits on a thread of its own and costs nothing until asked.
+        arguments.insert(arguments.size() - 1, u"--input-ipc-server="_s + socketPath());
         m_process.setProcessEnvironment(m_display.environment());
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(u"mpv"_s, bench::mpvArguments(m_settings, referencePlace(picture), clip));
+        m_process.start(u"mpv"_s, arguments);
         m_process.waitForStarted();
+    }
+
+    /// The frames that it has dropped since it began, as its socket says.
+    std::optional<int> droppedFrames() const
+    {
+        QLocalSocket socket;
+        socket.connectToServer(socketPath());
+        if (!socket.waitForConnected(1000))
+            return std::nullopt;
+        socket.write(R"({"command":["get_property","frame-drop-count"],"request_id":1})"
+                     "\n");
+        while (socket.waitForReadyRead(1000)) {
+            while (socket.canReadLine()) {
+                const QJsonObject reply = QJsonDocument::fromJson(socket.readLine()).object();
+                if (reply.value("request_id"_L1).toInt() == 1)
+                    return reply.value("data"_L1).toInt();
+            }
+        }
+        return std::nullopt;
     }
 
     /// Ends it; whether its X11 output could use shared memory.
@@ -199,11 +224,13 @@ public:
     }
 
     const QProcess &process() const { return m_process; }
-    const QProcess &server() const { return m_display.server(); }
 
 private:
+    QString socketPath() const { return m_folder.filePath(u"mpv.socket"_s); }
+
     bench::MpvSettings m_settings;
-    test::VirtualDisplay m_display;
+    const test::VirtualDisplay &m_display;
+    QTemporaryDir m_folder;
     QProcess m_process;
 };
 
@@ -224,16 +251,34 @@ std::vector<double> cpuSecondsDuring(std::initializer_list<const QProcess *> pro
     return used;
 }
 
-/// The program against mpv. The two references, mpv given the viewer's options and mpv as it
-/// ships, play beside the viewer, each on a display of its own, and all three are measured over
-/// the same seconds: the machine's load, which moves from minute to minute, reaches them alike,
-/// where one after the other it would not. Each X server serves one of them, and what it spends
-/// is counted too.
-int compareWithMpv(test::ProgramRig &rig, const Layout &layout, int rounds)
+/// Shows the clip with mpv as it ships on `display`, alone, and measures it as the viewer.
+std::optional<bench::Cost> watchShipped(const test::VirtualDisplay &display, QRect picture,
+                                        const QString &clip)
+{
+    Reference shipped(bench::MpvSettings::Shipped, display);
+    shipped.start(picture, clip);
+    if (!shipped.pictureMoves(picture))
+        return std::nullopt;
+    test::runFor(kSettling);
+    const bench::ProcessCost process(shipped.process());
+    const bench::Cost cost{process.cpuSecondsDuring(kMeasured), process.peakMegabytes()};
+    if (!shipped.pictureMoves(picture))
+        return std::nullopt;
+    if (!shipped.stop()) {
+        std::fputs(bench::kNoSharedMemory, stderr);
+        return std::nullopt;
+    }
+    return cost;
+}
+
+/// The program against mpv. mpv given the viewer's options plays beside the viewer, on a display
+/// of its own, and the two are measured over the same seconds: the machine's load, which moves
+/// from minute to minute, reaches both alike, where one after the other it would not. Each X
+/// server serves one of them, and what it spends is counted too. mpv as it ships follows alone.
+int compareWithMpv(test::ProgramRig &rig, const test::VirtualDisplay &beside, const Layout &layout,
+                   int rounds)
 {
     const QString clip = rig.dataDir.filePath(u"stream.flv"_s);
-    Reference reference(bench::MpvSettings::Viewers, layout.screen);
-    Reference shipped(bench::MpvSettings::Shipped, layout.screen);
     std::vector<bench::Round> measured;
     int starts = 0;
     for (int round = 1; round <= rounds; ++round) {
@@ -248,25 +293,21 @@ int compareWithMpv(test::ProgramRig &rig, const Layout &layout, int rounds)
                             devserver::flvStream(*rig.service.mainServer.batches().first().playback,
                                                  int(2 * (kSettling + kMeasured).count())));
         }
+        Reference reference(bench::MpvSettings::Viewers, beside);
         reference.start(rig.videoArea, clip);
-        shipped.start(rig.videoArea, clip);
-        if (!reference.pictureMoves(rig.videoArea) || !shipped.pictureMoves(rig.videoArea))
+        if (!reference.pictureMoves(rig.videoArea))
             return 1;
         test::runFor(kSettling);
-        const std::vector<double> used =
-            cpuSecondsDuring({&rig.program, &reference.process(), &shipped.process(),
-                              &rig.display.server(), &reference.server()},
-                             kMeasured);
-        const bench::ProcessCost viewerCost(rig.program);
-        const bench::ProcessCost referenceCost(reference.process());
-        const bench::ProcessCost shippedCost(shipped.process());
-        const bench::Cost viewer{used[0], viewerCost.peakMegabytes()};
-        const bench::Cost mpv{used[1], referenceCost.peakMegabytes()};
-        const bench::Cost mpvShipped{used[2], shippedCost.peakMegabytes()};
-        const bool moved = rig.pictureMoves(devserver::kPlainChannel)
-                           && reference.pictureMoves(rig.videoArea)
-                           && shipped.pictureMoves(rig.videoArea);
-        const bool shared = reference.stop() && shipped.stop();
+        const std::optional<int> droppedBefore = reference.droppedFrames();
+        const std::vector<double> used = cpuSecondsDuring(
+            {&rig.program, &reference.process(), &rig.display.server(), &beside.server()},
+            kMeasured);
+        const std::optional<int> droppedAfter = reference.droppedFrames();
+        const bench::Cost viewer{used[0], bench::ProcessCost(rig.program).peakMegabytes()};
+        const bench::Cost mpv{used[1], bench::ProcessCost(reference.process()).peakMegabytes()};
+        const bool moved =
+            rig.pictureMoves(devserver::kPlainChannel) && reference.pictureMoves(rig.videoArea);
+        const bool shared = reference.stop();
         rig.powerOff();
         if (!moved)
             return 1;
@@ -276,12 +317,17 @@ int compareWithMpv(test::ProgramRig &rig, const Layout &layout, int rounds)
         }
         bench::printCost("viewer", viewer);
         bench::printCost("mpv", mpv);
-        bench::printCost("mpv-shipped", mpvShipped);
+        if (droppedBefore && droppedAfter)
+            std::printf("mpv dropped %d frames\n", *droppedAfter - *droppedBefore);
+        const std::optional<bench::Cost> shipped = watchShipped(beside, rig.videoArea, clip);
+        if (!shipped)
+            return 1;
+        bench::printCost("mpv-shipped", *shipped);
         measured.push_back({.viewer = figure(viewer),
                             .reference = figure(mpv),
-                            .shipped = figure(mpvShipped),
-                            .viewerServer = kTimed ? used[3] : -1,
-                            .referenceServer = kTimed ? used[4] : -1});
+                            .shipped = figure(*shipped),
+                            .viewerServer = kTimed ? used[2] : -1,
+                            .referenceServer = kTimed ? used[3] : -1});
     }
     bench::printRounds(BENCHMARK_NAME, measured, kUnit);
     return 0;
@@ -355,10 +401,15 @@ int main(int argc, char **argv)
                      argv[0], argv[0]);
         return 2;
     }
+    const bool withMpv = layout->word == Word::SetTopBox || layout->word == Word::Web;
+    // Before the program's, so that it takes the lower number of those free: mpv puts the picture
+    // in shared memory only on a display numbered below 10, and the viewer's Qt on any.
+    std::optional<test::VirtualDisplay> beside;
+    if (withMpv)
+        beside.emplace(layout->screen);
     test::ProgramRig rig(layout->screen);
     rig.videoArea = layout->picture;
     rig.rememberLogin(layout->style);
-    const bool withMpv = layout->word == Word::SetTopBox || layout->word == Word::Web;
-    return withMpv ? compareWithMpv(rig, *layout, comparison->rounds)
+    return withMpv ? compareWithMpv(rig, *beside, *layout, comparison->rounds)
                    : compareOverlays(rig, *layout, comparison->rounds);
 }
