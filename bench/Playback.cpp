@@ -2,7 +2,8 @@
 // N`).
 //
 //   set-top-box   (the default) the set-top-box layout against the mpv program showing the same
-//                 stream from a file, at the same size and place on the same display
+//                 stream from a file at the same time, at the same size and place on a display
+//                 of its own
 //   web           the same in the web layout, in a page window of 1280 x 720
 //   captions      the set-top box on the captioned channel against the same on the plain one
 //   information   the set-top box with the information box (Up) over the plain and over the
