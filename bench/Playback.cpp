@@ -2,7 +2,8 @@
 // N`).
 //
 //   set-top-box   (the default) the set-top-box layout against the mpv program showing the same
-//                 stream from a file, at the same size and place on the same display
+//                 stream from a file at the same time, at the same size and place on a display
+//                 of its own
 //   web           the same in the web layout, in a page window of 1280 x 720
 //   captions      the set-top box on the captioned channel against the same on the plain one
 //   information   the set-top box with the information box (Up) over the plain and over the
@@ -18,6 +19,9 @@
 #include "support/program/ProgramRig.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
 
 #include <string_view>
 
@@ -121,24 +125,6 @@ std::optional<bench::Cost> watchInformation(test::ProgramRig &rig, int channel)
     return rig.pictureMoves(channel) ? std::optional(cost) : std::nullopt;
 }
 
-std::optional<bench::Cost> watchWithMpv(test::ProgramRig &rig, bench::MpvSettings settings,
-                                        const QString &clip)
-{
-    QProcess mpv;
-    mpv.setProcessEnvironment(rig.environment);
-    mpv.setProcessChannelMode(QProcess::MergedChannels);
-    mpv.start(u"mpv"_s, bench::mpvArguments(settings, referencePlace(rig.videoArea), clip));
-    mpv.waitForStarted();
-    const std::optional<bench::Cost> cost = watch(rig, mpv, devserver::kPlainChannel);
-    mpv.kill();
-    mpv.waitForFinished();
-    if (!bench::usesSharedMemory(mpv.readAll())) {
-        std::fputs(bench::kNoSharedMemory, stderr);
-        return std::nullopt;
-    }
-    return cost;
-}
-
 /// One run of the program, from its start to its end.
 template <typename Watch>
 std::optional<bench::Cost> run(test::ProgramRig &rig, const Layout &layout, int &starts,
@@ -168,34 +154,181 @@ double figure(const bench::Cost &cost)
     return kTimed ? cost.cpuSeconds : cost.peakMegabytes;
 }
 
-/// The program against mpv.
-int compareWithMpv(test::ProgramRig &rig, const Layout &layout, int rounds)
+/// Whether the picture shown at `place` on `display` is that of the channel and moves on.
+bool counterMoves(const test::VirtualDisplay &display, QRect place, int channelId)
+{
+    std::optional<test::PictureCounter> last;
+    return test::waitFor([&] {
+        test::runFor(40ms);
+        const std::optional<test::PictureCounter> now = test::readCounter(display.grab(), place);
+        if (!now || now->channelId != channelId)
+            return false;
+        const std::optional<test::PictureCounter> before = std::exchange(last, now);
+        return before && now->second == before->second + 1;
+    });
+}
+
+/// The mpv program playing the clip on a display of its own, as large as the viewer's, at the
+/// viewer's place.
+class Reference final
+{
+public:
+    Reference(bench::MpvSettings settings, const test::VirtualDisplay &display)
+        : m_settings(settings)
+        , m_display(display)
+    {}
+    ~Reference() { stop(); }
+
+    void start(QRect picture, const QString &clip)
+    {
+        QStringList arguments = bench::mpvArguments(m_settings, referencePlace(picture), clip);
+        // Its socket waits on a thread of its own and costs nothing until asked.
+        arguments.insert(arguments.size() - 1, u"--input-ipc-server="_s + socketPath());
+        m_process.setProcessEnvironment(m_display.environment());
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(u"mpv"_s, arguments);
+        m_process.waitForStarted();
+    }
+
+    /// The frames that it has dropped since it began, as its socket says.
+    std::optional<int> droppedFrames() const
+    {
+        QLocalSocket socket;
+        socket.connectToServer(socketPath());
+        if (!socket.waitForConnected(1000))
+            return std::nullopt;
+        socket.write(R"({"command":["get_property","frame-drop-count"],"request_id":1})"
+                     "\n");
+        while (socket.waitForReadyRead(1000)) {
+            while (socket.canReadLine()) {
+                const QJsonObject reply = QJsonDocument::fromJson(socket.readLine()).object();
+                if (reply.value("request_id"_L1).toInt() == 1)
+                    return reply.value("data"_L1).toInt();
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Ends it; whether its X11 output could use shared memory.
+    bool stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return true;
+        m_process.kill();
+        m_process.waitForFinished();
+        return bench::usesSharedMemory(m_process.readAll());
+    }
+
+    bool pictureMoves(QRect picture) const
+    {
+        return counterMoves(m_display, referencePlace(picture), devserver::kPlainChannel);
+    }
+
+    const QProcess &process() const { return m_process; }
+
+private:
+    QString socketPath() const { return m_folder.filePath(u"mpv.socket"_s); }
+
+    bench::MpvSettings m_settings;
+    const test::VirtualDisplay &m_display;
+    QTemporaryDir m_folder;
+    QProcess m_process;
+};
+
+/// What each of several processes spent over the same stretch of time.
+std::vector<double> cpuSecondsDuring(std::initializer_list<const QProcess *> processes,
+                                     std::chrono::milliseconds span)
+{
+    std::vector<bench::ProcessCost> costs;
+    std::vector<double> before;
+    for (const QProcess *process : processes) {
+        costs.emplace_back(*process);
+        before.push_back(costs.back().cpuSeconds());
+    }
+    test::runFor(span);
+    std::vector<double> used;
+    for (size_t i = 0; i < costs.size(); ++i)
+        used.push_back(costs[i].cpuSeconds() - before[i]);
+    return used;
+}
+
+/// Shows the clip with mpv as it ships on `display`, alone, and measures it as the viewer.
+std::optional<bench::Cost> watchShipped(const test::VirtualDisplay &display, QRect picture,
+                                        const QString &clip)
+{
+    Reference shipped(bench::MpvSettings::Shipped, display);
+    shipped.start(picture, clip);
+    if (!shipped.pictureMoves(picture))
+        return std::nullopt;
+    test::runFor(kSettling);
+    const bench::ProcessCost process(shipped.process());
+    const bench::Cost cost{process.cpuSecondsDuring(kMeasured), process.peakMegabytes()};
+    if (!shipped.pictureMoves(picture))
+        return std::nullopt;
+    if (!shipped.stop()) {
+        std::fputs(bench::kNoSharedMemory, stderr);
+        return std::nullopt;
+    }
+    return cost;
+}
+
+/// The program against mpv. mpv given the viewer's options plays beside the viewer, on a display
+/// of its own, and the two are measured over the same seconds: the machine's load, which moves
+/// from minute to minute, reaches both alike, where one after the other it would not. Each X
+/// server serves one of them, and what it spends is counted too. mpv as it ships follows alone.
+int compareWithMpv(test::ProgramRig &rig, const test::VirtualDisplay &beside, const Layout &layout,
+                   int rounds)
 {
     const QString clip = rig.dataDir.filePath(u"stream.flv"_s);
     std::vector<bench::Round> measured;
     int starts = 0;
     for (int round = 1; round <= rounds; ++round) {
-        const std::optional<bench::Cost> viewer =
-            run(rig, layout, starts, devserver::kPlainChannel, "viewer", plainly);
-        if (!viewer)
+        rig.start(layout.options);
+        rig.waitUntilReady(++starts);
+        rig.typeChannel(devserver::kPlainChannel);
+        if (!rig.pictureMoves(devserver::kPlainChannel))
             return 1;
         if (round == 1) {
-            // The stream that the viewer was shown, long enough for mpv's whole watch.
+            // The stream that the viewer is shown, long enough for the whole watch.
             test::writeFile(clip,
                             devserver::flvStream(*rig.service.mainServer.batches().first().playback,
                                                  int(2 * (kSettling + kMeasured).count())));
         }
-        const std::optional<bench::Cost> reference =
-            watchWithMpv(rig, bench::MpvSettings::Viewers, clip);
-        if (!reference)
+        Reference reference(bench::MpvSettings::Viewers, beside);
+        reference.start(rig.videoArea, clip);
+        if (!reference.pictureMoves(rig.videoArea))
             return 1;
-        bench::printCost("mpv", *reference);
-        const std::optional<bench::Cost> shipped =
-            watchWithMpv(rig, bench::MpvSettings::Shipped, clip);
+        test::runFor(kSettling);
+        const std::optional<int> droppedBefore = reference.droppedFrames();
+        const std::vector<double> used = cpuSecondsDuring(
+            {&rig.program, &reference.process(), &rig.display.server(), &beside.server()},
+            kMeasured);
+        const std::optional<int> droppedAfter = reference.droppedFrames();
+        const bench::Cost viewer{used[0], bench::ProcessCost(rig.program).peakMegabytes()};
+        const bench::Cost mpv{used[1], bench::ProcessCost(reference.process()).peakMegabytes()};
+        const bool moved =
+            rig.pictureMoves(devserver::kPlainChannel) && reference.pictureMoves(rig.videoArea);
+        const bool shared = reference.stop();
+        rig.powerOff();
+        if (!moved)
+            return 1;
+        if (!shared) {
+            std::fputs(bench::kNoSharedMemory, stderr);
+            return 1;
+        }
+        bench::printCost("viewer", viewer);
+        bench::printCost("mpv", mpv);
+        if (droppedBefore && droppedAfter)
+            std::printf("mpv dropped %d frames\n", *droppedAfter - *droppedBefore);
+        const std::optional<bench::Cost> shipped = watchShipped(beside, rig.videoArea, clip);
         if (!shipped)
             return 1;
         bench::printCost("mpv-shipped", *shipped);
-        measured.push_back({figure(*viewer), figure(*reference), figure(*shipped)});
+        measured.push_back({.viewer = figure(viewer),
+                            .reference = figure(mpv),
+                            .shipped = figure(*shipped),
+                            .viewerServer = kTimed ? used[2] : -1,
+                            .referenceServer = kTimed ? used[3] : -1});
     }
     bench::printRounds(BENCHMARK_NAME, measured, kUnit);
     return 0;
@@ -269,10 +402,15 @@ int main(int argc, char **argv)
                      argv[0], argv[0]);
         return 2;
     }
+    const bool withMpv = layout->word == Word::SetTopBox || layout->word == Word::Web;
+    // Before the program's, so that it takes the lower number of those free: mpv puts the picture
+    // in shared memory only on a display numbered below 10, and the viewer's Qt on any.
+    std::optional<test::VirtualDisplay> beside;
+    if (withMpv)
+        beside.emplace(layout->screen);
     test::ProgramRig rig(layout->screen);
     rig.videoArea = layout->picture;
     rig.rememberLogin(layout->style);
-    const bool withMpv = layout->word == Word::SetTopBox || layout->word == Word::Web;
-    return withMpv ? compareWithMpv(rig, *layout, comparison->rounds)
+    return withMpv ? compareWithMpv(rig, *beside, *layout, comparison->rounds)
                    : compareOverlays(rig, *layout, comparison->rounds);
 }

@@ -19,6 +19,18 @@ public:
         : m_folder(u"/proc/%1"_s.arg(process.processId()))
     {}
 
+    /// The user and system time that it has used so far.
+    double cpuSeconds() const
+    {
+        // Counted from the end of the program's name, which may have blanks in it.
+        constexpr int kUserTime = 12;
+        constexpr int kSystemTime = 13;
+        const QByteArray stat = test::readFile(m_folder.filePath(u"stat"_s));
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')')).split(' ');
+        return (fields.value(kUserTime).toDouble() + fields.value(kSystemTime).toDouble())
+               / double(sysconf(_SC_CLK_TCK));
+    }
+
     /// Lets the event loop run that long, and returns the seconds of CPU time used meanwhile.
     double cpuSecondsDuring(std::chrono::milliseconds span) const
     {
@@ -37,17 +49,6 @@ public:
     }
 
 private:
-    double cpuSeconds() const
-    {
-        // Counted from the end of the program's name, which may have blanks in it.
-        constexpr int kUserTime = 12;
-        constexpr int kSystemTime = 13;
-        const QByteArray stat = test::readFile(m_folder.filePath(u"stat"_s));
-        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')')).split(' ');
-        return (fields.value(kUserTime).toDouble() + fields.value(kSystemTime).toDouble())
-               / double(sysconf(_SC_CLK_TCK));
-    }
-
     double status(const QByteArray &label) const
     {
         const QList<QByteArray> words =

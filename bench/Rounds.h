@@ -33,6 +33,10 @@ struct Round
     double viewer = 0;
     double reference = 0;
     double shipped = 0;
+    /// What the X servers of the viewer and of the reference spent meanwhile, where the two
+    /// had servers of their own; negative where not counted.
+    double viewerServer = -1;
+    double referenceServer = -1;
 };
 
 /// The command line of a comparison: "[--rounds N] [WORD]". Empty for any other.
@@ -77,10 +81,11 @@ inline double median(std::vector<double> values)
 /// the rounds' ratios, each figure the median of its own.
 inline void printRounds(const char *benchmark, std::span<const Round> rounds, const char *unit)
 {
-    std::vector<double> viewer, reference, shipped, ratio, shippedRatio;
+    std::vector<double> viewer, reference, shipped, ratio, shippedRatio, viewerServer,
+        referenceServer, serverRatio;
     for (size_t i = 0; i < rounds.size(); ++i) {
         const Round &round = rounds[i];
-        std::printf("round %zu: viewer=%.4g%s mpv=%.4g%s mpv-shipped=%.4g%s ratio=%.3f\n", i + 1,
+        std::printf("round %zu: viewer=%.4g%s mpv=%.4g%s mpv-shipped=%.4g%s ratio=%.3f", i + 1,
                     round.viewer, unit, round.reference, unit, round.shipped, unit,
                     round.viewer / round.reference);
         viewer.push_back(round.viewer);
@@ -88,10 +93,25 @@ inline void printRounds(const char *benchmark, std::span<const Round> rounds, co
         shipped.push_back(round.shipped);
         ratio.push_back(round.viewer / round.reference);
         shippedRatio.push_back(round.viewer / round.shipped);
+        if (round.viewerServer >= 0 && round.referenceServer >= 0) {
+            const double withServers =
+                (round.viewer + round.viewerServer) / (round.reference + round.referenceServer);
+            std::printf(" x-viewer=%.4g%s x-mpv=%.4g%s with-x-ratio=%.3f", round.viewerServer, unit,
+                        round.referenceServer, unit, withServers);
+            viewerServer.push_back(round.viewerServer);
+            referenceServer.push_back(round.referenceServer);
+            serverRatio.push_back(withServers);
+        }
+        std::printf("\n");
     }
-    std::printf("%s ratio=%.3f viewer=%.4g%s mpv=%.4g%s shipped=%.3f mpv-shipped=%.4g%s\n",
-                benchmark, median(ratio), median(viewer), unit, median(reference), unit,
-                median(shippedRatio), median(shipped), unit);
+    std::printf("%s ratio=%.3f viewer=%.4g%s mpv=%.4g%s shipped=%.3f mpv-shipped=%.4g%s", benchmark,
+                median(ratio), median(viewer), unit, median(reference), unit, median(shippedRatio),
+                median(shipped), unit);
+    if (serverRatio.size() == rounds.size() && !rounds.empty()) {
+        std::printf(" with-x-ratio=%.3f x-viewer=%.4g%s x-mpv=%.4g%s", median(serverRatio),
+                    median(viewerServer), unit, median(referenceServer), unit);
+    }
+    std::printf("\n");
 }
 
 /// The figures of one run in each round, by its name.

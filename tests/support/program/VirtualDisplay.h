@@ -21,6 +21,8 @@ public:
     /// Runs xdotool and returns what it prints.
     QString query(const QStringList &arguments) const;
     QImage grab() const;
+    /// The X server, whose CPU time a benchmark counts.
+    const QProcess &server() const { return m_server; }
 
 private:
     QTemporaryDir m_directory;
