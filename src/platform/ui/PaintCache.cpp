@@ -3,6 +3,7 @@
 #include "platform/ui/Downscale.h"
 
 #include <QChildEvent>
+#include <QGraphicsEffect>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -41,6 +42,7 @@ void PaintCache::forget()
     if (m_drawing)
         return;
     m_picture = {};
+    releaseEffects();
     // Queued, it comes before the paint that Qt puts off until the events in hand are handled.
     if (!std::exchange(m_drawingDue, true))
         QMetaObject::invokeMethod(this, &PaintCache::drawPicture, Qt::QueuedConnection);
@@ -130,9 +132,42 @@ void PaintCache::drawPicture()
     m_widget->setAutoFillBackground(false);
     m_drawing = true;
     m_picture = Downscale::picture(m_widget, QWidget::DrawChildren);
+    holdEffects();
     m_drawing = false;
     m_widget->setAttribute(Qt::WA_StyledBackground, styled);
     m_widget->setAutoFillBackground(filled);
+}
+
+void PaintCache::holdEffects()
+{
+    for (QWidget *child : m_widget->findChildren<QWidget *>()) {
+        QGraphicsEffect *effect = child->graphicsEffect();
+        if (!effect || !effect->isEnabled())
+            continue;
+        m_switching = true;
+        effect->setEnabled(false);
+        m_switching = false;
+        m_heldEffects.emplace_back(effect);
+        connect(effect, &QGraphicsEffect::enabledChanged, this, [this, effect] {
+            if (m_switching)
+                return;
+            // Its owner has decided, and the effect is no longer the cache's to switch on.
+            disconnect(effect, nullptr, this, nullptr);
+            std::erase(m_heldEffects, effect);
+        });
+    }
+}
+
+void PaintCache::releaseEffects()
+{
+    for (const QPointer<QGraphicsEffect> &effect : std::exchange(m_heldEffects, {})) {
+        if (!effect)
+            continue;
+        disconnect(effect, nullptr, this, nullptr);
+        m_switching = true;
+        effect->setEnabled(true);
+        m_switching = false;
+    }
 }
 
 } // namespace orvelin

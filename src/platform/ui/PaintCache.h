@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
+
+#include <vector>
+
+class QGraphicsEffect;
 
 namespace orvelin {
 
@@ -16,6 +21,10 @@ namespace orvelin {
 /// label's text, calls `refresh()`, or `PaintCache::update()` in place of `QWidget::update()`.
 /// Below a device pixel ratio of 1, where the stage draws itself through a painter of its own, the
 /// widget paints as usual.
+///
+/// The graphics effects of the widgets on it are in the picture, and are switched off while it
+/// holds them: Qt would otherwise draw each through a picture of its own at every paint, of a
+/// widget whose paint is left out. Whoever switches one on or off meanwhile keeps it so.
 class PaintCache final : public QObject
 {
     Q_OBJECT
@@ -37,11 +46,17 @@ private:
     /// Drops the picture, and draws it anew when the events that have come are handled.
     void forget();
     void drawPicture();
+    void holdEffects();
+    void releaseEffects();
 
     QWidget *m_widget;
     QPixmap m_picture;
     /// Whether the picture is being drawn, when the widgets paint themselves.
     bool m_drawing = false;
+    /// The effects that the picture holds, switched off until it is dropped.
+    std::vector<QPointer<QGraphicsEffect>> m_heldEffects;
+    /// Whether the cache itself switches an effect on or off.
+    bool m_switching = false;
     /// Whether the picture is to be drawn when the events that have come are handled.
     bool m_drawingDue = false;
 };
