@@ -99,10 +99,15 @@ void ControlBarHost::makeElement()
     connect(&bar, &ControlBar::requested, this, &ControlBarHost::requested);
     connect(&bar.scrubBar(), &ScrubBar::trackClicked, this, &ControlBarHost::trackClicked);
     connect(&bar.scrubBar(), &ScrubBar::scrubberEnd, this, &ControlBarHost::scrubberEnd);
-    connect(m_element, &ControlBarElement::barHidden, this,
-            [this] { emit barVisibilityChanged(false); });
-    connect(m_element, &ControlBarElement::barShown, this,
-            [this] { emit barVisibilityChanged(true); });
+    connect(m_element, &ControlBarElement::barHidden, this, [this] {
+        place();
+        emit barVisibilityChanged(false);
+    });
+    connect(m_element, &ControlBarElement::barShown, this, [this] {
+        place();
+        emit barVisibilityChanged(true);
+    });
+    place();
 }
 
 void ControlBarHost::chooseLayout()
@@ -132,14 +137,21 @@ int ControlBarHost::barHeight() const
 
 void ControlBarHost::placeOn(QSize stage)
 {
+    m_stage = stage;
+    place();
+}
+
+void ControlBarHost::place()
+{
     if (!m_element) {
         setGeometry({});
         return;
     }
     const bool floating = m_context.configuration.controlBarMode == ControlBarMode::Floating;
-    const int width = floating ? std::min(floatingWidth(kind()), stage.width()) : stage.width();
-    const int bottom = stage.height() - (floating ? POSITION_OVER_OFFSET : 0);
-    setGeometry((stage.width() - width) / 2, bottom - barHeight(), width, barHeight());
+    const int width = floating ? std::min(floatingWidth(kind()), m_stage.width()) : m_stage.width();
+    const int bottom = m_stage.height() - (floating ? POSITION_OVER_OFFSET : 0);
+    const int height = m_element->isBarVisible() ? barHeight() : 0;
+    setGeometry((m_stage.width() - width) / 2, bottom - barHeight(), width, height);
     m_element->setGeometry(rect());
 }
 

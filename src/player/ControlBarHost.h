@@ -8,7 +8,9 @@ namespace orvelin {
 class PlaybackContext;
 
 /// Holds the control bar, if there is one, and the rules for when it shows. The host itself is
-/// hidden while nothing plays; within it the bar comes and goes.
+/// hidden while nothing plays; within it the bar comes and goes. While the bar is hidden the host
+/// takes no room, so that nothing stands over the picture, which Qt would paint with each frame;
+/// the pointer then meets what lies beneath, as it would through the host.
 class ControlBarHost final : public QWidget
 {
     Q_OBJECT
@@ -61,6 +63,7 @@ private:
     ControlBarKind kind() const;
     bool isDesktopKind() const;
     void makeElement();
+    void place();
     void chooseLayout();
     void onSetAutoHide(PlayState state);
     void onHover(bool over);
@@ -68,6 +71,7 @@ private:
     PlaybackContext &m_context;
     const ChromeAssets &m_assets;
     ControlBarElement *m_element = nullptr;
+    QSize m_stage;
     bool m_stacked = false;
 };
 

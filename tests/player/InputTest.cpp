@@ -2,7 +2,9 @@
 #include "platform/media/BarButton.h"
 #include "platform/media/MediaContainer.h"
 #include "platform/ui/Keys.h"
+#include "player/ControlBarHost.h"
 #include "player/DeviceLink.h"
+#include "support/ui/PaintCounter.h"
 
 namespace orvelin::test {
 namespace {
@@ -111,6 +113,39 @@ TEST_F(Input, TapsJumpPauseAndToggleByRegion)
     click(&shell(), QPoint(480, 50));
     EXPECT_EQ(controller().count("toggleChannelForm"), 1);
     EXPECT_EQ(controller().count("showTouchInfoScreen"), 6);
+}
+
+TEST_F(Input, AHiddenBarLeavesNothingOverThePictureAndThePointerBringsItBack)
+{
+    start();
+    watch(1, 100);
+    auto *host = shell().findChild<ControlBarHost *>();
+    QWidget *element = bar().parentWidget();
+    QWidget *picture = shell().findChild<MediaContainer *>();
+    const auto *hostPaints = new PaintCounter(host);
+    const auto *elementPaints = new PaintCounter(element);
+    const auto paintPicture = [&] {
+        for (int frame = 0; frame < 5; ++frame)
+            picture->repaint();
+    };
+
+    shell().showControlBar(false);
+    settle();
+    ASSERT_FALSE(shell().isControlBarVisible());
+    ASSERT_TRUE(host->isVisible()) << "it still plays";
+    const int hostBefore = hostPaints->paints();
+    const int elementBefore = elementPaints->paints();
+    paintPicture();
+    EXPECT_EQ(hostPaints->paints(), hostBefore);
+    EXPECT_EQ(elementPaints->paints(), elementBefore);
+
+    hover(&shell(), QPoint(480, 500));
+    settle();
+    EXPECT_TRUE(shell().isControlBarVisible());
+    paintPicture();
+    EXPECT_GE(elementPaints->paints(), elementBefore + 5);
+    click(bar().button(ControlBar::Control::PlayPause));
+    EXPECT_TRUE(status().paused());
 }
 
 TEST_F(Input, TheRemoteControlsKeysBecomeKeysOfTheStage)

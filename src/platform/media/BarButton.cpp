@@ -1,5 +1,7 @@
 #include "platform/media/BarButton.h"
 
+#include "platform/ui/PaintCache.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -52,6 +54,15 @@ void BarButton::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(frame, m_look.share(0.08), m_look.share(0.08));
     painter.setFont(m_look.font(font(), true));
     painter.drawText(frame, Qt::AlignCenter | Qt::TextDontClip, text());
+}
+
+void BarButton::mouseMoveEvent(QMouseEvent *event)
+{
+    // A held button comes up while the pointer is off it, and goes down again on its return.
+    const bool down = isDown();
+    QAbstractButton::mouseMoveEvent(event);
+    if (isDown() != down)
+        PaintCache::update(this);
 }
 
 } // namespace orvelin

@@ -1,5 +1,7 @@
 #include "platform/media/BarSlider.h"
 
+#include "platform/ui/PaintCache.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -30,7 +32,7 @@ void BarSlider::setFraction(double fraction)
     // A playing programme moves the knob by a fraction of a pixel at each step. Shown in whole
     // pixels, the bar is repainted only when it moves by one.
     if (knobX() != before)
-        update();
+        PaintCache::update(this);
 }
 
 qreal BarSlider::knobX() const

@@ -6,6 +6,7 @@
 #include "platform/media/ScrubBar.h"
 #include "platform/media/TimeDisplay.h"
 #include "platform/ui/Icons.h"
+#include "platform/ui/PaintCache.h"
 
 #include <QPainter>
 
@@ -89,6 +90,8 @@ ControlBar::ControlBar(ControlBarKind kind, const BarLook &look, MediaPlayer &pl
     , m_played(player.state() == MediaPlayerState::Playing
                || (player.state() == MediaPlayerState::Buffering && player.streamTime() > 0))
 {
+    // It lies over the picture, which is painted again at every frame, and it changes seldom.
+    new PaintCache(this);
     createButtons(kind);
     connect(m_scrubBar, &ScrubBar::liveChanged, this,
             [this] { m_timeDisplay->setLive(m_scrubBar->isLive()); });
@@ -172,6 +175,7 @@ void ControlBar::showScaleMode(int index)
     indicator->setIcon(isRatio ? QIcon()
                                : Icons::glyph(index == 3 ? "zoom_in" : "settings_overscan"));
     indicator->setText(index == 1 ? u"4:3"_s : u"16:9"_s);
+    PaintCache::update(indicator);
     // One width for all four, so that the button stays under a pointer that steps through them.
     indicator->setMinimumWidth(std::max(indicator->minimumWidth(), indicator->sizeHint().width()));
     arrange();
@@ -195,6 +199,7 @@ void ControlBar::setIndicator(Control control, const QString &text, bool enabled
     if (BarButton *indicator = button(control)) {
         indicator->setText(text);
         indicator->setEnabled(enabled);
+        PaintCache::update(indicator);
         arrange();
     }
 }
@@ -254,9 +259,10 @@ void ControlBar::followPlayState()
         m_nothingLoaded = false;
         break;
     }
-    button(Control::PlayPause)
-        ->setIcon(m_assets.picture(offersPause() ? AssetIDs::PAUSE_BUTTON_OVER
-                                                 : AssetIDs::PLAY_BUTTON_OVER));
+    BarButton *play = button(Control::PlayPause);
+    play->setIcon(
+        m_assets.picture(offersPause() ? AssetIDs::PAUSE_BUTTON_OVER : AssetIDs::PLAY_BUTTON_OVER));
+    PaintCache::update(play);
     followVolume();
 }
 
@@ -283,6 +289,7 @@ void ControlBar::followVolume()
     if (BarButton *mute = button(Control::Mute)) {
         const bool silent = m_player.isMuted() || m_volumeSlider->fraction() == 0;
         mute->setIcon(Icons::glyph(silent ? "volume_off" : "volume_up"));
+        PaintCache::update(mute);
     }
 }
 

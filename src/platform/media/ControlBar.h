@@ -20,6 +20,10 @@ class TimeDisplay;
 /// smartphone kinds. It plays, pauses and sets the volume itself; for the rest it raises requests,
 /// and so it does for its play button while nothing is loaded, which it cannot play. Where room is
 /// short, the controls that matter least are left out.
+///
+/// It is painted from a picture of it, drawn again when something on it changes; what changes a
+/// control's look other than through an event, such as its icon, goes through
+/// `PaintCache::update()`.
 class ControlBar final : public QWidget
 {
     Q_OBJECT

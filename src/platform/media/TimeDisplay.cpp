@@ -1,6 +1,7 @@
 #include "platform/media/TimeDisplay.h"
 
 #include "platform/base/Literals.h"
+#include "platform/ui/PaintCache.h"
 
 #include <QPainter>
 
@@ -32,13 +33,13 @@ void TimeDisplay::setTimes(double position, double duration)
     m_position = playTimeText(position);
     m_duration = playTimeText(duration);
     if (text() != before)
-        update();
+        PaintCache::update(this);
 }
 
 void TimeDisplay::setLive(bool live)
 {
-    m_live = live;
-    update();
+    if (std::exchange(m_live, live) != live)
+        PaintCache::update(this);
 }
 
 QSize TimeDisplay::sizeHint() const

@@ -3,6 +3,7 @@
 #include "platform/ui/Downscale.h"
 
 #include <QChildEvent>
+#include <QGraphicsEffect>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -19,8 +20,32 @@ PaintCache::PaintCache(QWidget *widget)
 
 void PaintCache::refresh()
 {
-    m_picture = {};
+    forget();
     m_widget->update();
+}
+
+void PaintCache::update(QWidget *widget)
+{
+    // What is hidden shows nothing, and it is in the picture again once it shows.
+    if (!widget->isVisible())
+        return;
+    widget->update();
+    for (QWidget *shown = widget; shown; shown = shown->parentWidget()) {
+        if (auto *cache = shown->findChild<PaintCache *>(QString(), Qt::FindDirectChildrenOnly))
+            cache->refresh();
+    }
+}
+
+void PaintCache::forget()
+{
+    // What the widgets go through as they are drawn, such as their polish, is in the picture.
+    if (m_drawing)
+        return;
+    m_picture = {};
+    releaseEffects();
+    // Queued, it comes before the paint that Qt puts off until the events in hand are handled.
+    if (!std::exchange(m_drawingDue, true))
+        QMetaObject::invokeMethod(this, &PaintCache::drawPicture, Qt::QueuedConnection);
 }
 
 void PaintCache::watch(QObject *object)
@@ -48,6 +73,15 @@ bool PaintCache::changesLook(QEvent::Type type)
     case QEvent::ScreenChangeInternal:
     case QEvent::Polish:
     case QEvent::ChildRemoved:
+    case QEvent::LanguageChange:
+    // Where the pointer is and what it presses often shows.
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
         return true;
     default:
         return false;
@@ -60,12 +94,12 @@ bool PaintCache::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::ChildAdded) {
         if (QObject *child = static_cast<QChildEvent *>(event)->child(); child->isWidgetType())
             watch(child);
-        m_picture = {};
+        forget();
         return false;
     }
     // The widget's own move changes nothing in its picture.
     if (changesLook(type) && !(watched == m_widget && type == QEvent::Move)) {
-        m_picture = {};
+        forget();
         return false;
     }
     if (type != QEvent::Paint || m_drawing)
@@ -76,8 +110,7 @@ bool PaintCache::eventFilter(QObject *watched, QEvent *event)
         return current; // The widgets on it are in the picture.
     if (!current) {
         // A widget cannot be drawn into a picture while it paints, so this paint goes as usual.
-        if (!std::exchange(m_drawingDue, true))
-            QMetaObject::invokeMethod(this, &PaintCache::drawPicture, Qt::QueuedConnection);
+        forget();
         return false;
     }
     QPainter painter(m_widget);
@@ -99,9 +132,42 @@ void PaintCache::drawPicture()
     m_widget->setAutoFillBackground(false);
     m_drawing = true;
     m_picture = Downscale::picture(m_widget, QWidget::DrawChildren);
+    holdEffects();
     m_drawing = false;
     m_widget->setAttribute(Qt::WA_StyledBackground, styled);
     m_widget->setAutoFillBackground(filled);
+}
+
+void PaintCache::holdEffects()
+{
+    for (QWidget *child : m_widget->findChildren<QWidget *>()) {
+        QGraphicsEffect *effect = child->graphicsEffect();
+        if (!effect || !effect->isEnabled())
+            continue;
+        m_switching = true;
+        effect->setEnabled(false);
+        m_switching = false;
+        m_heldEffects.emplace_back(effect);
+        connect(effect, &QGraphicsEffect::enabledChanged, this, [this, effect] {
+            if (m_switching)
+                return;
+            // Its owner has decided, and the effect is no longer the cache's to switch on.
+            disconnect(effect, nullptr, this, nullptr);
+            std::erase(m_heldEffects, effect);
+        });
+    }
+}
+
+void PaintCache::releaseEffects()
+{
+    for (const QPointer<QGraphicsEffect> &effect : std::exchange(m_heldEffects, {})) {
+        if (!effect)
+            continue;
+        disconnect(effect, nullptr, this, nullptr);
+        m_switching = true;
+        effect->setEnabled(true);
+        m_switching = false;
+    }
 }
 
 } // namespace orvelin

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
+
+#include <vector>
+
+class QGraphicsEffect;
 
 namespace orvelin {
 
@@ -9,31 +14,50 @@ namespace orvelin {
 /// the widget changes. For what stands over a moving picture, which Qt paints again at every frame
 /// beneath it, and changes seldom.
 ///
-/// The picture is drawn just after the first paint that finds none, which goes as usual. It is
-/// drawn anew when the widget or a widget on it is shown, hidden, moved, resized or restyled, when
-/// one is added or removed, and after `refresh()`; whoever changes what a widget on it shows
-/// otherwise, such as a label's text, calls that. Below a device pixel ratio of 1, where the stage
-/// draws itself through a painter of its own, the widget paints as usual.
+/// The picture is drawn anew, from the event loop, once the widget or a widget on it has been
+/// shown, hidden, moved, resized, restyled, relabelled for another language, entered, left,
+/// pressed or released, once one has been added or removed, and after `refresh()`; a paint that
+/// comes before goes as usual. Whoever changes what a widget on it shows otherwise, such as a
+/// label's text, calls `refresh()`, or `PaintCache::update()` in place of `QWidget::update()`.
+/// Below a device pixel ratio of 1, where the stage draws itself through a painter of its own, the
+/// widget paints as usual.
+///
+/// The graphics effects of the widgets on it are in the picture, and are switched off while it
+/// holds them: Qt would otherwise draw each through a picture of its own at every paint, of a
+/// widget whose paint is left out. Whoever switches one on or off meanwhile keeps it so.
 class PaintCache final : public QObject
 {
+    Q_OBJECT
+
 public:
     /// Lives as long as the widget.
     explicit PaintCache(QWidget *widget);
 
-    /// Draws the picture anew at the next paint, and asks for one.
+    /// Draws the picture anew before the next paint, and asks for one.
     void refresh();
+    /// Asks for a paint of `widget`, which shows something new: refreshes the caches of it and of
+    /// the widgets that it lies on, if it has any.
+    static void update(QWidget *widget);
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void watch(QObject *object);
     static bool changesLook(QEvent::Type type);
+    /// Drops the picture, and draws it anew when the events that have come are handled.
+    void forget();
     void drawPicture();
+    void holdEffects();
+    void releaseEffects();
 
     QWidget *m_widget;
     QPixmap m_picture;
     /// Whether the picture is being drawn, when the widgets paint themselves.
     bool m_drawing = false;
-    /// Whether a paint has asked for the picture since it was last drawn.
+    /// The effects that the picture holds, switched off until it is dropped.
+    std::vector<QPointer<QGraphicsEffect>> m_heldEffects;
+    /// Whether the cache itself switches an effect on or off.
+    bool m_switching = false;
+    /// Whether the picture is to be drawn when the events that have come are handled.
     bool m_drawingDue = false;
 };
 

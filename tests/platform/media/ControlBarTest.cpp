@@ -1,11 +1,13 @@
 #include "platform/media/ControlBarElement.h"
 
+#include "platform/base/Texts.h"
 #include "platform/media/BarButton.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/ScrubBar.h"
 #include "platform/media/ScrubHint.h"
 #include "platform/media/TimeDisplay.h"
 #include "platform/media/VideoStream.h"
+#include "platform/ui/PaintCache.h"
 #include "support/base/SignalLog.h"
 #include "support/media/FakeEngine.h"
 #include "support/media/Flv.h"
@@ -119,7 +121,9 @@ TEST_F(ControlBarTest, TheScrubBarIsRepaintedWhenItsKnobMovesAPixelNotAtEverySte
     ScrubBar &scrub = bar.scrubBar();
     // It changes every second, and the bar beneath it is repainted where they meet.
     bar.timeDisplay().hide();
+    // Counted where it paints, after the bar's picture has taken what it could.
     const auto *counter = new test::PaintCounter(&scrub);
+    scrub.installEventFilter(bar.findChild<PaintCache *>());
     const double start = scrub.fraction();
     for (int step = 0; step < 160; ++step) {
         clock.advance(250ms);
@@ -129,6 +133,63 @@ TEST_F(ControlBarTest, TheScrubBarIsRepaintedWhenItsKnobMovesAPixelNotAtEverySte
     EXPECT_GT(pixels, 5);
     EXPECT_LE(counter->paints(), pixels + 2);
     EXPECT_GE(counter->paints(), pixels - 2);
+}
+
+TEST_F(ControlBarTest, ItsPictureFollowsEachChangeThatShows)
+{
+    ControlBar &bar = add(ControlBarKind::DoubleRed);
+    auto *cache = bar.findChild<PaintCache *>();
+    ASSERT_NE(cache, nullptr);
+    const auto shown = [&] {
+        QCoreApplication::processEvents();
+        return bar.grab().toImage();
+    };
+    const auto drawnAnew = [&] {
+        cache->refresh();
+        return shown();
+    };
+    const auto at = [&](Control control) {
+        const BarButton *button = bar.button(control);
+        return button->mapTo(&stage, button->rect().center());
+    };
+    const ScrubBar &scrub = bar.scrubBar();
+    const QPoint scrubStart = scrub.mapTo(&stage, QPoint(20, scrub.height() / 2));
+    QWindow *window = stage.windowHandle();
+
+    const std::pair<const char *, std::function<void()>> changes[] = {
+        {"the time runs on", [&] { clock.advance(1s); }},
+        {"the time is hidden", [&] { bar.timeDisplay().hide(); }},
+        {"the knob moves on", [&] { clock.advance(6s); }},
+        {"the time shows again", [&] { bar.timeDisplay().show(); }},
+        {"the pointer rests on a button", [&] { test::hover(bar.button(Control::JumpBack10s)); }},
+        {"it moves to another", [&] { test::hover(bar.button(Control::Bookmark)); }},
+        {"it holds play down",
+         [&] { QTest::mousePress(window, Qt::LeftButton, {}, at(Control::PlayPause)); }},
+        {"it slips off the button", [&] { QTest::mouseMove(window, at(Control::JumpBack1m)); }},
+        {"it comes back", [&] { QTest::mouseMove(window, at(Control::PlayPause)); }},
+        {"it lets go, and the programme pauses",
+         [&] { QTest::mouseRelease(window, Qt::LeftButton, {}, at(Control::PlayPause)); }},
+        {"it leaves the bar", [&] { QTest::mouseMove(window, QPoint(5, 5)); }},
+        {"the programme plays again", [&] { player.play(); }},
+        {"the sound is muted", [&] { test::click(bar.button(Control::Mute)); }},
+        {"the knob is dragged",
+         [&] {
+             QTest::mousePress(window, Qt::LeftButton, {}, scrubStart);
+             QTest::mouseMove(window, scrubStart + QPoint(40, 0));
+             QTest::mouseRelease(window, Qt::LeftButton, {}, scrubStart + QPoint(40, 0));
+         }},
+        {"the stream turns out live", [&] { bar.scrubBar().faceToLive(true); }},
+        {"the quality is known", [&] { bar.showSdMode(2); }},
+        {"the language changes", [&] { Texts::setLocale(u"ru_RU"_s); }},
+    };
+    clock.advance(3s);
+    for (const auto &[change, make] : changes) {
+        const QImage before = shown();
+        make();
+        const QImage after = shown();
+        EXPECT_NE(after, before) << change;
+        EXPECT_EQ(after, drawnAnew()) << change;
+    }
 }
 
 TEST_F(ControlBarTest, HidesWhenLeftAloneAndReturnsForThePointer)

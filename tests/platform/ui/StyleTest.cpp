@@ -9,6 +9,7 @@
 #include "support/ui/PaintCounter.h"
 #include "support/ui/StageTest.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QHelpEvent>
 
 #include <gmock/gmock.h>
@@ -252,6 +253,75 @@ TEST(PaintCache, PaintsAWidgetAndWhatLiesOnItFromAPictureUntilItChanges)
     EXPECT_EQ(darkColumns(), 0);
     box->move(50, 10);
     EXPECT_EQ(darkColumns(), 0);
+}
+
+/// Counts how often Qt draws its widget through it.
+class CountedOpacity final : public QGraphicsOpacityEffect
+{
+public:
+    using QGraphicsOpacityEffect::QGraphicsOpacityEffect;
+    int draws = 0;
+
+private:
+    void draw(QPainter *painter) override
+    {
+        ++draws;
+        QGraphicsOpacityEffect::draw(painter);
+    }
+};
+
+/// Black all over, by its own paint.
+class Blackened final : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+private:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::black); }
+};
+
+TEST(PaintCache, DrawsTheEffectsOfWhatLiesOnItOnlyIntoItsPicture)
+{
+    QWidget parent;
+    parent.resize(120, 60);
+    QPalette white;
+    white.setColor(QPalette::Window, Qt::white);
+    parent.setPalette(white);
+    parent.setAutoFillBackground(true);
+    auto *box = new QWidget(&parent);
+    box->setGeometry(10, 10, 100, 40);
+    auto *veiled = new Blackened(box);
+    veiled->setGeometry(0, 0, 50, 40);
+    auto *effect = new CountedOpacity(veiled);
+    effect->setOpacity(0.5);
+    veiled->setGraphicsEffect(effect);
+    new PaintCache(box);
+    parent.show();
+    const auto grey = [&] {
+        QCoreApplication::processEvents();
+        return qGray(parent.grab().toImage().pixel(30, 30));
+    };
+    const auto drawnOnce = [&](int expected) {
+        EXPECT_NEAR(grey(), expected, 3);
+        const int draws = effect->draws;
+        for (int paint = 0; paint < 3; ++paint)
+            EXPECT_NEAR(grey(), expected, 3);
+        EXPECT_EQ(effect->draws, draws);
+    };
+
+    drawnOnce(128);
+    // Its owner's choice holds, and is in the picture once that is drawn anew.
+    effect->setOpacity(1);
+    effect->setEnabled(false);
+    veiled->resize(60, 40);
+    EXPECT_LT(grey(), 3);
+    veiled->resize(50, 40);
+    EXPECT_LT(grey(), 3);
+    EXPECT_FALSE(effect->isEnabled());
+    effect->setOpacity(0.25);
+    effect->setEnabled(true);
+    veiled->resize(60, 40);
+    drawnOnce(191);
 }
 
 TEST(Icons, ANameBecomesOneGlyphInTheMiddle)
