@@ -132,6 +132,15 @@ TEST(Filters, GreyKeepsTransparencyAndLeavesNoColour)
     EXPECT_EQ(grey.alpha(), 128);
 }
 
+/// Gives `widget` a white background of its own, on which what is painted over it shows.
+void fillWhite(QWidget &widget)
+{
+    QPalette white;
+    white.setColor(QPalette::Window, Qt::white);
+    widget.setPalette(white);
+    widget.setAutoFillBackground(true);
+}
+
 /// The columns where the image shows a red halo over white.
 std::optional<std::pair<int, int>> reddenedColumns(const QImage &image)
 {
@@ -152,10 +161,7 @@ TEST(Filters, AGlowIsDrawnOnceForEachChangeOfItsWidgetAndFollowsIt)
 {
     QWidget parent;
     parent.resize(300, 60);
-    QPalette white;
-    white.setColor(QPalette::Window, Qt::white);
-    parent.setPalette(white);
-    parent.setAutoFillBackground(true);
+    fillWhite(parent);
     auto *label = new Label(u"I"_s, &parent);
     label->setGeometry(20, 0, 260, 60);
     Style::set(label, "fontSize", 40);
@@ -191,10 +197,7 @@ TEST(PaintCache, PaintsAWidgetAndWhatLiesOnItFromAPictureUntilItChanges)
 {
     QWidget parent;
     parent.resize(300, 60);
-    QPalette white;
-    white.setColor(QPalette::Window, Qt::white);
-    parent.setPalette(white);
-    parent.setAutoFillBackground(true);
+    fillWhite(parent);
     // A quarter black, which Qt paints beneath the box's own paint.
     auto *box = new QWidget(&parent);
     box->setGeometry(10, 10, 200, 40);
@@ -284,10 +287,7 @@ TEST(PaintCache, DrawsTheEffectsOfWhatLiesOnItOnlyIntoItsPicture)
 {
     QWidget parent;
     parent.resize(120, 60);
-    QPalette white;
-    white.setColor(QPalette::Window, Qt::white);
-    parent.setPalette(white);
-    parent.setAutoFillBackground(true);
+    fillWhite(parent);
     auto *box = new QWidget(&parent);
     box->setGeometry(10, 10, 100, 40);
     auto *veiled = new Blackened(box);
