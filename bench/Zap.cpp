@@ -43,32 +43,24 @@ void rest()
     loop.exec();
 }
 
-/// Milliseconds from `begin` until the surface paints the first frame of a new stream.
-class FirstFrame final : public QEventLoop
+/// Milliseconds from `begin` until the first frame of a new stream has reached the window system.
+/// The surface says that a frame is shown while it paints it, or once it has put it into the
+/// window itself; either way the frame has gone to the window system when the event that showed it
+/// has been handled. Waiting for a paint after that would wait for the next frame where nothing
+/// else is painted.
+std::optional<double> firstFrameAfter(MediaEngine &engine, const std::function<void()> &begin)
 {
-public:
-    static std::optional<double> after(MediaEngine &engine, const std::function<void()> &begin)
-    {
-        FirstFrame loop;
-        connect(&engine, &MediaEngine::frameShown, &loop,
-                [&] { engine.surface()->installEventFilter(&loop); });
-        Timer::singleShot(kPatience, &loop, [&] { loop.exit(1); });
-        QElapsedTimer stopwatch;
-        stopwatch.start();
-        begin();
-        if (loop.exec() != 0)
-            return std::nullopt;
-        return millisecondsOf(stopwatch);
-    }
-
-private:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            quit();
-        return false;
-    }
-};
+    QEventLoop loop;
+    QObject::connect(&engine, &MediaEngine::frameShown, &loop, &QEventLoop::quit,
+                     Qt::QueuedConnection);
+    Timer::singleShot(kPatience, &loop, [&] { loop.exit(1); });
+    QElapsedTimer stopwatch;
+    stopwatch.start();
+    begin();
+    if (loop.exec() != 0)
+        return std::nullopt;
+    return millisecondsOf(stopwatch);
+}
 
 double median(QList<double> values)
 {
@@ -118,7 +110,7 @@ int main(int argc, char **argv)
     QList<double> engineAlone;
     for (int round = 0; round < kRounds; ++round) {
         rest();
-        const auto zap = FirstFrame::after(engine, [&] {
+        const auto zap = firstFrameAfter(engine, [&] {
             sinceRequest.start();
             rig.play(round % 10, 1 + round);
         });
@@ -128,7 +120,7 @@ int main(int argc, char **argv)
         const auto feed = std::make_shared<ByteFeed>();
         feed->append(FlvScanner().scan(bytes).media);
         rest();
-        const auto bare = FirstFrame::after(engine, [&] {
+        const auto bare = firstFrameAfter(engine, [&] {
             engine.openFeed(feed);
             engine.setPaused(false);
         });
