@@ -546,6 +546,25 @@ xcb_connection_t *connection()
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
 
+/// Whether the server still knows the segment, or says BadShmSeg. It finds the segment before it
+/// finds that the program shared it for reading only, and so makes no pixmap of it.
+bool serverKnows(std::uint32_t segment)
+{
+    xcb_connection_t *x = connection();
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+    const std::uint32_t pixmap = xcb_generate_id(x);
+    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
+        xcb_request_check(x, xcb_shm_create_pixmap_checked(x, pixmap, screen->root, 1, 1,
+                                                           screen->root_depth, segment, 0)),
+        &std::free);
+    if (!error) {
+        xcb_free_pixmap(x, pixmap);
+        return true;
+    }
+    return error->error_code
+           != xcb_get_extension_data(x, &xcb_shm_id)->first_error + XCB_SHM_BAD_SEG;
+}
+
 /// Has the server forget the segment, as if it had gone on its side; whether it knew it.
 bool forget(std::uint32_t segment)
 {
@@ -555,7 +574,15 @@ bool forget(std::uint32_t segment)
     return !error;
 }
 
-/// The mappings of shared pictures in this process.
+/// The files of shared pictures open in this process, and their mappings.
+int openFiles()
+{
+    int files = 0;
+    for (const QFileInfo &file : QDir(u"/proc/self/fd"_s).entryInfoList(QDir::System))
+        files += file.symLinkTarget().contains(u"orvelin-picture"_s);
+    return files;
+}
+
 int mappings()
 {
     QFile maps(u"/proc/self/maps"_s);
@@ -696,6 +723,79 @@ TEST(SoftwareVideo, ShowsTheFrameWhosePutWasRefusedWhereNoFrameComesAfterIt)
         << tv.tv.screen().pixel(tv.tv.picture().center());
     EXPECT_EQ(tv.widget().sharedSegment(), 0u);
     EXPECT_EQ(shared::mappings(), 0);
+}
+
+TEST(SoftwareVideo, LetsGoOfTheSharedPictureWhereItIsNoLongerShown)
+{
+    if (!hasStoreForLibmpv())
+        GTEST_SKIP() << "Only an X server shares memory";
+    const auto expectReleased = [](std::uint32_t segment, const char *when) {
+        EXPECT_FALSE(shared::serverKnows(segment)) << when;
+        EXPECT_EQ(shared::openFiles(), 0) << when;
+    };
+    auto tv = std::make_unique<CheckedWindow>(Place::Inset);
+    tv->player.setMedia(flv::fedElement());
+    const QList<QByteArray> steps = flv::stepsClip();
+    tv->player.media()->netStream()->appendBytes(steps[0] + steps[1] + steps[2] + steps[3]);
+    std::uint32_t segment = sharedSegmentOnceShown(*tv);
+    if (!segment)
+        GTEST_SKIP() << "At " << tv->ratio() << " the picture goes straight into the window";
+    EXPECT_TRUE(shared::serverKnows(segment));
+    EXPECT_EQ(shared::openFiles(), 0) << "the server holds the file, not this process";
+    EXPECT_EQ(shared::mappings(), 1);
+
+    // Its window larger: a picture of the new size takes the old one's place.
+    tv->window.resize(tv->window.size() + QSize(40, 24));
+    tv->container->resize(tv->container->size() + QSize(40, 24));
+    waitForFrames(*tv, 3);
+    const std::uint32_t larger = sharedSegmentOnceShown(*tv);
+    EXPECT_NE(larger, segment);
+    expectReleased(segment, "after a resize");
+    EXPECT_EQ(shared::mappings(), 1) << "after a resize";
+
+    // Hidden and shown again: still one picture, and the server knows it.
+    tv->window.hide();
+    test::runFor(200ms);
+    tv->window.show();
+    ASSERT_TRUE(test::waitFor([&] { return tv->window.windowHandle()->isExposed(); }));
+    waitForFrames(*tv, 3);
+    segment = sharedSegmentOnceShown(*tv);
+    if (segment != larger)
+        expectReleased(larger, "after it was hidden and shown again");
+    EXPECT_TRUE(shared::serverKnows(segment));
+    EXPECT_EQ(shared::mappings(), 1) << "after it was hidden and shown again";
+
+    // Its native window gone, the server no longer holds the picture for it.
+    tv->window.hide();
+    tv->window.windowHandle()->destroy();
+    expectReleased(segment, "when its window went");
+    tv->window.show();
+    ASSERT_TRUE(test::waitFor([&] { return tv->window.windowHandle()->isExposed(); }));
+    waitForFrames(*tv, 3);
+    segment = sharedSegmentOnceShown(*tv);
+    EXPECT_NE(segment, 0u);
+
+    // Moved into another window of another size.
+    QWidget other;
+    Downscale::install(&other);
+    other.resize(tv->window.size() + QSize(16, 16));
+    tv->container->setParent(&other);
+    tv->container->show();
+    other.show();
+    ASSERT_TRUE(test::waitFor([&] { return other.windowHandle()->isExposed(); }));
+    waitForFrames(*tv, 3);
+    const std::uint32_t moved = shared::widgetOf(other).sharedSegment();
+    EXPECT_NE(moved, 0u) << "in the other window";
+    if (moved != segment)
+        expectReleased(segment, "after it moved into another window");
+    EXPECT_LE(shared::mappings(), 1) << "after it moved into another window";
+
+    // The widget gone with its player and engine.
+    tv->container->setParent(&tv->window);
+    tv.reset();
+    test::settle();
+    expectReleased(moved, "when the widget went");
+    EXPECT_EQ(shared::mappings(), 0) << "when the widget went";
 }
 
 TEST(SoftwareVideo, FillsItsPlaceWhenPaintedAtAnotherRatioThanTheScreens)
