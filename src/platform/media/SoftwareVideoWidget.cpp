@@ -2,6 +2,7 @@
 
 #include "platform/media/MediaTrace.h"
 #include "platform/media/SharedPicture.h"
+#include "platform/ui/Downscale.h"
 
 #include <QBackingStore>
 #include <QGraphicsEffect>
@@ -423,17 +424,21 @@ bool SoftwareVideoWidget::canPut() const
     if (!window || !window->handle() || !window->isExposed() || !isVisible()
         || window->size() != this->window()->size())
         return false;
-    // Below a ratio of 1 the stage paints itself through a scaled painter; an effect paints its
-    // widget as it likes.
-    if (devicePixelRatioF() < 1)
-        return false;
+    // An effect paints its widget as it likes. Below a ratio of 1 the stage paints itself through
+    // a painter that only scales, which places the widget as the put does; without that effect Qt
+    // would paint the widgets above the picture too big.
+    bool scaled = false;
     for (const QWidget *widget = this; widget; widget = widget->parentWidget()) {
-        if (widget->graphicsEffect() && widget->graphicsEffect()->isEnabled())
-            return false;
+        const QGraphicsEffect *effect = widget->graphicsEffect();
+        if (effect && effect->isEnabled()) {
+            if (!Downscale::scalesOnly(effect))
+                return false;
+            scaled = true;
+        }
         if (widget->isWindow())
             break;
     }
-    return true;
+    return devicePixelRatioF() >= 1 || scaled;
 }
 
 bool SoftwareVideoWidget::straightFits() const

@@ -318,6 +318,8 @@ TEST(SoftwareVideo, PutsThePictureOnTheCommonestLaptopScreenIntoTheWindowWithout
     MpvEngine engine{{MpvOptions::Surface::Software, true}};
     auto *container = new MediaContainer(engine, &window);
     MediaPlayer player{engine};
+    // As the program's stage, which below a ratio of 1 paints itself through a scaled painter.
+    Downscale::install(&window);
     const QSize units = (QSizeF(kScreen) / window.devicePixelRatioF()).toSize();
     container->setGeometry(QRect(QPoint(), units));
     window.resize(units);
