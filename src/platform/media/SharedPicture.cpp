@@ -125,14 +125,21 @@ SharedPicture::~SharedPicture()
         return;
     for (const unsigned int request : m_unanswered)
         xcb_discard_reply(m_connection, request);
-    // The server reads its own mapping, which the detach, after all puts, releases.
-    xcb_shm_detach(m_connection, m_segment);
+    // The server reads its own mapping, which the detach, after all puts, releases. Where it
+    // refused the segment, it may no longer know it: its answer is of no interest, and is not
+    // reported to Qt as an error of its own.
+    xcb_discard_reply(m_connection, xcb_shm_detach_checked(m_connection, m_segment).sequence);
     if (m_context)
-        xcb_free_gc(m_connection, m_context);
+        xcb_discard_reply(m_connection, xcb_free_gc_checked(m_connection, m_context).sequence);
     xcb_flush(m_connection);
 }
 
 uchar *SharedPicture::pixelsForWriting()
+{
+    return refused() ? nullptr : const_cast<uchar *>(m_image.constBits());
+}
+
+bool SharedPicture::refused()
 {
     for (const unsigned int request : std::exchange(m_unanswered, {})) {
         if (const auto error = owned(xcb_request_check(m_connection, {request}))) {
@@ -145,7 +152,7 @@ uchar *SharedPicture::pixelsForWriting()
     }
     if (xcb_connection_has_error(m_connection))
         m_refused = true;
-    return m_refused ? nullptr : const_cast<uchar *>(m_image.constBits());
+    return m_refused;
 }
 
 bool SharedPicture::put(const QWindow &window, QPoint corner, const QRegion &parts)

@@ -41,6 +41,11 @@ public:
     /// The pixels to write into, once the server has read all that was put before; none where it
     /// refused a put, after which the picture is of no more use.
     uchar *pixelsForWriting();
+    /// Whether the server refused a put, or can no longer be reached; waits for its answers to the
+    /// puts made, where it has not given them yet.
+    bool refused();
+    /// The segment by which the server knows the shared memory, as long as the picture lives.
+    std::uint32_t segment() const { return m_segment; }
 
     /// Puts `parts` of the picture, in its pixels, into `window`, where its first pixel goes to
     /// `corner` of the window's device pixels. Whether the server could be asked; it answers later.

@@ -2,6 +2,7 @@
 
 #include "platform/media/MediaTrace.h"
 #include "platform/media/SharedPicture.h"
+#include "platform/ui/Downscale.h"
 
 #include <QBackingStore>
 #include <QGraphicsEffect>
@@ -35,6 +36,9 @@ constexpr int kWrittenPixels = int(kRowAlignment / kBytesPerPixel);
 /// above the picture changes. Each paint that finds nothing kept costs a whole frame rendered
 /// again.
 constexpr int kFramesToForgetRepaints = 125;
+/// How long after a put its answer is asked for where no frame followed, which asks first. Longer
+/// than the frames of common streams are apart, so that playing costs no wait for the server.
+constexpr auto kPutAnswerWait = 100ms;
 
 /// Copies `area` of `from` to `to`, where it begins at `at`. Both have four bytes a pixel.
 void copyPixels(const QImage &from, const QRect &area, QImage &to, QPoint at)
@@ -118,6 +122,7 @@ bool isScaleOnly(const QTransform &transform)
 
 SoftwareVideoWidget::SoftwareVideoWidget(MpvHandle mpv)
     : m_surface(std::move(mpv))
+    , m_answersDue(Timer::SingleShot, kPutAnswerWait, [this] { checkPutsAnswered(); })
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&m_surface, &VideoSurface::updateRequested, this,
@@ -136,6 +141,11 @@ SoftwareVideoWidget::SoftwareVideoWidget(MpvHandle mpv)
 }
 
 SoftwareVideoWidget::~SoftwareVideoWidget() = default;
+
+std::uint32_t SoftwareVideoWidget::sharedSegment() const
+{
+    return m_shared ? m_shared->segment() : 0;
+}
 
 void SoftwareVideoWidget::paintEvent(QPaintEvent *event)
 {
@@ -349,9 +359,7 @@ bool SoftwareVideoWidget::putFrame()
     }
     uchar *pixels = m_shared ? m_shared->pixelsForWriting() : nullptr;
     if (!pixels) {
-        m_putRefused = true;
-        dropSharedPicture();
-        tracePath("is copied: the X server does not take it from shared memory");
+        stopPutting();
         return false;
     }
     m_frame = m_shared->image();
@@ -395,12 +403,10 @@ bool SoftwareVideoWidget::putFrame()
                                   .translated(-corner);
     const QRegion put = QRegion(shownPixels & QRect(QPoint(), picture)) - coveredPixels;
     if (!m_shared->put(*window, corner, put)) {
-        m_putRefused = true;
-        dropSharedPicture();
-        tracePath("is copied: the X server does not take it from shared memory");
-        update();
+        stopPutting();
         return true;
     }
+    m_answersDue.start();
     tracePath("goes to the window from memory shared with the X server");
     m_repaintedInPart = {};
     if (std::exchange(m_framePending, false))
@@ -418,17 +424,21 @@ bool SoftwareVideoWidget::canPut() const
     if (!window || !window->handle() || !window->isExposed() || !isVisible()
         || window->size() != this->window()->size())
         return false;
-    // Below a ratio of 1 the stage paints itself through a scaled painter; an effect paints its
-    // widget as it likes.
-    if (devicePixelRatioF() < 1)
-        return false;
+    // An effect paints its widget as it likes. Below a ratio of 1 the stage paints itself through
+    // a painter that only scales, which places the widget as the put does; without that effect Qt
+    // would paint the widgets above the picture too big.
+    bool scaled = false;
     for (const QWidget *widget = this; widget; widget = widget->parentWidget()) {
-        if (widget->graphicsEffect() && widget->graphicsEffect()->isEnabled())
-            return false;
+        const QGraphicsEffect *effect = widget->graphicsEffect();
+        if (effect && effect->isEnabled()) {
+            if (!Downscale::scalesOnly(effect))
+                return false;
+            scaled = true;
+        }
         if (widget->isWindow())
             break;
     }
-    return true;
+    return devicePixelRatioF() >= 1 || scaled;
 }
 
 bool SoftwareVideoWidget::straightFits() const
@@ -486,7 +496,7 @@ std::pair<uchar *, qsizetype> SoftwareVideoWidget::frameForWriting(QSize rendere
             m_frame = m_shared->image();
             return {pixels, m_shared->bytesPerLine()};
         }
-        m_putRefused = true;
+        stopPutting();
     }
     if (m_shared) {
         m_frame = {};
@@ -507,6 +517,22 @@ void SoftwareVideoWidget::dropSharedPicture()
         m_frame = own;
     }
     m_shared.reset();
+}
+
+void SoftwareVideoWidget::checkPutsAnswered()
+{
+    if (m_shared && m_shared->refused())
+        stopPutting();
+}
+
+void SoftwareVideoWidget::stopPutting()
+{
+    m_putRefused = true;
+    m_answersDue.stop();
+    dropSharedPicture();
+    tracePath("is copied: the X server does not take it from shared memory");
+    // Where the put of a frame was refused, the window shows an older one.
+    update();
 }
 
 bool SoftwareVideoWidget::eventFilter(QObject *watched, QEvent *event)

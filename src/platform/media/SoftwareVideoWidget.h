@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Timer.h"
 #include "platform/media/VideoSurface.h"
 
 #include <QImage>
@@ -32,6 +33,9 @@ public:
     ~SoftwareVideoWidget() override;
 
     VideoSurface &surface() { return m_surface; }
+    /// The segment by which the X server knows the picture shared with it, while frames go there;
+    /// else 0. For tests of what the server holds.
+    std::uint32_t sharedSegment() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -62,6 +66,10 @@ private:
     std::pair<uchar *, qsizetype> frameForWriting(QSize rendered);
     /// Lets go of the shared picture, keeping in a frame of the widget's own what m_frame held.
     void dropSharedPicture();
+    /// Where the server refused a put, sends the frames through Qt from now on, and repaints what
+    /// the put should have shown.
+    void checkPutsAnswered();
+    void stopPutting();
     /// Renders into the painter's backing store, if the painter allows; whether it did.
     bool renderStraight(QPainter &painter);
     /// After a frame went straight into `store` at `corner`: copies to m_frame what of it the
@@ -98,6 +106,8 @@ private:
     std::unique_ptr<SharedPicture> m_shared;
     /// Whether the server refused to share the picture, as over a network, or a put.
     bool m_putRefused = false;
+    /// Asks for the server's answers to the last puts where no frame came after them to ask.
+    Timer m_answersDue;
     /// The window whose exposures have Qt's backing store repainted from the shared picture.
     QPointer<QWindow> m_watched;
     const char *m_path = nullptr;

@@ -111,6 +111,11 @@ void install(QWidget *stage)
         stage->setGraphicsEffect(new StageEffect(stage));
 }
 
+bool scalesOnly(const QGraphicsEffect *effect)
+{
+    return dynamic_cast<const StageEffect *>(effect) != nullptr;
+}
+
 QGraphicsOpacityEffect *makeOpacityEffect(QWidget *widget)
 {
     return new OpacityEffect(widget);

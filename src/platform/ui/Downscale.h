@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QGraphicsEffect;
 class QGraphicsOpacityEffect;
 
 /// Drawing on a screen of fewer pixels than the stage has units.
@@ -15,6 +16,9 @@ namespace orvelin::Downscale {
 
 /// Makes the stage, a window, draw itself and all that lies on it this way.
 void install(QWidget *stage);
+/// Whether `effect` is the stage's own, which draws all that lies on the stage as it is, only
+/// scaled to the screen's pixels.
+bool scalesOnly(const QGraphicsEffect *effect);
 /// An opacity effect that draws its widget this way.
 QGraphicsOpacityEffect *makeOpacityEffect(QWidget *widget);
 /// A picture of the widget, at the device pixel ratio of its screen, as `QWidget::grab` would

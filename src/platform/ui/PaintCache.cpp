@@ -1,7 +1,5 @@
 #include "platform/ui/PaintCache.h"
 
-#include "platform/ui/Downscale.h"
-
 #include <QChildEvent>
 #include <QGraphicsEffect>
 #include <QPaintEvent>
@@ -104,19 +102,37 @@ bool PaintCache::eventFilter(QObject *watched, QEvent *event)
     }
     if (type != QEvent::Paint || m_drawing)
         return false;
-    const bool current =
+    bool current =
         !m_picture.isNull() && m_picture.devicePixelRatio() == m_widget->devicePixelRatio();
     if (watched != m_widget)
         return current; // The widgets on it are in the picture.
+    QPainter painter(m_widget);
+    const QTransform toDevice = painter.deviceTransform();
+    const QPointF corner = toDevice.map(QPointF());
+    // Painted elsewhere than the window, such as into a picture of it, the widget may begin
+    // elsewhere within a pixel.
+    current = current && toDevice.type() <= QTransform::TxScale
+              && qFuzzyCompare(toDevice.m11(), m_picture.devicePixelRatio())
+              && qFuzzyCompare(toDevice.m22(), m_picture.devicePixelRatio())
+              && (placeInPixel(corner) - m_pictureOffset).manhattanLength() < 1e-3;
     if (!current) {
         // A widget cannot be drawn into a picture while it paints, so this paint goes as usual.
+        painter.end();
         forget();
         return false;
     }
-    QPainter painter(m_widget);
     painter.setClipRegion(static_cast<QPaintEvent *>(event)->region());
-    painter.drawPixmap(0, 0, m_picture);
+    // In device pixels, from the pixel on which Qt begins the widget.
+    const QPointF first = corner - m_pictureOffset;
+    painter.setWorldTransform(QTransform::fromTranslate(first.x(), first.y()) * toDevice.inverted()
+                              * painter.worldTransform());
+    painter.drawPixmap(QRectF(QPointF(), m_picture.size()), m_picture, QRectF(m_picture.rect()));
     return true;
+}
+
+QPointF PaintCache::placeInPixel(const QPointF &corner)
+{
+    return corner - QPointF(qRound(corner.x()), qRound(corner.y()));
 }
 
 void PaintCache::drawPicture()
@@ -131,7 +147,22 @@ void PaintCache::drawPicture()
     m_widget->setAttribute(Qt::WA_StyledBackground, false);
     m_widget->setAutoFillBackground(false);
     m_drawing = true;
-    m_picture = Downscale::picture(m_widget, QWidget::DrawChildren);
+    // The pixels from the one on which Qt begins the widget in its window to the one on which it
+    // ends it, which at most ratios are not as many as its size in pixels; in them the widget is
+    // drawn as far into its first pixel as it lies there.
+    const qreal ratio = m_widget->devicePixelRatio();
+    const QPointF corner = QPointF(m_widget->mapTo(m_widget->window(), QPoint())) * ratio;
+    const QPointF end = corner + QPointF(m_widget->width(), m_widget->height()) * ratio;
+    m_pictureOffset = placeInPixel(corner);
+    const QSize pixels(qRound(end.x()) - qRound(corner.x()), qRound(end.y()) - qRound(corner.y()));
+    m_picture = QPixmap(pixels.expandedTo({1, 1}));
+    m_picture.setDevicePixelRatio(ratio);
+    m_picture.fill(Qt::transparent);
+    {
+        QPainter painter(&m_picture);
+        painter.translate(m_pictureOffset / ratio);
+        m_widget->render(&painter, {}, {}, QWidget::DrawChildren);
+    }
     holdEffects();
     m_drawing = false;
     m_widget->setAttribute(Qt::WA_StyledBackground, styled);

@@ -49,8 +49,15 @@ private:
     void holdEffects();
     void releaseEffects();
 
+    /// Where the widget begins in its window's device pixels, from the pixel that Qt begins to
+    /// paint it on: the picture is drawn from there, so that it covers the pixels that the widget
+    /// itself would, also where its edges fall between two.
+    static QPointF placeInPixel(const QPointF &corner);
+
     QWidget *m_widget;
     QPixmap m_picture;
+    /// Where the widget began within its first pixel when the picture was drawn.
+    QPointF m_pictureOffset;
     /// Whether the picture is being drawn, when the widgets paint themselves.
     bool m_drawing = false;
     /// The effects that the picture holds, switched off until it is dropped.

@@ -2,6 +2,7 @@
 #include "platform/media/MediaContainer.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/MpvEngine.h"
+#include "platform/media/SoftwareVideoWidget.h"
 #include "platform/media/VideoStream.h"
 #include "platform/ui/Downscale.h"
 #include "support/base/SignalLog.h"
@@ -16,7 +17,12 @@
 
 #include <gmock/gmock.h>
 
+#include <xcb/shm.h>
 #include <xcb/xcb.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cstdlib>
 #include <memory>
@@ -312,6 +318,8 @@ TEST(SoftwareVideo, PutsThePictureOnTheCommonestLaptopScreenIntoTheWindowWithout
     MpvEngine engine{{MpvOptions::Surface::Software, true}};
     auto *container = new MediaContainer(engine, &window);
     MediaPlayer player{engine};
+    // As the program's stage, which below a ratio of 1 paints itself through a scaled painter.
+    Downscale::install(&window);
     const QSize units = (QSizeF(kScreen) / window.devicePixelRatioF()).toSize();
     container->setGeometry(QRect(QPoint(), units));
     window.resize(units);
@@ -530,6 +538,266 @@ TEST(SoftwareVideo, KeepsItsLastPictureWhenTheStreamEndsByItself)
     std::this_thread::sleep_for(1500ms);
     ASSERT_TRUE(test::waitFor([&] { return ended.count() > 0; }));
     expectPictureBeneathARepaintedPopUp(tv);
+}
+
+/// What the X server and this process hold of the pictures shared between them.
+namespace shared {
+
+xcb_connection_t *connection()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+/// Whether the server still knows the segment, or says BadShmSeg. It finds the segment before it
+/// finds that the program shared it for reading only, and so makes no pixmap of it.
+bool serverKnows(std::uint32_t segment)
+{
+    xcb_connection_t *x = connection();
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+    const std::uint32_t pixmap = xcb_generate_id(x);
+    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
+        xcb_request_check(x, xcb_shm_create_pixmap_checked(x, pixmap, screen->root, 1, 1,
+                                                           screen->root_depth, segment, 0)),
+        &std::free);
+    if (!error) {
+        xcb_free_pixmap(x, pixmap);
+        return true;
+    }
+    return error->error_code
+           != xcb_get_extension_data(x, &xcb_shm_id)->first_error + XCB_SHM_BAD_SEG;
+}
+
+/// Has the server forget the segment, as if it had gone on its side; whether it knew it.
+bool forget(std::uint32_t segment)
+{
+    xcb_connection_t *x = connection();
+    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
+        xcb_request_check(x, xcb_shm_detach_checked(x, segment)), &std::free);
+    return !error;
+}
+
+/// The files of shared pictures open in this process, and their mappings.
+int openFiles()
+{
+    int files = 0;
+    for (const QFileInfo &file : QDir(u"/proc/self/fd"_s).entryInfoList(QDir::System))
+        files += file.symLinkTarget().contains(u"orvelin-picture"_s);
+    return files;
+}
+
+int mappings()
+{
+    QFile maps(u"/proc/self/maps"_s);
+    if (!maps.open(QIODevice::ReadOnly))
+        return -1;
+    return int(maps.readAll().count("orvelin-picture"));
+}
+
+SoftwareVideoWidget &widgetOf(const QWidget &window)
+{
+    auto *widget = window.findChild<SoftwareVideoWidget *>();
+    EXPECT_NE(widget, nullptr);
+    return *widget;
+}
+
+} // namespace shared
+
+/// Waits until the picture goes to the window from shared memory, and gives its segment; 0 where
+/// it does not at this ratio.
+std::uint32_t sharedSegmentOnceShown(CheckedWindow &tv)
+{
+    SoftwareVideoWidget &widget = shared::widgetOf(tv.window);
+    if (!test::waitFor([&] { return widget.sharedSegment() != 0; }, 2s))
+        return 0;
+    return widget.sharedSegment();
+}
+
+/// The steps clip in a window whose picture goes there from shared memory.
+struct SteppedWindow
+{
+    SteppedWindow()
+    {
+        tv.player.setMedia(flv::fedElement());
+        stream().appendBytes(steps[0]);
+    }
+
+    VideoStream &stream() { return *tv.player.media()->netStream(); }
+    /// The second whose colour the window shows in the picture's middle, or -1.
+    int shownSecond() const
+    {
+        const QImage screen = tv.screen();
+        return screen.isNull() ? -1 : flv::stepsSecond(screen.pixelColor(tv.picture().center()));
+    }
+    /// The second whose colour the widget paints there now.
+    int paintedSecond()
+    {
+        QImage painted(tv.window.size() * tv.ratio(), QImage::Format_RGB32);
+        painted.setDevicePixelRatio(tv.ratio());
+        tv.window.render(&painted);
+        return flv::stepsSecond(painted.pixelColor(tv.picture().center()));
+    }
+    SoftwareVideoWidget &widget() { return shared::widgetOf(tv.window); }
+
+    CheckedWindow tv{Place::Inset};
+    const QList<QByteArray> steps = flv::stepsClip();
+};
+
+TEST(SoftwareVideo, GoesOnThroughQtFromTheNextFrameWhereTheServerRefusesAPut)
+{
+    if (!hasStoreForLibmpv())
+        GTEST_SKIP() << "Only an X server shares memory";
+    const test::TraceCapture trace(u"orvelin.media=true"_s);
+    SteppedWindow tv;
+    ASSERT_TRUE(test::waitFor([&] { return tv.shownSecond() == 0; })) << "at " << tv.tv.ratio();
+    const std::uint32_t segment = sharedSegmentOnceShown(tv.tv);
+    if (!segment)
+        GTEST_SKIP() << "At " << tv.tv.ratio() << " the picture goes straight into the window";
+    // The first second is shown as far as libmpv lets it go before more comes.
+    test::runFor(1200ms);
+
+    // The server forgets the segment between two frames: the next put is refused. After each
+    // frame has reached the window, and before the next, the window shows what the widget paints.
+    ASSERT_TRUE(shared::forget(segment));
+    std::vector<std::pair<int, int>> shownAndPainted;
+    const QMetaObject::Connection seeing = QObject::connect(
+        &tv.tv.engine, &MediaEngine::frameShown, &tv.tv.window,
+        [&] { shownAndPainted.emplace_back(tv.shownSecond(), tv.paintedSecond()); },
+        Qt::QueuedConnection);
+    tv.stream().appendBytes(tv.steps[1] + tv.steps[2]);
+    ASSERT_TRUE(test::waitFor([&] { return tv.shownSecond() == 2; })) << "at " << tv.tv.ratio();
+    test::runFor(100ms);
+    QObject::disconnect(seeing);
+
+    // The refused frame is lost, and none after it.
+    ASSERT_GE(shownAndPainted.size(), 2u);
+    EXPECT_EQ(shownAndPainted.back().second, 2);
+    for (std::size_t frame = 1; frame < shownAndPainted.size(); ++frame) {
+        const auto [shown, painted] = shownAndPainted[frame];
+        EXPECT_EQ(shown, painted) << "at " << tv.tv.ratio() << ", frame " << frame;
+    }
+    EXPECT_TRUE(pathsTaken(trace).filter(u"is copied: the X server does not take it"_s).size() == 1)
+        << "at " << tv.tv.ratio() << ": " << qPrintable(pathsTaken(trace).join(u'\n'));
+    // Nothing is left to write into.
+    EXPECT_EQ(tv.widget().sharedSegment(), 0u);
+    EXPECT_EQ(shared::mappings(), 0);
+}
+
+TEST(SoftwareVideo, ShowsTheFrameWhosePutWasRefusedWhereNoFrameComesAfterIt)
+{
+    if (!hasStoreForLibmpv())
+        GTEST_SKIP() << "Only an X server shares memory";
+    SteppedWindow tv;
+    tv.stream().appendBytes(tv.steps[1] + tv.steps[2]);
+    ASSERT_TRUE(test::waitFor([&] { return tv.shownSecond() == 1; })) << "at " << tv.tv.ratio();
+    const std::uint32_t segment = sharedSegmentOnceShown(tv.tv);
+    if (!segment)
+        GTEST_SKIP() << "At " << tv.tv.ratio() << " the picture goes straight into the window";
+
+    // After a frame has been put, the server forgets the segment and the window is painted over
+    // outside Qt, as if it still showed an older frame. The next frame's put is refused, and the
+    // frames stop after it, as while the next stream comes.
+    xcb_connection_t *x = shared::connection();
+    const auto window = xcb_window_t(tv.tv.window.winId());
+    const std::uint32_t blue = xcb_generate_id(x);
+    const std::uint32_t colour[] = {0x0000ff};
+    xcb_create_gc(x, blue, window, XCB_GC_FOREGROUND, colour);
+    int frames = 0;
+    const QMetaObject::Connection stopping =
+        QObject::connect(&tv.tv.engine, &MediaEngine::frameShown, &tv.tv.window, [&] {
+            if (++frames == 1) {
+                ASSERT_TRUE(shared::forget(segment));
+                const QRect picture = tv.tv.picture();
+                const xcb_rectangle_t area{std::int16_t(picture.x()), std::int16_t(picture.y()),
+                                           std::uint16_t(picture.width()),
+                                           std::uint16_t(picture.height())};
+                xcb_poly_fill_rectangle(x, window, blue, 1, &area);
+            } else if (frames == 2) {
+                tv.widget().surface().setFrozen(true);
+            }
+        });
+    ASSERT_TRUE(test::waitFor([&] { return frames >= 2; })) << "at " << tv.tv.ratio();
+    QObject::disconnect(stopping);
+    xcb_free_gc(x, blue);
+
+    // The widget asks for the answer itself, and paints the frame through Qt.
+    EXPECT_TRUE(test::waitFor([&] { return tv.shownSecond() == 1; }, 2s))
+        << "at " << tv.tv.ratio() << ", the window shows #" << std::hex
+        << tv.tv.screen().pixel(tv.tv.picture().center());
+    EXPECT_EQ(tv.widget().sharedSegment(), 0u);
+    EXPECT_EQ(shared::mappings(), 0);
+}
+
+TEST(SoftwareVideo, LetsGoOfTheSharedPictureWhereItIsNoLongerShown)
+{
+    if (!hasStoreForLibmpv())
+        GTEST_SKIP() << "Only an X server shares memory";
+    const auto expectReleased = [](std::uint32_t segment, const char *when) {
+        EXPECT_FALSE(shared::serverKnows(segment)) << when;
+        EXPECT_EQ(shared::openFiles(), 0) << when;
+    };
+    auto tv = std::make_unique<CheckedWindow>(Place::Inset);
+    tv->player.setMedia(flv::fedElement());
+    const QList<QByteArray> steps = flv::stepsClip();
+    tv->player.media()->netStream()->appendBytes(steps[0] + steps[1] + steps[2] + steps[3]);
+    std::uint32_t segment = sharedSegmentOnceShown(*tv);
+    if (!segment)
+        GTEST_SKIP() << "At " << tv->ratio() << " the picture goes straight into the window";
+    EXPECT_TRUE(shared::serverKnows(segment));
+    EXPECT_EQ(shared::openFiles(), 0) << "the server holds the file, not this process";
+    EXPECT_EQ(shared::mappings(), 1);
+
+    // Its window larger: a picture of the new size takes the old one's place.
+    tv->window.resize(tv->window.size() + QSize(40, 24));
+    tv->container->resize(tv->container->size() + QSize(40, 24));
+    waitForFrames(*tv, 3);
+    const std::uint32_t larger = sharedSegmentOnceShown(*tv);
+    EXPECT_NE(larger, segment);
+    expectReleased(segment, "after a resize");
+    EXPECT_EQ(shared::mappings(), 1) << "after a resize";
+
+    // Hidden and shown again: still one picture, and the server knows it.
+    tv->window.hide();
+    test::runFor(200ms);
+    tv->window.show();
+    ASSERT_TRUE(test::waitFor([&] { return tv->window.windowHandle()->isExposed(); }));
+    waitForFrames(*tv, 3);
+    segment = sharedSegmentOnceShown(*tv);
+    if (segment != larger)
+        expectReleased(larger, "after it was hidden and shown again");
+    EXPECT_TRUE(shared::serverKnows(segment));
+    EXPECT_EQ(shared::mappings(), 1) << "after it was hidden and shown again";
+
+    // Its native window gone, the server no longer holds the picture for it.
+    tv->window.hide();
+    tv->window.windowHandle()->destroy();
+    expectReleased(segment, "when its window went");
+    tv->window.show();
+    ASSERT_TRUE(test::waitFor([&] { return tv->window.windowHandle()->isExposed(); }));
+    waitForFrames(*tv, 3);
+    segment = sharedSegmentOnceShown(*tv);
+    EXPECT_NE(segment, 0u);
+
+    // Moved into another window of another size.
+    QWidget other;
+    Downscale::install(&other);
+    other.resize(tv->window.size() + QSize(16, 16));
+    tv->container->setParent(&other);
+    tv->container->show();
+    other.show();
+    ASSERT_TRUE(test::waitFor([&] { return other.windowHandle()->isExposed(); }));
+    waitForFrames(*tv, 3);
+    const std::uint32_t moved = shared::widgetOf(other).sharedSegment();
+    EXPECT_NE(moved, 0u) << "in the other window";
+    if (moved != segment)
+        expectReleased(segment, "after it moved into another window");
+    EXPECT_LE(shared::mappings(), 1) << "after it moved into another window";
+
+    // The widget gone with its player and engine.
+    tv->container->setParent(&tv->window);
+    tv.reset();
+    test::settle();
+    expectReleased(moved, "when the widget went");
+    EXPECT_EQ(shared::mappings(), 0) << "when the widget went";
 }
 
 TEST(SoftwareVideo, FillsItsPlaceWhenPaintedAtAnotherRatioThanTheScreens)

@@ -9,6 +9,7 @@
 #include "support/ui/PaintCounter.h"
 #include "support/ui/StageTest.h"
 
+#include <QBackingStore>
 #include <QGraphicsOpacityEffect>
 #include <QHelpEvent>
 
@@ -322,6 +323,46 @@ TEST(PaintCache, DrawsTheEffectsOfWhatLiesOnItOnlyIntoItsPicture)
     effect->setEnabled(true);
     veiled->resize(60, 40);
     drawnOnce(191);
+}
+
+/// The rows and columns in which `image` is black.
+QRect blackArea(const QImage &image)
+{
+    QRect black;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 16)
+                black |= QRect(x, y, 1, 1);
+        }
+    }
+    return black;
+}
+
+TEST(PaintCache, CoversThePixelsThatItsWidgetCoversWhereItsEdgesFallBetweenThem)
+{
+    // A control bar at the foot of a stage of 1000 x 562 units, which a screen of 1366 x 768
+    // shows at 1.3657 pixels a unit: its top lies at 699.2 pixels and its foot at 767.5.
+    QWidget parent;
+    parent.resize(1000, 562);
+    fillWhite(parent);
+    auto *bar = new QWidget(&parent);
+    bar->setGeometry(0, 512, 1000, 50);
+    (new Blackened(bar))->setGeometry(bar->rect());
+    parent.show();
+    // What the window shows, as Qt paints it for the screen.
+    const auto shown = [&] {
+        QCoreApplication::processEvents();
+        const auto *store = dynamic_cast<const QImage *>(parent.backingStore()->paintDevice());
+        return store ? blackArea(*store) : QRect();
+    };
+    const QRect painted = shown();
+    ASSERT_FALSE(painted.isEmpty());
+
+    new PaintCache(bar);
+    for (int paint = 0; paint < 3; ++paint) {
+        bar->update();
+        EXPECT_EQ(shown(), painted) << "at " << parent.devicePixelRatioF() << ", paint " << paint;
+    }
 }
 
 TEST(Icons, ANameBecomesOneGlyphInTheMiddle)
