@@ -202,10 +202,11 @@ void MpvEngine::createSurface()
         adopt(new SoftwareVideoWidget(m_mpv));
 
     connect(m_surface, &VideoSurface::attached, this, &MpvEngine::requestStream);
-    connect(m_surface, &VideoSurface::frameShown, this, [this] {
-        reportFramePosition();
-        emit frameShown();
-    });
+    connect(m_surface, &VideoSurface::frameShown, this, &MediaEngine::frameShown);
+    // A frame is shown while the window paints, and what the position brings, as a caption, must
+    // not change the window in the middle of that.
+    connect(m_surface, &VideoSurface::frameShown, this, &MpvEngine::reportFramePosition,
+            Qt::QueuedConnection);
     m_blankTimer.setSingleShot(true);
     connect(&m_blankTimer, &Timer::timeout, m_surface, &VideoSurface::clear);
 }
