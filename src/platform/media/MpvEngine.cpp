@@ -203,10 +203,9 @@ void MpvEngine::createSurface()
 
     connect(m_surface, &VideoSurface::attached, this, &MpvEngine::requestStream);
     connect(m_surface, &VideoSurface::frameShown, this, &MediaEngine::frameShown);
-    // A frame is shown while the window paints, and what the position brings, as a caption, must
-    // not change the window in the middle of that.
-    connect(m_surface, &VideoSurface::frameShown, this, &MpvEngine::reportFramePosition,
-            Qt::QueuedConnection);
+    // Before the frame is painted, so that what its position brings, as a caption that is due,
+    // is painted with it; also where the frame is skipped, as in a minimised window.
+    connect(m_surface, &VideoSurface::frameComing, this, &MpvEngine::reportFramePosition);
     m_blankTimer.setSingleShot(true);
     connect(&m_blankTimer, &Timer::timeout, m_surface, &VideoSurface::clear);
 }
