@@ -10,6 +10,30 @@ namespace {
 using namespace GlobalConsts;
 using Playing = PanelTest;
 
+/// Counts the events of one type that reach any of the widgets.
+class EventCounter final : public QObject
+{
+public:
+    EventCounter(std::initializer_list<QWidget *> widgets, QEvent::Type type)
+        : m_type(type)
+    {
+        for (QWidget *widget : widgets)
+            widget->installEventFilter(this);
+    }
+
+    int count() const { return m_count; }
+
+private:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        m_count += event->type() == m_type;
+        return false;
+    }
+
+    QEvent::Type m_type;
+    int m_count = 0;
+};
+
 TEST_F(Playing, AClickPlaysARowThatHasBegunAndMarksIt)
 {
     start();
@@ -162,6 +186,44 @@ TEST_F(Playing, AudioLanguagesAndStreamFigures)
     epg->clearStreamDelay();
     EXPECT_FALSE(buffer.isVisible());
     EXPECT_TRUE(buffer.text().isEmpty());
+}
+
+TEST_F(Playing, TheClockAndTheStreamFiguresChangeWithoutLayingThePanelOutAgain)
+{
+    start();
+    epg->showStreamDelay(0, 7, u"A1"_s);
+    QCoreApplication::processEvents();
+    const Label &time = shown<Label>("epgClock");
+    const ClickableLabel &buffer = shown<ClickableLabel>("epgStreamInfo");
+    const auto fits = [](const Label &label) {
+        return label.contentsRect().width() >= label.fontMetrics().horizontalAdvance(label.text());
+    };
+    const QString before = time.text();
+    const QRect bufferPlace = buffer.geometry();
+    EventCounter layouts({time.parentWidget(), buffer.parentWidget()}, QEvent::LayoutRequest);
+    int widthChanges = 0;
+    for (int second = 0; second < 4; ++second) {
+        const int width = time.width();
+        clock.advance(1s);
+        epg->updateTime();
+        epg->showStreamDelay(0, 8 + second, u"A1"_s);
+        QCoreApplication::processEvents();
+        widthChanges += time.width() != width;
+    }
+    EXPECT_NE(time.text(), before);
+    EXPECT_EQ(buffer.text(), u"A111"_s);
+    // Only a clock whose digits take other room has the panel laid out.
+    EXPECT_EQ(layouts.count(), widthChanges);
+    EXPECT_LT(widthChanges, 4);
+    EXPECT_TRUE(fits(time));
+    EXPECT_EQ(buffer.geometry(), bufferPlace);
+
+    // A larger type makes the clock wider, and it is laid out for its new size.
+    rig->settings.epgFontSize = PlayerSettingsVO::EPG_FONT_SIZE_LARGE;
+    epg->setEpgFontSizes();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fits(time));
+    EXPECT_GT(layouts.count(), 0);
 }
 
 TEST_F(Playing, ADescriptionTouchesThePanelAndLeavesTheControlBarFree)

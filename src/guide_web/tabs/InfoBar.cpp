@@ -93,8 +93,11 @@ void InfoBar::applyMetrics(const PanelMetrics &metrics)
     m_hboxAudioInfo->setFixedHeight(metrics.audioRowHeight);
     m_cbLangCodes->setFixedSize(metrics.languagesWidth, metrics.languagesHeight);
     m_hboxLaikas->setFixedHeight(metrics.clockRowHeight);
-    m_laDelayInSecs->setFixedWidth(metrics.delayWidth);
-    m_laBufferSeqs->setFixedWidth(metrics.bufferWidth);
+    // The row gives them its height anyway. Fixed in both directions, a label whose text changes,
+    // as these do every second, has the panel laid out again only where its size must change.
+    m_laCurrentTime->setFixedHeight(metrics.clockRowHeight);
+    m_laDelayInSecs->setFixedSize(metrics.delayWidth, metrics.clockRowHeight);
+    m_laBufferSeqs->setFixedSize(metrics.bufferWidth, metrics.clockRowHeight);
     relabel();
 }
 
@@ -125,6 +128,7 @@ void InfoBar::relabel()
 void InfoBar::updateTime()
 {
     m_laCurrentTime->setText(m_panel.timeShift.now().toString(u"HH:mm:ss"));
+    m_laCurrentTime->setFixedWidth(m_laCurrentTime->sizeHint().width());
 }
 
 void InfoBar::adjustForMobile()

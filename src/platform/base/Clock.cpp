@@ -101,6 +101,12 @@ void Clock::armWaker()
         m_waker->setTimerType(Qt::PreciseTimer);
         m_waker->callOnTimeout([this] { fireDueTimers(); });
     }
+    // Each start takes the event loop's timer out and puts it in again; a repeating timer that
+    // comes first again after it fires would otherwise do so twice at each tick.
+    const Duration wakerDue = steadyTime() + wait;
+    if (m_waker->isActive() && m_wakerDue == wakerDue)
+        return;
+    m_wakerDue = wakerDue;
     m_waker->start(wait);
 }
 

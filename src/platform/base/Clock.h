@@ -60,6 +60,8 @@ private:
     std::map<Slot, Timer *> m_timers;
     quint64 m_nextSerial = 0;
     QPointer<QTimer> m_waker;
+    /// When the waker goes off, while it runs.
+    Duration m_wakerDue{};
 };
 
 } // namespace orvelin

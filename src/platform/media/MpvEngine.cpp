@@ -33,6 +33,9 @@ constexpr auto kPictureHoldTime = 1500ms;
 /// The decoder has swallowed up to this much of what was gathered by the time it stalls.
 constexpr double kDecoderReserveSeconds = 0.5;
 constexpr double kMinBufferSeconds = 0.1;
+/// Once frames come, the position is read from libmpv again when the last reading is this old, so
+/// that counting it on from there at each frame cannot drift from libmpv's own clock.
+constexpr qint64 kPositionReadingMicroseconds = 1'000'000;
 
 /// Where the screen has fewer pixels than the stage has units, the stage draws itself through a
 /// graphics effect, and Qt cannot show an OpenGL widget inside one; the software path can.
@@ -52,6 +55,9 @@ struct Observation
     mpv_format format;
 };
 
+// libmpv reports each step of "time-pos", one a frame, and each report wakes the event thread. So
+// it is observed only while a stream has shown no frame, as one without a picture never does;
+// once frames come, each frame reports the position counted on from the last reading.
 constexpr Observation kObservations[] = {
     {kPosition, "time-pos", MPV_FORMAT_DOUBLE},
     {kCacheStall, "paused-for-cache", MPV_FORMAT_FLAG},
@@ -157,8 +163,11 @@ MpvEngine::MpvEngine(const MpvOptions &options, QObject *parent)
     if (m_mpv && mpv_initialize(m_mpv.get()) >= 0) {
         mpv_request_log_messages(m_mpv.get(), kHeardLogLevel);
         mpv_stream_cb_add_ro(m_mpv.get(), FeedProtocol::kScheme, m_protocol, &FeedProtocol::open);
-        for (const Observation &observation : kObservations)
-            mpv_observe_property(m_mpv.get(), observation.id, observation.name, observation.format);
+        for (const Observation &observation : kObservations) {
+            if (observation.id != kPosition)
+                mpv_observe_property(m_mpv.get(), observation.id, observation.name,
+                                     observation.format);
+        }
         const auto postDrain = [](void *self) {
             QMetaObject::invokeMethod(static_cast<MpvEngine *>(self), &MpvEngine::drainEvents,
                                       Qt::QueuedConnection);
@@ -194,6 +203,9 @@ void MpvEngine::createSurface()
 
     connect(m_surface, &VideoSurface::attached, this, &MpvEngine::requestStream);
     connect(m_surface, &VideoSurface::frameShown, this, &MediaEngine::frameShown);
+    // Before the frame is painted, so that what its position brings, as a caption that is due,
+    // is painted with it; also where the frame is skipped, as in a minimised window.
+    connect(m_surface, &VideoSurface::frameComing, this, &MpvEngine::reportFramePosition);
     m_blankTimer.setSingleShot(true);
     connect(&m_blankTimer, &Timer::timeout, m_surface, &VideoSurface::clear);
 }
@@ -217,6 +229,7 @@ void MpvEngine::open(const QByteArray &address, const QByteArray &options)
     m_stream->serial = ++m_lastSerial;
     m_stream->address = address;
     m_stream->options = options;
+    observePosition(true);
     if (!m_mpv || address.isEmpty()) {
         failLater(u"The stream cannot be opened"_s);
         return;
@@ -267,7 +280,9 @@ void MpvEngine::close()
 
 void MpvEngine::setPaused(bool paused)
 {
+    m_paused = paused;
     setMpvProperty("pause", paused ? "yes" : "no");
+    readPosition(true);
 }
 
 void MpvEngine::seek(double seconds)
@@ -277,6 +292,8 @@ void MpvEngine::seek(double seconds)
     const QByteArray target = QByteArray::number(seconds, 'f', 3);
     const char *command[] = {"seek", target.constData(), "absolute", nullptr};
     mpv_command_async(m_mpv.get(), 0, command);
+    // The restart that follows the seek reads it again.
+    m_stream->reading.reset();
 }
 
 void MpvEngine::setVolume(double volume)
@@ -318,6 +335,10 @@ void MpvEngine::drainEvents()
 
 void MpvEngine::handleEvent(const mpv_event &event)
 {
+    if (event.event_id == MPV_EVENT_GET_PROPERTY_REPLY) {
+        handlePositionRead(event);
+        return;
+    }
     if (event.event_id == MPV_EVENT_COMMAND_REPLY) {
         handleLoadReply(event);
     } else if (event.event_id == MPV_EVENT_START_FILE) {
@@ -337,6 +358,7 @@ void MpvEngine::handleEvent(const mpv_event &event)
         if (m_surface)
             m_surface->setFrozen(false);
         updateFlowing();
+        readPosition(true);
         break;
     case MPV_EVENT_PROPERTY_CHANGE:
         handleProperty(event.reply_userdata, *static_cast<const mpv_event_property *>(event.data));
@@ -409,8 +431,68 @@ void MpvEngine::updateFlowing()
     if (!m_stream)
         return;
     const bool flowing = m_stream->started && !m_stream->starved;
-    if (std::exchange(m_stream->flowing, flowing) != flowing)
-        emit flowingChanged(flowing);
+    if (std::exchange(m_stream->flowing, flowing) == flowing)
+        return;
+    readPosition(true);
+    emit flowingChanged(flowing);
+}
+
+void MpvEngine::observePosition(bool observed)
+{
+    if (!m_mpv || std::exchange(m_positionObserved, observed) == observed)
+        return;
+    const Observation &position = *std::ranges::find(kObservations, kPosition, &Observation::id);
+    if (observed)
+        mpv_observe_property(m_mpv.get(), position.id, position.name, position.format);
+    else
+        mpv_unobserve_property(m_mpv.get(), position.id);
+}
+
+void MpvEngine::readPosition(bool moved)
+{
+    if (!m_mpv || !m_stream)
+        return;
+    if (moved)
+        m_stream->reading.reset();
+    else if (m_stream->awaitedReading)
+        return;
+    const quint64 id = ++m_lastPositionRead;
+    if (mpv_get_property_async(m_mpv.get(), id, "time-pos", MPV_FORMAT_DOUBLE) >= 0)
+        m_stream->awaitedReading = id;
+}
+
+void MpvEngine::handlePositionRead(const mpv_event &event)
+{
+    if (event.reply_userdata != m_stream->awaitedReading)
+        return;
+    m_stream->awaitedReading.reset();
+    const auto &property = *static_cast<const mpv_event_property *>(event.data);
+    // Before its start, whatever libmpv answers belongs to the stream before.
+    if (!m_stream->current || !m_stream->started || event.error < 0
+        || property.format != MPV_FORMAT_DOUBLE) {
+        return;
+    }
+    const double seconds = *static_cast<const double *>(property.data);
+    // Only a position that moves with libmpv's clock can be counted on from.
+    if (m_stream->flowing && !m_paused)
+        m_stream->reading = PositionReading{seconds, mpv_get_time_us(m_mpv.get())};
+    emit positionChanged(seconds);
+}
+
+void MpvEngine::reportFramePosition()
+{
+    if (!m_stream || !m_stream->started)
+        return;
+    observePosition(false);
+    if (!m_stream->reading) {
+        if (m_stream->flowing && !m_paused)
+            readPosition(false);
+        return;
+    }
+    const qint64 age = mpv_get_time_us(m_mpv.get()) - m_stream->reading->atMicroseconds;
+    if (age >= kPositionReadingMicroseconds)
+        readPosition(false);
+    emit positionChanged(m_stream->reading->seconds + double(age) / 1e6);
 }
 
 } // namespace orvelin

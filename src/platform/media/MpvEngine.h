@@ -53,6 +53,12 @@ public:
     void setHardwareDecoding(bool enabled) override;
 
 private:
+    struct PositionReading
+    {
+        double seconds = 0;
+        qint64 atMicroseconds = 0;
+    };
+
     /// What is known of the one stream that is open.
     struct Stream
     {
@@ -66,6 +72,10 @@ private:
         bool started = false;
         bool starved = false;
         bool flowing = false;
+        /// libmpv's position at the moment of libmpv's clock when it was read, while it moves.
+        std::optional<PositionReading> reading;
+        /// The read of the position that is awaited; an answer to any other is stale.
+        std::optional<quint64> awaitedReading;
     };
 
     void createSurface();
@@ -82,6 +92,12 @@ private:
     void handleEnd(int reason, int error);
     void updateFlowing();
 
+    void observePosition(bool observed);
+    /// Asks libmpv for the position once more; the last reading no longer holds where `moved`.
+    void readPosition(bool moved);
+    void handlePositionRead(const mpv_event &event);
+    void reportFramePosition();
+
     MpvHandle m_mpv;
     FeedProtocol *m_protocol = nullptr; // Lives as long as the handle.
     bool m_accelerated = false;
@@ -91,6 +107,9 @@ private:
     quint64 m_lastSerial = 0;
     QSize m_videoSize;
     Timer m_blankTimer;
+    bool m_paused = false;
+    bool m_positionObserved = false;
+    quint64 m_lastPositionRead = 0;
 };
 
 } // namespace orvelin

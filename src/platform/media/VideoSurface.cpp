@@ -47,7 +47,10 @@ void VideoSurface::detach()
 
 bool VideoSurface::takeUpdate()
 {
-    return m_context && (mpv_render_context_update(m_context) & MPV_RENDER_UPDATE_FRAME);
+    if (!m_context || !(mpv_render_context_update(m_context) & MPV_RENDER_UPDATE_FRAME))
+        return false;
+    emit frameComing();
+    return true;
 }
 
 bool VideoSurface::render(std::span<mpv_render_param> parameters)

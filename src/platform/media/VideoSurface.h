@@ -25,7 +25,8 @@ public:
     void detach();
     bool isAttached() const { return m_context != nullptr; }
 
-    /// Whether a frame waits to be rendered; to be asked after updateRequested().
+    /// Whether a frame waits to be rendered; to be asked after updateRequested(). Where one does,
+    /// frameComing() comes first.
     bool takeUpdate();
     bool render(std::span<mpv_render_param> parameters);
     /// libmpv waits for each frame to be taken, also when nobody could see it.
@@ -44,6 +45,8 @@ signals:
     /// The first frame of a new stream can be rendered.
     void thawed();
     void cleared();
+    /// A frame is about to be rendered or skipped, before anything of it is painted.
+    void frameComing();
     void frameShown();
 
 private:

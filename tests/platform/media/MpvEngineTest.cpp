@@ -15,12 +15,14 @@
 #include "support/net/HostileServer.h"
 #include "support/net/ScriptedServer.h"
 
+#include <QElapsedTimer>
 #include <QOpenGLContext>
 #include <QRandomGenerator>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -136,6 +138,41 @@ TEST(MpvEngine, FindsItsOwnWayToKeepTimeAndEndsReady)
     stream.finish();
     ASSERT_TRUE(tv.reaches(State::Ready));
     EXPECT_NEAR(stream.time(), 2, 0.5);
+}
+
+TEST(MpvEngine, ReportsThePositionOfEachFrameAsItPlays)
+{
+    Television tv;
+    VideoStream &stream = tv.load();
+    stream.appendBytes(tv.clip[0] + tv.clip[1] + tv.clip[2] + tv.clip[3] + tv.clip[4]);
+    ASSERT_TRUE(test::waitFor([&] { return stream.time() > 0.5; }));
+
+    // Read at every other frame for two seconds, the position steps with the frames and keeps
+    // pace with the clock, also across a second read anew from libmpv.
+    QElapsedTimer clock;
+    clock.start();
+    const double start = stream.time();
+    std::set<double> positions;
+    double worstLag = 0;
+    while (clock.elapsed() < 2000) {
+        test::runFor(80ms);
+        const double played = stream.time() - start;
+        positions.insert(played);
+        worstLag = std::max(worstLag, std::abs(double(clock.elapsed()) / 1000 - played));
+    }
+    EXPECT_GE(positions.size(), 20U);
+    EXPECT_LT(worstLag, 0.2);
+    EXPECT_TRUE(tv.shows(int(stream.time())) || tv.shows(int(stream.time()) + 1));
+
+    // Paused, it stands; played again, it goes on from there.
+    tv.player.pause();
+    test::runFor(200ms);
+    const double pausedAt = stream.time();
+    test::runFor(600ms);
+    EXPECT_EQ(stream.time(), pausedAt);
+    tv.player.play();
+    ASSERT_TRUE(test::waitFor([&] { return stream.time() > pausedAt + 0.3; }));
+    EXPECT_LT(stream.time(), pausedAt + 0.8);
 }
 
 TEST(MpvEngine, KeepsTheClockOfStreamsThatStartLate)
