@@ -129,7 +129,8 @@ TEST_F(ControlBarTest, TheScrubBarIsRepaintedWhenItsKnobMovesAPixelNotAtEverySte
         clock.advance(250ms);
         QCoreApplication::processEvents();
     }
-    const double pixels = (scrub.fraction() - start) * scrub.width();
+    // In the screen's pixels, which at another scale are not units.
+    const double pixels = (scrub.fraction() - start) * scrub.width() * scrub.devicePixelRatioF();
     EXPECT_GT(pixels, 5);
     EXPECT_LE(counter->paints(), pixels + 2);
     EXPECT_GE(counter->paints(), pixels - 2);
