@@ -93,6 +93,34 @@ TEST_F(Styles, AnyWidgetGetsItsBoxAndHandsItsTextLookDown)
     EXPECT_EQ(label->palette().windowText().color(), QColor(0xFFFFFF));
 }
 
+TEST_F(Styles, ABoxAsWideAsTheStageCoversItsLastPixelsWhereAUnitIsNoWholeNumberOfThem)
+{
+    // As the information box lies over the picture, rounded and from edge to edge.
+    install(u".strip { backgroundColor: #FF0000; cornerRadius: 2 }");
+    auto *strip = new QWidget;
+    Style::setName(strip, "strip");
+    open(strip, Modality::Modeless);
+    strip->setGeometry(0, 440, stage.width(), 70);
+    settle();
+
+    const QImage shown = Downscale::picture(&stage).toImage();
+    // The pixels that Qt gives the widget, rounding each of its edges.
+    const QRectF exact(QPointF(strip->pos()) * shown.devicePixelRatio(),
+                       QSizeF(strip->size()) * shown.devicePixelRatio());
+    const QRect pixels(QPoint(qRound(exact.left()), qRound(exact.top())),
+                       QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1));
+    ASSERT_EQ(pixels.right(), shown.width() - 1);
+    // Beside the rounded corners, each edge's pixels are the box's own colour.
+    for (const int y : {pixels.center().y(), pixels.top() + 5, pixels.bottom() - 5}) {
+        for (const int x : {pixels.left(), pixels.right()})
+            EXPECT_EQ(shown.pixelColor(x, y), QColor(0xFF0000)) << x << "," << y;
+    }
+    for (const int x : {pixels.left() + 5, pixels.center().x(), pixels.right() - 5}) {
+        for (const int y : {pixels.top(), pixels.bottom()})
+            EXPECT_EQ(shown.pixelColor(x, y), QColor(0xFF0000)) << x << "," << y;
+    }
+}
+
 TEST_F(Styles, AToolTipIsPlainTextInsideTheStageAndCanBeSwitchedOff)
 {
     auto *button = open(new Button);
