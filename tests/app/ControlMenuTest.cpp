@@ -163,7 +163,8 @@ TEST_F(ControlMenus, DimDisabledItemsYetKeepThemLegibleInBothThemes)
             if (item->isChecked() || item->hasFocus())
                 continue;
             const QRect area(item->mapTo(&stage, QPoint()), item->size());
-            const double measured = textContrast(picture, area.adjusted(2, 2, -2, -2));
+            const double measured =
+                textContrast(picture, pixelsOf(picture, area.adjusted(2, 2, -2, -2)));
             if (item->isEnabled()) {
                 dimmest = std::min(dimmest, measured);
             } else {

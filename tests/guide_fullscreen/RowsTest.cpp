@@ -107,7 +107,7 @@ TEST_F(Rows, EveryListAndTheDescriptionReadInBothThemes)
         const QImage picture = Downscale::picture(&stage).toImage();
         const auto measure = [&](const QWidget *widget, QRect area) {
             area.moveTopLeft(widget->mapTo(&stage, area.topLeft()));
-            return textContrast(picture, area & picture.rect());
+            return textContrast(picture, pixelsOf(picture, area));
         };
         for (const GuideList *area : {form().grdEPG, form().grdDates}) {
             const InfoList &list = area->list();

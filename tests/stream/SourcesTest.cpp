@@ -1,6 +1,7 @@
 #include "devserver/Clips.h"
 #include "devserver/Flv.h"
 #include "platform/media/MpvEngine.h"
+#include "platform/ui/Downscale.h"
 #include "stream/QivStreamSourceTest.h"
 #include "support/base/ManualClock.h"
 #include "support/base/Printers.h"
@@ -119,6 +120,8 @@ TEST_P(EverySource, ShowsRealFrames)
 {
     clock.setRunning(true);
     MpvEngine decoder({MpvOptions::Surface::Software, true});
+    // A window of its own, drawn as the stage draws, also where the screen has fewer pixels.
+    Downscale::install(decoder.surface());
     decoder.surface()->resize(640, 360);
     decoder.surface()->show();
     StreamRig real(service, decoder);
@@ -126,7 +129,7 @@ TEST_P(EverySource, ShowsRealFrames)
     real.play();
 
     EXPECT_TRUE(waitFor([&] {
-        const auto counter = readCounter(decoder.surface()->grab().toImage());
+        const auto counter = readCounter(Downscale::picture(decoder.surface()).toImage());
         return counter && counter->second > kStart && counter->second < kStart + 30;
     }));
 }

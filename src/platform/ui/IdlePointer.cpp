@@ -32,8 +32,9 @@ void send(QWidget *widget, QEvent::Type type, QPointF global)
 
 } // namespace
 
-IdlePointer::IdlePointer(CursorStack &cursors)
+IdlePointer::IdlePointer(CursorStack &cursors, QWidget &window)
     : m_cursors(cursors)
+    , m_window(window)
     , m_idle(Timer::SingleShot, kIdleTime, [this] { hide(); })
     , m_tapEnd(Timer::SingleShot, 0ms, [this] {
         m_touching = false;
@@ -164,11 +165,17 @@ void IdlePointer::show(QPoint position)
 
 void IdlePointer::enterAt(QPoint position)
 {
+    // What lies there in the window, as Qt finds where to send the window's pointer events, and
+    // not through the screens, whose size in units Qt rounds and which need not hold all of it.
+    const QPoint local = m_window.mapFromGlobal(position);
+    if (!m_window.rect().contains(local))
+        return;
+    QWidget *touched = m_window.childAt(local);
     // Qt would not tell the widgets that the pointer never left, so they learn it here, the
     // outermost first.
     QList<QPointer<QWidget>> under;
-    for (QWidget *widget = QApplication::widgetAt(position); widget;
-         widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+    for (QWidget *widget = touched ? touched : &m_window; widget;
+         widget = widget == &m_window ? nullptr : widget->parentWidget()) {
         under.prepend(widget);
     }
     for (const QPointer<QWidget> &widget : under) {

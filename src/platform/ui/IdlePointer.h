@@ -14,13 +14,13 @@ namespace orvelin {
 /// pointer goes after a while without movement, and every hover state with it; the first movement,
 /// press or turn of the wheel brings both back. A busy cursor shows all the same (CursorStack).
 /// A touch screen shows no pointer at all: what a tap touches is lit only until it has been
-/// handled. The stage hands it the events it sees.
+/// handled. The stage hands it the events it sees, of `window` and its widgets.
 class IdlePointer final
 {
 public:
     static constexpr auto kIdleTime = 2s;
 
-    explicit IdlePointer(CursorStack &cursors);
+    IdlePointer(CursorStack &cursors, QWidget &window);
     ~IdlePointer();
     Q_DISABLE_COPY_MOVE(IdlePointer)
 
@@ -41,10 +41,11 @@ private:
     void hide();
     /// With the pointer at this point of the screen.
     void show(QPoint position);
-    static void enterAt(QPoint position);
+    void enterAt(QPoint position);
     void leaveAll();
 
     CursorStack &m_cursors;
+    QWidget &m_window;
     Timer m_idle;
     /// Lets a tap's press and release reach their widgets before their light goes.
     Timer m_tapEnd;

@@ -67,7 +67,7 @@ private:
     PopUpStack m_popUps{*this};
     KeyRouter m_keys{m_focus, *this};
     CursorStack m_cursors;
-    IdlePointer m_idlePointer{m_cursors};
+    IdlePointer m_idlePointer{m_cursors, *this};
     ToolTips m_toolTips{*this};
     bool m_fullScreen = false;
 };

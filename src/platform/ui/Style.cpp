@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <cmath>
+
 namespace orvelin {
 namespace {
 
@@ -146,8 +148,28 @@ QMargins Style::padding() const
         .toMargins();
 }
 
-void Style::paintBox(QPainter &painter, const QRectF &rect, const QColor &fill) const
+namespace {
+
+/// `rect` with its edges moved to the nearest pixels of the painter's device, as Qt places the
+/// edges of a widget: where a unit is no whole number of pixels, a box as large as its widget
+/// would otherwise leave part of the widget's last pixels uncovered, which an antialiased edge
+/// shows as a strip of what lies beneath.
+QRectF onWholePixels(const QPainter &painter, const QRectF &rect)
 {
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale)
+        return rect;
+    const QRectF exact = toDevice.mapRect(rect);
+    const QRectF whole(QPointF(std::round(exact.left()), std::round(exact.top())),
+                       QPointF(std::round(exact.right()), std::round(exact.bottom())));
+    return toDevice.inverted().mapRect(whole);
+}
+
+} // namespace
+
+void Style::paintBox(QPainter &painter, const QRectF &exactRect, const QColor &fill) const
+{
+    const QRectF rect = onWholePixels(painter, exactRect);
     const qreal radius = qMin(number("cornerRadius"), qMin(rect.width(), rect.height()) / 2);
     const qreal thickness = has("borderColor") ? number("borderThickness", 1) : 0;
 

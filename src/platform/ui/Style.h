@@ -44,7 +44,7 @@ public:
     QFont font() const;
     /// From "paddingLeft", "paddingTop", "paddingRight" and "paddingBottom".
     QMargins padding() const;
-    /// A valid `fill` takes the place of the background.
+    /// A valid `fill` takes the place of the background. The edges of `rect` fall on whole pixels.
     void paintBox(QPainter &painter, const QRectF &rect, const QColor &fill = {}) const;
 
     /// Without the full stop; empty for none.

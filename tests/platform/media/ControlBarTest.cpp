@@ -7,6 +7,7 @@
 #include "platform/media/ScrubHint.h"
 #include "platform/media/TimeDisplay.h"
 #include "platform/media/VideoStream.h"
+#include "platform/ui/Downscale.h"
 #include "platform/ui/PaintCache.h"
 #include "support/base/SignalLog.h"
 #include "support/media/FakeEngine.h"
@@ -125,14 +126,18 @@ TEST_F(ControlBarTest, TheScrubBarIsRepaintedWhenItsKnobMovesAPixelNotAtEverySte
     const auto *counter = new test::PaintCounter(&scrub);
     scrub.installEventFilter(bar.findChild<PaintCache *>());
     const double start = scrub.fraction();
+    // From the paint that shows it on.
+    QCoreApplication::processEvents();
+    const int shown = counter->paints();
     for (int step = 0; step < 160; ++step) {
         clock.advance(250ms);
         QCoreApplication::processEvents();
     }
-    const double pixels = (scrub.fraction() - start) * scrub.width();
-    EXPECT_GT(pixels, 5);
-    EXPECT_LE(counter->paints(), pixels + 2);
-    EXPECT_GE(counter->paints(), pixels - 2);
+    // In the screen's pixels, which at another scale are not units.
+    const double pixels = (scrub.fraction() - start) * scrub.width() * scrub.devicePixelRatioF();
+    EXPECT_GT(pixels, 4);
+    EXPECT_LE(counter->paints() - shown, pixels + 2);
+    EXPECT_GE(counter->paints() - shown, pixels - 2);
 }
 
 TEST_F(ControlBarTest, ItsPictureFollowsEachChangeThatShows)
@@ -142,7 +147,7 @@ TEST_F(ControlBarTest, ItsPictureFollowsEachChangeThatShows)
     ASSERT_NE(cache, nullptr);
     const auto shown = [&] {
         QCoreApplication::processEvents();
-        return bar.grab().toImage();
+        return Downscale::picture(&bar).toImage();
     };
     const auto drawnAnew = [&] {
         cache->refresh();

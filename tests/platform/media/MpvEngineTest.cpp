@@ -71,12 +71,18 @@ struct Television
         return test::waitFor([&] { return player.state() == state; });
     }
 
+    /// The picture's colour at a point given in units.
+    static QColor pixelAt(const QImage &picture, QPoint units)
+    {
+        return picture.pixelColor((QPointF(units) * picture.devicePixelRatio()).toPoint());
+    }
+
     bool shows(int second)
     {
         return test::waitFor([&] {
             const QImage picture = window.grab().toImage();
-            const QColor open = picture.pixelColor(80, 90);
-            const QColor covered = picture.pixelColor(240, 90);
+            const QColor open = pixelAt(picture, {80, 90});
+            const QColor covered = pixelAt(picture, {240, 90});
             return flv::stepsSecond(open) == second && qAbs(covered.red() - open.red() / 2) <= 2
                    && qAbs(covered.green() - open.green() / 2) <= 2;
         });
@@ -114,7 +120,7 @@ TEST_P(MpvSurface, PlaysPausesStarvesResumesAndClosesUnderATranslucentPopUp)
     const double pausedAt = stream.time();
     test::runFor(1200ms);
     EXPECT_EQ(stream.time(), pausedAt);
-    EXPECT_LE(flv::stepsSecond(tv.window.grab().toImage().pixelColor(80, 90)),
+    EXPECT_LE(flv::stepsSecond(Television::pixelAt(tv.window.grab().toImage(), {80, 90})),
               int(std::lround(pausedAt)));
 
     tv.player.play();
@@ -123,8 +129,9 @@ TEST_P(MpvSurface, PlaysPausesStarvesResumesAndClosesUnderATranslucentPopUp)
     EXPECT_TRUE(tv.shows(6));
 
     tv.player.setMedia(nullptr);
-    EXPECT_TRUE(
-        test::waitFor([&] { return tv.window.grab().toImage().pixel(80, 90) == 0xFF000000; }));
+    EXPECT_TRUE(test::waitFor([&] {
+        return Television::pixelAt(tv.window.grab().toImage(), {80, 90}) == Qt::black;
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, MpvSurface, testing::Values(Surface::Software, Surface::OpenGl));

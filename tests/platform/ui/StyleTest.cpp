@@ -1,5 +1,6 @@
 #include "platform/ui/Style.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Downscale.h"
 #include "platform/ui/Filters.h"
 #include "platform/ui/Html.h"
 #include "platform/ui/Icons.h"
@@ -12,6 +13,8 @@
 #include <QBackingStore>
 #include <QGraphicsOpacityEffect>
 #include <QHelpEvent>
+
+#include <cmath>
 
 #include <gmock/gmock.h>
 
@@ -78,13 +81,44 @@ TEST_F(Styles, AnyWidgetGetsItsBoxAndHandsItsTextLookDown)
     box->resize(200, 100);
     open(box);
 
-    EXPECT_EQ(stage.grab().toImage().pixelColor(480, 270), QColor(0x102030));
+    const QImage shown = stage.grab().toImage();
+    // The box's middle, in the picture's pixels.
+    const QPointF middle = box->mapTo(&stage, QPointF(box->rect().center()));
+    EXPECT_EQ(shown.pixelColor((middle * shown.devicePixelRatio()).toPoint()), QColor(0x102030));
     EXPECT_EQ(label->font().pixelSize(), 21);
     EXPECT_EQ(label->palette().windowText().color(), QColor(0x00FF00));
 
     Style::setName(box, "");
     EXPECT_EQ(label->font().pixelSize(), 10);
     EXPECT_EQ(label->palette().windowText().color(), QColor(0xFFFFFF));
+}
+
+TEST_F(Styles, ABoxAsWideAsTheStageCoversItsLastPixelsWhereAUnitIsNoWholeNumberOfThem)
+{
+    // As the information box lies over the picture, rounded and from edge to edge.
+    install(u".strip { backgroundColor: #FF0000; cornerRadius: 2 }");
+    auto *strip = new QWidget;
+    Style::setName(strip, "strip");
+    open(strip, Modality::Modeless);
+    strip->setGeometry(0, 440, stage.width(), 70);
+    settle();
+
+    const QImage shown = Downscale::picture(&stage).toImage();
+    // The pixels that Qt gives the widget, rounding each of its edges.
+    const QRectF exact(QPointF(strip->pos()) * shown.devicePixelRatio(),
+                       QSizeF(strip->size()) * shown.devicePixelRatio());
+    const QRect pixels(QPoint(qRound(exact.left()), qRound(exact.top())),
+                       QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1));
+    ASSERT_EQ(pixels.right(), shown.width() - 1);
+    // Beside the rounded corners, each edge's pixels are the box's own colour.
+    for (const int y : {pixels.center().y(), pixels.top() + 5, pixels.bottom() - 5}) {
+        for (const int x : {pixels.left(), pixels.right()})
+            EXPECT_EQ(shown.pixelColor(x, y), QColor(0xFF0000)) << x << "," << y;
+    }
+    for (const int x : {pixels.left() + 5, pixels.center().x(), pixels.right() - 5}) {
+        for (const int y : {pixels.top(), pixels.bottom()})
+            EXPECT_EQ(shown.pixelColor(x, y), QColor(0xFF0000)) << x << "," << y;
+    }
 }
 
 TEST_F(Styles, AToolTipIsPlainTextInsideTheStageAndCanBeSwitchedOff)
@@ -142,6 +176,18 @@ void fillWhite(QWidget &widget)
     widget.setAutoFillBackground(true);
 }
 
+/// Makes `window` draw itself as the stage does, also on a screen of fewer pixels than units, and
+/// gives what it shows.
+void drawAsTheStage(QWidget &window)
+{
+    Downscale::install(&window);
+}
+
+QImage shownBy(QWidget &window)
+{
+    return Downscale::picture(&window).toImage();
+}
+
 /// The columns where the image shows a red halo over white.
 std::optional<std::pair<int, int>> reddenedColumns(const QImage &image)
 {
@@ -161,6 +207,7 @@ std::optional<std::pair<int, int>> reddenedColumns(const QImage &image)
 TEST(Filters, AGlowIsDrawnOnceForEachChangeOfItsWidgetAndFollowsIt)
 {
     QWidget parent;
+    drawAsTheStage(parent);
     parent.resize(300, 60);
     fillWhite(parent);
     auto *label = new Label(u"I"_s, &parent);
@@ -171,32 +218,44 @@ TEST(Filters, AGlowIsDrawnOnceForEachChangeOfItsWidgetAndFollowsIt)
     const auto *counter = new PaintCounter(label);
     parent.show();
 
-    const std::optional<std::pair<int, int>> one = reddenedColumns(parent.grab().toImage());
+    // The columns are the picture's pixels; units are turned into them.
+    const qreal ratio = parent.devicePixelRatioF();
+    const auto pixels = [ratio](int units) { return units * ratio; };
+    const std::optional<std::pair<int, int>> one = reddenedColumns(shownBy(parent));
     ASSERT_TRUE(one);
     // Beside the letter, not over it, and not beyond its reach.
-    EXPECT_GE(one->first, 20 - 2);
-    EXPECT_LT(one->second - one->first, 40);
+    EXPECT_GE(one->first, pixels(20 - 2));
+    EXPECT_LT(one->second - one->first, pixels(40));
     const int before = counter->paints();
-    parent.grab();
-    parent.grab();
+    shownBy(parent);
+    shownBy(parent);
     // Twice for the label itself, and not for its halo.
     EXPECT_EQ(counter->paints(), before + 2);
 
     label->setText(u"IIIIII"_s);
-    const std::optional<std::pair<int, int>> six = reddenedColumns(parent.grab().toImage());
+    const std::optional<std::pair<int, int>> six = reddenedColumns(shownBy(parent));
     ASSERT_TRUE(six);
-    EXPECT_GT(six->second, one->second + 40);
+    EXPECT_GT(six->second, one->second + pixels(40));
     label->move(60, 0);
-    const std::optional<std::pair<int, int>> moved = reddenedColumns(parent.grab().toImage());
-    EXPECT_EQ(moved, std::pair(six->first + 40, six->second + 40));
+    const std::optional<std::pair<int, int>> moved = reddenedColumns(shownBy(parent));
+    ASSERT_TRUE(moved);
+    // Where 40 units are no whole number of pixels, either edge may be rounded either way.
+    const qreal shift = pixels(40);
+    const qreal rounding = shift == std::round(shift) ? 0 : 1;
+    EXPECT_NEAR(moved->first, six->first + shift, rounding);
+    EXPECT_NEAR(moved->second, six->second + shift, rounding);
     Style::set(label, "fontSize", 10);
-    EXPECT_LT(reddenedColumns(parent.grab().toImage())->second, moved->second - 20)
+    EXPECT_LT(reddenedColumns(shownBy(parent))->second, moved->second - pixels(20))
         << one->first << " " << one->second << " " << six->second;
 }
 
 TEST(PaintCache, PaintsAWidgetAndWhatLiesOnItFromAPictureUntilItChanges)
 {
     QWidget parent;
+    drawAsTheStage(parent);
+    if (parent.devicePixelRatioF() < 1)
+        GTEST_SKIP()
+            << "Below a ratio of 1 the widget paints as usual, through the stage's painter";
     parent.resize(300, 60);
     fillWhite(parent);
     // A quarter black, which Qt paints beneath the box's own paint.
@@ -216,9 +275,10 @@ TEST(PaintCache, PaintsAWidgetAndWhatLiesOnItFromAPictureUntilItChanges)
     parent.show();
     const auto darkColumns = [&] {
         QCoreApplication::processEvents();
-        const QImage image = parent.grab().toImage();
+        const QImage image = shownBy(parent);
         // The box's background is painted once, and stays as translucent as it is.
-        EXPECT_NEAR(qGray(image.pixel(200, 30)), 191, 3);
+        EXPECT_NEAR(qGray(image.pixel((QPointF(200, 30) * image.devicePixelRatio()).toPoint())),
+                    191, 3);
         int dark = 0;
         for (int x = 0; x < image.width(); ++x) {
             for (int y = 0; y < image.height(); ++y) {
@@ -287,6 +347,10 @@ private:
 TEST(PaintCache, DrawsTheEffectsOfWhatLiesOnItOnlyIntoItsPicture)
 {
     QWidget parent;
+    drawAsTheStage(parent);
+    if (parent.devicePixelRatioF() < 1)
+        GTEST_SKIP()
+            << "Below a ratio of 1 the widget paints as usual, through the stage's painter";
     parent.resize(120, 60);
     fillWhite(parent);
     auto *box = new QWidget(&parent);
@@ -300,7 +364,8 @@ TEST(PaintCache, DrawsTheEffectsOfWhatLiesOnItOnlyIntoItsPicture)
     parent.show();
     const auto grey = [&] {
         QCoreApplication::processEvents();
-        return qGray(parent.grab().toImage().pixel(30, 30));
+        const QImage image = shownBy(parent);
+        return qGray(image.pixel((QPointF(30, 30) * image.devicePixelRatio()).toPoint()));
     };
     const auto drawnOnce = [&](int expected) {
         EXPECT_NEAR(grey(), expected, 3);
@@ -343,6 +408,7 @@ TEST(PaintCache, CoversThePixelsThatItsWidgetCoversWhereItsEdgesFallBetweenThem)
     // A control bar at the foot of a stage of 1000 x 562 units, which a screen of 1366 x 768
     // shows at 1.3657 pixels a unit: its top lies at 699.2 pixels and its foot at 767.5.
     QWidget parent;
+    drawAsTheStage(parent);
     parent.resize(1000, 562);
     fillWhite(parent);
     auto *bar = new QWidget(&parent);
@@ -368,8 +434,12 @@ TEST(PaintCache, CoversThePixelsThatItsWidgetCoversWhereItsEdgesFallBetweenThem)
 TEST(Icons, ANameBecomesOneGlyphInTheMiddle)
 {
     const QImage stop = Icons::glyph("stop", Qt::red).pixmap(48).toImage();
-    EXPECT_EQ(stop.pixelColor(24, 24), QColor(Qt::red));
-    EXPECT_EQ(stop.pixelColor(6, 24).alpha(), 0);
+    // In the picture's pixels, which are as many to a unit as the screen has.
+    const auto at = [&](int x, int y) {
+        return stop.pixelColor((QPointF(x, y) * stop.devicePixelRatio()).toPoint());
+    };
+    EXPECT_EQ(at(24, 24), QColor(Qt::red));
+    EXPECT_EQ(at(6, 24).alpha(), 0);
 }
 
 } // namespace

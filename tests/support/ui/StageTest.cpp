@@ -134,6 +134,13 @@ double contrast(QColor one, QColor other)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+QRect pixelsOf(const QImage &picture, const QRect &area)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect()
+           & picture.rect();
+}
+
 double textContrast(const QImage &picture, const QRect &area)
 {
     std::map<QRgb, int> counts;

@@ -32,6 +32,10 @@ void hover(QWidget *widget, std::optional<QPoint> point = std::nullopt);
 /// nothing. QT_SCALE_FACTOR=2 gives the picture of a 1920 x 1080 television.
 void screenshot(const QString &name);
 
+/// The pixels of `picture` that show `area`, given in units: at another scale, more or fewer, and
+/// those where its edges fall in part.
+QRect pixelsOf(const QImage &picture, const QRect &area);
+
 /// The contrast of two colours, from 1 to 21, as readers of screens reckon it.
 double contrast(QColor one, QColor other);
 /// How the strongest pixel of a text in the area stands out from the colour that most of the
