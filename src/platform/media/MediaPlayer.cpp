@@ -12,14 +12,17 @@ namespace orvelin {
 namespace {
 
 constexpr auto kTimeReportInterval = 250ms;
+/// Frames of common streams come at least this often.
+constexpr auto kFrameInterval = 40ms;
 
 } // namespace
 
 MediaPlayer::MediaPlayer(MediaEngine &engine, QObject *parent)
     : QObject(parent)
     , m_engine(engine)
+    , m_frameWait(Timer::SingleShot, kFrameInterval, [this] { reportDueTime(); })
 {
-    connect(&m_timeReportTimer, &Timer::timeout, this, &MediaPlayer::updateCurrentTime);
+    connect(&m_timeReportTimer, &Timer::timeout, this, &MediaPlayer::onTimeReportDue);
 }
 
 MediaPlayer::~MediaPlayer()
@@ -128,6 +131,28 @@ void MediaPlayer::updateCurrentTime()
     emit currentTimeChanged(m_currentTime);
 }
 
+void MediaPlayer::onTimeReportDue()
+{
+    // While frames come, the report waits for the next one, which moves the stream's clock before
+    // it is painted: what the report changes beside the picture, as the guide's stream figures, is
+    // then painted in the frame's own paint and flush to the screen instead of in one of its own.
+    if (m_state == MediaPlayerState::Playing) {
+        m_timeReportDue = true;
+        if (!m_frameWait.isActive())
+            m_frameWait.start();
+        return;
+    }
+    updateCurrentTime();
+}
+
+void MediaPlayer::reportDueTime()
+{
+    if (!std::exchange(m_timeReportDue, false))
+        return;
+    m_frameWait.stop();
+    updateCurrentTime();
+}
+
 void MediaPlayer::setPositionHook(std::function<double(double)> hook)
 {
     m_positionHook = std::move(hook);
@@ -152,6 +177,7 @@ void MediaPlayer::onLoadStateChanged(LoadState state)
             media->netStream()->setBufferTime(m_liveBufferTime);
         connect(media->netStream(), &VideoStream::flowingChanged, this,
                 &MediaPlayer::followPlayback);
+        connect(media->netStream(), &VideoStream::timeMoved, this, &MediaPlayer::reportDueTime);
         setState(MediaPlayerState::Loading);
         break;
     case LoadState::Ready:
@@ -212,6 +238,8 @@ void MediaPlayer::setState(MediaPlayerState state)
                           || state == MediaPlayerState::Paused;
     if (!underWay) {
         m_timeReportTimer.stop();
+        m_frameWait.stop();
+        m_timeReportDue = false;
     } else if (!m_timeReportTimer.isActive()) {
         m_timeReportTimer.start(kTimeReportInterval);
     }

@@ -78,6 +78,8 @@ private:
     void onPlayStateChanged(PlayState state);
     void onCompleted();
     void followPlayback();
+    void onTimeReportDue();
+    void reportDueTime();
     void applyVolume(double volume);
     void setState(MediaPlayerState state);
 
@@ -86,6 +88,9 @@ private:
     MediaPlayerState m_state = MediaPlayerState::Uninitialized;
     std::function<double(double)> m_positionHook;
     Timer m_timeReportTimer;
+    /// How long a report that is due waits for the next frame.
+    Timer m_frameWait;
+    bool m_timeReportDue = false;
     double m_currentTime = 0;
     double m_duration = 0;
     double m_liveBufferTime = 0;

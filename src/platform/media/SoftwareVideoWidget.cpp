@@ -448,6 +448,11 @@ bool SoftwareVideoWidget::straightFits() const
         backingStore ? dynamic_cast<const QImage *>(backingStore->paintDevice()) : nullptr;
     if (!store)
         return false;
+    // Beside a picture whose width is not a whole number of libmpv's blocks, what libmpv writes
+    // past it would have to be saved and put back at every frame, a short copy for each row; the
+    // put shows the picture's own columns alone.
+    if (pictureSize().width() % kWrittenPixels)
+        return false;
     const auto first = reinterpret_cast<quintptr>(store->constBits())
                        + quintptr(cornerInWindow().x()) * kBytesPerPixel;
     return store->bytesPerLine() % qsizetype(kRowAlignment) == 0 && first % kRowAlignment == 0;

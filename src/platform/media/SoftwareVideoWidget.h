@@ -21,7 +21,8 @@ class SharedPicture;
 /// keeps a copy of the picture beneath it, and only of that.
 ///
 /// On an X server that shares memory with it, where the backing store's rows do not suit libmpv,
-/// libmpv renders into a picture shared with the server instead, which puts it into the window
+/// or where libmpv would write past the picture's width over what lies beside it, libmpv renders
+/// into a picture shared with the server instead, which puts it into the window
 /// itself wherever no other widget covers it; Qt repaints only what the others cover, from the same
 /// picture, and any paint of the whole widget paints it too.
 class SoftwareVideoWidget final : public QWidget

@@ -179,6 +179,7 @@ void VideoStream::onPosition(double seconds)
         m_captions.pop_front();
         emit caption(record);
     }
+    emit timeMoved();
 }
 
 void VideoStream::onFlowing(bool flowing)

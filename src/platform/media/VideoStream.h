@@ -68,6 +68,8 @@ signals:
     void metaData(const orvelin::Value &record);
     /// An "onCaption" record, when the clock reaches it.
     void caption(const orvelin::Value &record);
+    /// The clock has moved, as a frame comes, after the captions that it made due.
+    void timeMoved();
     /// The bytes of every accepted appendBytes(); the view is valid during the call only.
     void bytesAppended(QByteArrayView bytes);
 

@@ -113,6 +113,34 @@ TEST_F(MediaPlayerTest, ReportsTimeFourTimesASecondThroughTheHook)
     EXPECT_NEAR(player.currentTime(), 101, 0.1);
 }
 
+// So that what a report changes is painted with the frame that follows, not on its own.
+TEST_F(MediaPlayerTest, ReportsTimeAsTheNextFrameComesOrAFrameLaterWithoutOne)
+{
+    // Before the stream's own listener, which reports.
+    Clock::Duration lastFrame{-1};
+    QObject::connect(&engine, &MediaEngine::positionChanged, &player,
+                     [&] { lastFrame = Clock::uptime(); });
+    loadFed().appendBytes(flv::header() + flv::blankSecond(0) + flv::blankSecond(1)
+                          + flv::blankSecond(2) + flv::blankSecond(3));
+    ASSERT_TRUE(reaches(State::Playing));
+    std::vector<Clock::Duration> sinceFrame;
+    QObject::connect(&player, &MediaPlayer::currentTimeChanged, &player,
+                     [&] { sinceFrame.push_back(Clock::uptime() - lastFrame); });
+    const auto reportsIn = [&](Clock::Duration span) {
+        sinceFrame.clear();
+        clock.advance(span);
+        return sinceFrame;
+    };
+
+    EXPECT_THAT(reportsIn(1s), ElementsAre(0ms, 0ms, 0ms, 0ms));
+    // Frames stop without the player knowing yet: the reports come a frame's time late.
+    engine.paused = true;
+    clock.advance(100ms);
+    EXPECT_EQ(reportsIn(1s).size(), 4U);
+    player.pause();
+    EXPECT_EQ(reportsIn(1s).size(), 4U);
+}
+
 TEST_F(MediaPlayerTest, GivesMetadataAtOnceAndCaptionsWhenDue)
 {
     VideoStream &stream = loadFed();

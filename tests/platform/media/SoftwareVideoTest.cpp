@@ -300,8 +300,14 @@ TEST(SoftwareVideo, RendersStraightIntoTheWindowWhereLibmpvCanScaleIntoItsRows)
         CheckedWindow tv(place);
         expectExactPicture(tv);
         waitForFrames(tv, 5);
+        // libmpv writes each row in blocks of eight pixels. Where they would reach past the
+        // picture, over what lies beside it, the picture is put from memory shared with the
+        // server, which shows its own columns alone.
+        const QString expected = tv.widget().width() % kAlignedPixels
+                                     ? u"goes to the window from memory shared with the X server"_s
+                                     : u"goes straight into the window"_s;
         const QStringList paths = pathsTaken(trace);
-        EXPECT_TRUE(paths.size() == 1 && paths.first().contains(u"goes straight into the window"_s))
+        EXPECT_TRUE(paths.size() == 1 && paths.first().contains(expected))
             << "at " << tv.ratio() << " in place " << int(place) << ": "
             << qPrintable(paths.join(u'\n'));
     }
