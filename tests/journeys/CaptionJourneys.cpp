@@ -132,6 +132,7 @@ TEST_P(OverlaidCaptions, StayWholeUnderTheInformationBox)
 const OverlaidWindow kOverlaidWindows[] = {
     {"device_800x480", {800, 480}, "1", GUI_STYLE_STB, false, {}, COLOR_THEME_DARK},
     {"device_1280x720", {1280, 720}, "1", GUI_STYLE_STB, false, {}, COLOR_THEME_DARK},
+    {"device_1366x768", {1366, 768}, "1", GUI_STYLE_STB, false, {}, COLOR_THEME_DARK},
     {"device_1920x1080", {1920, 1080}, "1", GUI_STYLE_STB, false, {}, COLOR_THEME_DARK},
     {"device_1920x1080_at_2", {1920, 1080}, "2", GUI_STYLE_STB, false, {}, COLOR_THEME_DARK},
     {"page_800x480_light", {800, 480}, "1", GUI_STYLE_WEB, true, {800, 480}, COLOR_THEME_LIGHT},

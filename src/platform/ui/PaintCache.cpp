@@ -104,23 +104,36 @@ bool PaintCache::eventFilter(QObject *watched, QEvent *event)
         return false;
     bool current =
         !m_picture.isNull() && m_picture.devicePixelRatio() == m_widget->devicePixelRatio();
+    // The widgets on it are in the picture, unless the widget itself has just been painted as
+    // usual.
     if (watched != m_widget)
-        return current; // The widgets on it are in the picture.
+        return current && !m_lastPlace;
     QPainter painter(m_widget);
     const QTransform toDevice = painter.deviceTransform();
-    const QPointF corner = toDevice.map(QPointF());
-    // Painted elsewhere than the window, such as into a picture of it, the widget may begin
-    // elsewhere within a pixel.
+    const QPointF place = placeInPixel(toDevice.map(QPointF()));
     current = current && toDevice.type() <= QTransform::TxScale
               && qFuzzyCompare(toDevice.m11(), m_picture.devicePixelRatio())
-              && qFuzzyCompare(toDevice.m22(), m_picture.devicePixelRatio())
-              && (placeInPixel(corner) - m_pictureOffset).manhattanLength() < 1e-3;
+              && qFuzzyCompare(toDevice.m22(), m_picture.devicePixelRatio());
+    // A widget cannot be drawn into a picture while it paints, so a paint that cannot use the
+    // picture goes as usual.
+    if (current && !samePlace(place, m_pictureOffset)) {
+        // It begins elsewhere within a pixel: it has moved by less than a pixel, as at each step
+        // of a slide, or it is painted elsewhere than the window, such as into a picture of it.
+        // The picture is drawn there only once a paint finds it where the last one did, since
+        // one drawn at each step would be used by none.
+        painter.end();
+        if (m_lastPlace && samePlace(place, *m_lastPlace))
+            forget();
+        m_lastPlace = place;
+        return false;
+    }
+    m_lastPlace.reset();
     if (!current) {
-        // A widget cannot be drawn into a picture while it paints, so this paint goes as usual.
         painter.end();
         forget();
         return false;
     }
+    const QPointF corner = toDevice.map(QPointF());
     painter.setClipRegion(static_cast<QPaintEvent *>(event)->region());
     // In device pixels, from the pixel on which Qt begins the widget.
     const QPointF first = corner - m_pictureOffset;
@@ -133,6 +146,11 @@ bool PaintCache::eventFilter(QObject *watched, QEvent *event)
 QPointF PaintCache::placeInPixel(const QPointF &corner)
 {
     return corner - QPointF(qRound(corner.x()), qRound(corner.y()));
+}
+
+bool PaintCache::samePlace(const QPointF &one, const QPointF &other)
+{
+    return (one - other).manhattanLength() < 1e-3;
 }
 
 void PaintCache::drawPicture()

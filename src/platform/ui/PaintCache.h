@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QGraphicsEffect;
@@ -20,7 +21,9 @@ namespace orvelin {
 /// comes before goes as usual. Whoever changes what a widget on it shows otherwise, such as a
 /// label's text, calls `refresh()`, or `PaintCache::update()` in place of `QWidget::update()`.
 /// Below a device pixel ratio of 1, where the stage draws itself through a painter of its own, the
-/// widget paints as usual.
+/// widget paints as usual. So it does while each paint finds it elsewhere within a pixel, as at
+/// each step of a slide on a screen of more pixels than units: the picture is drawn again only
+/// once two paints in a row find the widget at the same place within a pixel.
 ///
 /// The graphics effects of the widgets on it are in the picture, and are switched off while it
 /// holds them: Qt would otherwise draw each through a picture of its own at every paint, of a
@@ -53,11 +56,15 @@ private:
     /// paint it on: the picture is drawn from there, so that it covers the pixels that the widget
     /// itself would, also where its edges fall between two.
     static QPointF placeInPixel(const QPointF &corner);
+    static bool samePlace(const QPointF &one, const QPointF &other);
 
     QWidget *m_widget;
     QPixmap m_picture;
     /// Where the widget began within its first pixel when the picture was drawn.
     QPointF m_pictureOffset;
+    /// Where within its first pixel the last paint that could not use the picture began the
+    /// widget, if the last paint was one of those because the widget began elsewhere.
+    std::optional<QPointF> m_lastPlace;
     /// Whether the picture is being drawn, when the widgets paint themselves.
     bool m_drawing = false;
     /// The effects that the picture holds, switched off until it is dropped.

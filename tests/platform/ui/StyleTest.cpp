@@ -431,6 +431,57 @@ TEST(PaintCache, CoversThePixelsThatItsWidgetCoversWhereItsEdgesFallBetweenThem)
     }
 }
 
+TEST(PaintCache, DrawsItsPictureOnlyOnceItsWidgetRestsWhereItSlidesBetweenPixels)
+{
+    // A caption that slides up a unit at a time over a picture, which repaints it at every frame.
+    // At 1.3657 pixels a unit, as on a screen of 1366 x 768, each step ends elsewhere within a
+    // pixel, where a picture drawn at the step before would not fit.
+    QWidget parent;
+    parent.resize(400, 300);
+    fillWhite(parent);
+    auto *caption = new QWidget(&parent);
+    caption->setGeometry(0, 200, 400, 60);
+    auto *text = new Blackened(caption);
+    text->setGeometry(100, 20, 200, 20);
+    const auto *counter = new PaintCounter(text);
+    new PaintCache(caption);
+    parent.show();
+    // A frame's paint, and what the event loop does after it before the next.
+    const auto frame = [&] {
+        caption->update();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const auto *store = dynamic_cast<const QImage *>(parent.backingStore()->paintDevice());
+        return store ? blackArea(*store) : QRect();
+    };
+    frame();
+    const QRect resting = frame();
+    ASSERT_FALSE(resting.isEmpty());
+    const int rested = counter->paints();
+
+    constexpr int kSteps = 12;
+    QRect shown;
+    for (int step = 1; step <= kSteps; ++step) {
+        caption->move(0, 200 - step);
+        shown = frame();
+        // Shown at each step where it is.
+        EXPECT_LE(shown.top(), resting.top() - step) << "step " << step;
+        EXPECT_NEAR(shown.height(), resting.height(), 1) << "step " << step;
+    }
+    // At most the paint of each step; not a picture drawn anew at each as well.
+    const int slid = counter->paints();
+    EXPECT_LE(slid - rested, kSteps) << "at " << parent.devicePixelRatioF();
+
+    // Once it rests, at most one paint more and its picture.
+    for (int paint = 0; paint < 3; ++paint)
+        EXPECT_EQ(frame(), shown) << "paint " << paint;
+    const int drawn = counter->paints();
+    EXPECT_LE(drawn - slid, 2);
+    for (int paint = 0; paint < 3; ++paint)
+        EXPECT_EQ(frame(), shown) << "paint " << paint;
+    EXPECT_EQ(counter->paints(), drawn);
+}
+
 TEST(Icons, ANameBecomesOneGlyphInTheMiddle)
 {
     const QImage stop = Icons::glyph("stop", Qt::red).pixmap(48).toImage();
