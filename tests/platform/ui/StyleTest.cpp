@@ -437,6 +437,10 @@ TEST(PaintCache, DrawsItsPictureOnlyOnceItsWidgetRestsWhereItSlidesBetweenPixels
     // At 1.3657 pixels a unit, as on a screen of 1366 x 768, each step ends elsewhere within a
     // pixel, where a picture drawn at the step before would not fit.
     QWidget parent;
+    drawAsTheStage(parent);
+    if (parent.devicePixelRatioF() < 1)
+        GTEST_SKIP()
+            << "Below a ratio of 1 the widget paints as usual, through the stage's painter";
     parent.resize(400, 300);
     fillWhite(parent);
     auto *caption = new QWidget(&parent);
