@@ -249,15 +249,26 @@ TEST(Filters, AGlowIsDrawnOnceForEachChangeOfItsWidgetAndFollowsIt)
         << one->first << " " << one->second << " " << six->second;
 }
 
-TEST(PaintCache, PaintsAWidgetAndWhatLiesOnItFromAPictureUntilItChanges)
+/// A white window that draws itself as the stage does, for a cache above it. Below a ratio of 1
+/// the cache stands aside and its widget paints as usual, through the stage's painter.
+class CachedPicture : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        drawAsTheStage(parent);
+        if (parent.devicePixelRatioF() < 1)
+            GTEST_SKIP()
+                << "Below a ratio of 1 the widget paints as usual, through the stage's painter";
+        fillWhite(parent);
+    }
+
     QWidget parent;
-    drawAsTheStage(parent);
-    if (parent.devicePixelRatioF() < 1)
-        GTEST_SKIP()
-            << "Below a ratio of 1 the widget paints as usual, through the stage's painter";
+};
+
+TEST_F(CachedPicture, PaintsAWidgetAndWhatLiesOnItFromAPictureUntilItChanges)
+{
     parent.resize(300, 60);
-    fillWhite(parent);
     // A quarter black, which Qt paints beneath the box's own paint.
     auto *box = new QWidget(&parent);
     box->setGeometry(10, 10, 200, 40);
@@ -344,15 +355,9 @@ private:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::black); }
 };
 
-TEST(PaintCache, DrawsTheEffectsOfWhatLiesOnItOnlyIntoItsPicture)
+TEST_F(CachedPicture, DrawsTheEffectsOfWhatLiesOnItOnlyIntoItsPicture)
 {
-    QWidget parent;
-    drawAsTheStage(parent);
-    if (parent.devicePixelRatioF() < 1)
-        GTEST_SKIP()
-            << "Below a ratio of 1 the widget paints as usual, through the stage's painter";
     parent.resize(120, 60);
-    fillWhite(parent);
     auto *box = new QWidget(&parent);
     box->setGeometry(10, 10, 100, 40);
     auto *veiled = new Blackened(box);
@@ -431,18 +436,12 @@ TEST(PaintCache, CoversThePixelsThatItsWidgetCoversWhereItsEdgesFallBetweenThem)
     }
 }
 
-TEST(PaintCache, DrawsItsPictureOnlyOnceItsWidgetRestsWhereItSlidesBetweenPixels)
+TEST_F(CachedPicture, DrawsItsPictureOnlyOnceItsWidgetRestsWhereItSlidesBetweenPixels)
 {
     // A caption that slides up a unit at a time over a picture, which repaints it at every frame.
     // At 1.3657 pixels a unit, as on a screen of 1366 x 768, each step ends elsewhere within a
     // pixel, where a picture drawn at the step before would not fit.
-    QWidget parent;
-    drawAsTheStage(parent);
-    if (parent.devicePixelRatioF() < 1)
-        GTEST_SKIP()
-            << "Below a ratio of 1 the widget paints as usual, through the stage's painter";
     parent.resize(400, 300);
-    fillWhite(parent);
     auto *caption = new QWidget(&parent);
     caption->setGeometry(0, 200, 400, 60);
     auto *text = new Blackened(caption);
