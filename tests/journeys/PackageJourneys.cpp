@@ -89,8 +89,8 @@ TEST_F(Package, WithoutASettingsFileSaysWhyAndWhereToReadHowToWriteOne)
         QString settings;
         QString reason;
     } cases[] = {
-        {prefix.filePath(u"none.conf"_s), u"there is no configuration file"_s},
-        {prefix.path(), u"this is a folder, not the configuration file"_s},
+        {prefix.filePath(u"none.conf"_s), u"there is no settings file"_s},
+        {prefix.path(), u"this is a folder, not the settings file"_s},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(run(prefix.filePath(u"bin/orvelin"_s), {u"--config"_s, c.settings}, environment),
