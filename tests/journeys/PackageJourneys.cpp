@@ -2,10 +2,12 @@
 #include "support/base/Printers.h"
 #include "support/base/Wait.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,21 @@ protected:
         const bool ended = waitFor([&] { return process.state() == QProcess::NotRunning; });
         printed = QString::fromUtf8(process.readAll());
         return ended && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    /// Makes the package in `folder` and gives its path, or an empty one.
+    QString pack(const QString &folder,
+                 const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+    {
+        const QString cpack = QFileInfo(QStringLiteral(ORVELIN_CMAKE)).dir().filePath(u"cpack"_s);
+        if (run(cpack,
+                {u"--config"_s, QStringLiteral(ORVELIN_BINARY_DIR "/CPackConfig.cmake"), u"-B"_s,
+                 folder},
+                environment)
+            != 0)
+            return {};
+        const QStringList packages = QDir(folder).entryList({u"*.deb"_s}, QDir::Files);
+        return packages.size() == 1 ? QDir(folder).filePath(packages[0]) : QString();
     }
 
     QTemporaryDir prefix;
@@ -144,18 +161,42 @@ TEST_F(Package, DescribesItselfAsSoftwareCentresAndMenusWant)
 TEST_F(Package, GivesLintianNoErrorOrWarning)
 {
     const QTemporaryDir output;
-    const QString cpack = QFileInfo(QStringLiteral(ORVELIN_CMAKE)).dir().filePath(u"cpack"_s);
-    ASSERT_EQ(run(cpack, {u"--config"_s, QStringLiteral(ORVELIN_BINARY_DIR "/CPackConfig.cmake"),
-                          u"-B"_s, output.path()}),
-              0)
-        << printed;
-    const QStringList packages = QDir(output.path()).entryList({u"*.deb"_s}, QDir::Files);
-    ASSERT_EQ(packages.size(), 1) << printed;
+    const QString package = pack(output.path());
+    ASSERT_FALSE(package.isEmpty()) << printed;
 
-    ASSERT_EQ(run(u"lintian"_s, {u"--pedantic"_s, QDir(output.path()).filePath(packages[0])}), 0)
-        << printed;
+    ASSERT_EQ(run(u"lintian"_s, {u"--pedantic"_s, package}), 0) << printed;
     const QRegularExpression finding(u"^[EW]: .*$"_s, QRegularExpression::MultilineOption);
     EXPECT_FALSE(finding.match(printed).hasMatch()) << printed;
+}
+
+TEST_F(Package, IsMadeAgainToTheSameBytesInAnotherHourAndTimeZone)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"SOURCE_DATE_EPOCH"_s);
+    const QString zones[] = {u"UTC"_s, u"Asia/Kathmandu"_s};
+    QByteArray made[std::size(zones)];
+    for (std::size_t i = 0; i < std::size(zones); ++i) {
+        // An archive's dates count whole seconds.
+        if (i > 0)
+            QThread::sleep(1);
+        environment.insert(u"TZ"_s, zones[i]);
+        const QTemporaryDir output;
+        const QString package = pack(output.path(), environment);
+        ASSERT_FALSE(package.isEmpty()) << printed;
+        made[i] = readFile(package);
+    }
+    EXPECT_TRUE(made[0] == made[1]) << "the packages differ";
+
+    // Dated as the changelog's latest entry: the first member's date, after the archive's magic
+    // and the member's name.
+    const QString changelog = readFile(QStringLiteral(ORVELIN_SOURCE_DIR "/packaging/changelog"));
+    const QRegularExpressionMatch trailer =
+        QRegularExpression(u"^ -- .*>  (.*)$"_s, QRegularExpression::MultilineOption)
+            .match(changelog);
+    ASSERT_TRUE(trailer.hasMatch());
+    const QDateTime date = QDateTime::fromString(trailer.captured(1), Qt::RFC2822Date);
+    ASSERT_TRUE(date.isValid()) << trailer.captured(1);
+    EXPECT_EQ(made[0].mid(8 + 16, 12).trimmed().toLongLong(), date.toSecsSinceEpoch());
 }
 
 } // namespace
