@@ -5,6 +5,7 @@ install(TARGETS orvelin DESTINATION bin)
 install(DIRECTORY ${ORVELIN_ASSET_DIR} DESTINATION share/orvelin)
 install(FILES packaging/orvelin.desktop DESTINATION share/applications)
 install(FILES assets/images/orvelin.svg DESTINATION share/icons/hicolor/scalable/apps)
+install(DIRECTORY ${ORVELIN_ICON_DIR}/ DESTINATION share/icons/hicolor)
 # The package's own README, and the documents that it and they link to.
 install(FILES packaging/README.md packaging/copyright docs/configuration.md docs/player.md
     docs/protocol.md docs/tracing.md DESTINATION share/doc/orvelin)

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -197,6 +198,19 @@ TEST_F(Package, IsMadeAgainToTheSameBytesInAnotherHourAndTimeZone)
     const QDateTime date = QDateTime::fromString(trailer.captured(1), Qt::RFC2822Date);
     ASSERT_TRUE(date.isValid()) << trailer.captured(1);
     EXPECT_EQ(made[0].mid(8 + 16, 12).trimmed().toLongLong(), date.toSecsSinceEpoch());
+}
+
+TEST_F(Package, ShipsTheIconAtTheSizesOfTheDesktopsTheme)
+{
+    const QDir icons(prefix.filePath(u"share/icons/hicolor"_s));
+    EXPECT_TRUE(icons.exists(u"scalable/apps/orvelin.svg"_s));
+    for (const int side : {16, 32, 48, 64, 128, 256}) {
+        const QImage icon(icons.filePath(u"%1x%1/apps/orvelin.png"_s.arg(side)));
+        EXPECT_EQ(icon.size(), QSize(side, side));
+        // Drawn, not blank: the middle is opaque, the rounded corner clear.
+        EXPECT_EQ(icon.pixelColor(side / 2, side / 2).alpha(), 255) << side;
+        EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0) << side;
+    }
 }
 
 } // namespace
