@@ -15,14 +15,18 @@ configure_file(docs/configuration.md ${PROJECT_BINARY_DIR}/share/doc/orvelin/con
 install(FILES packaging/example.orvelin.Orvelin.metainfo.xml DESTINATION share/metainfo)
 install(FILES packaging/lintian-overrides DESTINATION share/lintian/overrides RENAME orvelin)
 
+# The manual page's options are those of --help, in its words.
+set(page ${PROJECT_BINARY_DIR}/packaging/orvelin.1)
+add_custom_command(OUTPUT ${page}
+    COMMAND orvelin-manual ${PROJECT_SOURCE_DIR}/packaging/orvelin.1.in ${page}
+    DEPENDS orvelin-manual packaging/orvelin.1.in VERBATIM)
 # Debian wants the changelog and the manual page compressed, without a time stamp or a name.
-foreach(source changelog orvelin.1)
-    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/${source}.gz
-        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/${source}
-            ${PROJECT_BINARY_DIR}/packaging/${source}
-        COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/packaging/${source}
-        DEPENDS packaging/${source} VERBATIM)
-endforeach()
+add_custom_command(OUTPUT ${page}.gz COMMAND gzip -9nkf ${page} DEPENDS ${page} VERBATIM)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/changelog
+        ${PROJECT_BINARY_DIR}/packaging/changelog
+    COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/packaging/changelog
+    DEPENDS packaging/changelog VERBATIM)
 add_custom_target(compressed-documents ALL DEPENDS
     ${PROJECT_BINARY_DIR}/packaging/changelog.gz ${PROJECT_BINARY_DIR}/packaging/orvelin.1.gz)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION share/doc/orvelin)

@@ -120,12 +120,17 @@ TEST_F(Package, WithoutASettingsFileSaysWhyAndWhereToReadHowToWriteOne)
 
 TEST_F(Package, ShipsAManualPageOfEveryOptionAndAChangelogCompressedAsDebianWants)
 {
+    // Each option of the help, as "--name VALUE" and its description, joined where it wraps.
     ASSERT_EQ(run(prefix.filePath(u"bin/orvelin"_s), {u"--help"_s}), 0) << printed;
-    const QRegularExpression option(uR"(^\s+(?:-\w, )?(--[\w-]+))"_s,
-                                    QRegularExpression::MultilineOption);
-    QStringList options;
-    for (const QRegularExpressionMatch &match : option.globalMatch(printed))
-        options.append(match.captured(1));
+    const QRegularExpression first(uR"(^  (-\S.*?) {2,}(\S.*)$)"_s);
+    const QRegularExpression more(uR"(^ {3,}(\S.*)$)"_s);
+    QList<std::pair<QString, QString>> options;
+    for (const QString &line : printed.split(u'\n')) {
+        if (const auto match = first.match(line); match.hasMatch())
+            options.append({match.captured(1), match.captured(2)});
+        else if (const auto rest = more.match(line); rest.hasMatch() && !options.isEmpty())
+            options.last().second += u' ' + rest.captured(1);
+    }
     ASSERT_GE(options.size(), 6) << printed;
     ASSERT_EQ(run(prefix.filePath(u"bin/orvelin"_s), {u"--version"_s}), 0) << printed;
     const QString version = printed.trimmed().section(u' ', 1);
@@ -136,8 +141,17 @@ TEST_F(Package, ShipsAManualPageOfEveryOptionAndAChangelogCompressedAsDebianWant
     ASSERT_EQ(run(u"gzip"_s, {u"-dc"_s, page}), 0) << printed;
     EXPECT_TRUE(printed.startsWith(u".TH ORVELIN 1 "_s)) << printed.left(80);
     EXPECT_TRUE(printed.contains(u"\"Orvelin %1\""_s.arg(version))) << version;
-    for (const QString &name : options)
-        EXPECT_TRUE(printed.contains(QString(name).replace(u'-', u"\\-"_s))) << name;
+    // The page's options say what the help says, as sentences.
+    const QString plain = printed.section(u".SH OPTIONS\n"_s, 1)
+                              .section(u".SH "_s, 0, 0)
+                              .remove(QRegularExpression(uR"(\\f[BIR])"_s))
+                              .replace(u"\\-"_s, u"-"_s);
+    for (const auto &[names, description] : options) {
+        const QString sentence = description.left(1).toUpper() + description.mid(1) + u'.';
+        EXPECT_TRUE(plain.contains(u".TP\n%1\n%2\n"_s.arg(names, sentence)))
+            << names << ": " << sentence << "\n"
+            << plain;
+    }
 
     ASSERT_EQ(run(u"gzip"_s, {u"-dc"_s, prefix.filePath(u"share/doc/orvelin/changelog.gz"_s)}), 0);
     EXPECT_TRUE(printed.startsWith(u"orvelin (%1) "_s.arg(version))) << printed;

@@ -138,6 +138,23 @@ TEST(CommandLines, AreCheckedAndDefaultToTheUsersDirectories)
 
     for (const char *wrong : {"--screen 0x0", "--screen big", "--page file:///x", "--what", "x"})
         EXPECT_FALSE(parse(QString("orvelin ") + wrong)) << wrong;
+
+    for (const char *asked : {"-h", "--help"})
+        EXPECT_EQ(parse(QString("orvelin ") + asked)->information, CommandLine::help()) << asked;
+    EXPECT_EQ(parse("orvelin -v")->information, "orvelin 1");
+}
+
+TEST(CommandLines, HelpGivesEveryOptionWithinEightyColumns)
+{
+    const QString help = CommandLine::help();
+    for (const QString &line : help.split(u'\n'))
+        EXPECT_LE(line.size(), 80) << line;
+    const QString words = help.simplified();
+    for (const CommandLine::Option &option : CommandLine::options()) {
+        const QString name = u"--"_s + option.longName;
+        EXPECT_TRUE(words.contains((name + u' ' + option.valueName).trimmed())) << name;
+        EXPECT_TRUE(words.contains(option.description)) << name;
+    }
 }
 
 } // namespace
