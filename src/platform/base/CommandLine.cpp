@@ -65,10 +65,10 @@ QString CommandLine::help()
         line += u"--"_s + option.longName;
         if (!option.valueName.isEmpty())
             line += u' ' + option.valueName;
-        // Past the column, or wrapped there, the description goes on the lines that follow.
-        line = line.leftJustified(kDescriptionColumn - 2) + u' ';
+        // The descriptions begin in one column, and wrap back to it.
+        line = line.leftJustified(kDescriptionColumn - 1);
         for (const QString &word : QString(option.description).split(u' ')) {
-            if (line.size() > kDescriptionColumn && line.size() + 1 + word.size() > kHelpWidth) {
+            if (line.size() >= kDescriptionColumn && line.size() + 1 + word.size() > kHelpWidth) {
                 text += u'\n' + line;
                 line = QString(kDescriptionColumn - 1, u' ');
             }
