@@ -4,6 +4,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/Folders.cmake)
 
 # The build tree is laid out like an installation: bin/ beside share/orvelin/assets/.
 set(ORVELIN_ASSET_DIR ${PROJECT_BINARY_DIR}/share/orvelin/assets)
+# The icons that the build draws for the desktop's theme, at their place in an installation.
+set(ORVELIN_ICON_DIR ${PROJECT_BINARY_DIR}/share/icons/hicolor)
 
 add_library(orvelin_pch OBJECT cmake/Precompiled.cpp)
 target_link_libraries(orvelin_pch PRIVATE Qt6::Widgets)

@@ -5,6 +5,7 @@ install(TARGETS orvelin DESTINATION bin)
 install(DIRECTORY ${ORVELIN_ASSET_DIR} DESTINATION share/orvelin)
 install(FILES packaging/orvelin.desktop DESTINATION share/applications)
 install(FILES assets/images/orvelin.svg DESTINATION share/icons/hicolor/scalable/apps)
+install(DIRECTORY ${ORVELIN_ICON_DIR}/ DESTINATION share/icons/hicolor)
 # The package's own README, and the documents that it and they link to.
 install(FILES packaging/README.md packaging/copyright docs/configuration.md docs/player.md
     docs/protocol.md docs/tracing.md DESTINATION share/doc/orvelin)
@@ -14,14 +15,18 @@ configure_file(docs/configuration.md ${PROJECT_BINARY_DIR}/share/doc/orvelin/con
 install(FILES packaging/example.orvelin.Orvelin.metainfo.xml DESTINATION share/metainfo)
 install(FILES packaging/lintian-overrides DESTINATION share/lintian/overrides RENAME orvelin)
 
+# The manual page's options are those of --help, in its words.
+set(page ${PROJECT_BINARY_DIR}/packaging/orvelin.1)
+add_custom_command(OUTPUT ${page}
+    COMMAND orvelin-manual ${PROJECT_SOURCE_DIR}/packaging/orvelin.1.in ${page}
+    DEPENDS orvelin-manual packaging/orvelin.1.in VERBATIM)
 # Debian wants the changelog and the manual page compressed, without a time stamp or a name.
-foreach(source changelog orvelin.1)
-    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/${source}.gz
-        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/${source}
-            ${PROJECT_BINARY_DIR}/packaging/${source}
-        COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/packaging/${source}
-        DEPENDS packaging/${source} VERBATIM)
-endforeach()
+add_custom_command(OUTPUT ${page}.gz COMMAND gzip -9nkf ${page} DEPENDS ${page} VERBATIM)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/changelog
+        ${PROJECT_BINARY_DIR}/packaging/changelog
+    COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/packaging/changelog
+    DEPENDS packaging/changelog VERBATIM)
 add_custom_target(compressed-documents ALL DEPENDS
     ${PROJECT_BINARY_DIR}/packaging/changelog.gz ${PROJECT_BINARY_DIR}/packaging/orvelin.1.gz)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION share/doc/orvelin)
@@ -32,6 +37,8 @@ set(CPACK_PACKAGE_NAME orvelin)
 set(CPACK_PACKAGE_CONTACT "Orvelin developers <developers@orvelin.example>")
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackageDate.cmake)
+set(CPACK_ORVELIN_CHANGELOG ${PROJECT_SOURCE_DIR}/packaging/changelog)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -2,10 +2,13 @@
 #include "support/base/Printers.h"
 #include "support/base/Wait.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +38,21 @@ protected:
         const bool ended = waitFor([&] { return process.state() == QProcess::NotRunning; });
         printed = QString::fromUtf8(process.readAll());
         return ended && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    /// Makes the package in `folder` and gives its path, or an empty one.
+    QString pack(const QString &folder,
+                 const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+    {
+        const QString cpack = QFileInfo(QStringLiteral(ORVELIN_CMAKE)).dir().filePath(u"cpack"_s);
+        if (run(cpack,
+                {u"--config"_s, QStringLiteral(ORVELIN_BINARY_DIR "/CPackConfig.cmake"), u"-B"_s,
+                 folder},
+                environment)
+            != 0)
+            return {};
+        const QStringList packages = QDir(folder).entryList({u"*.deb"_s}, QDir::Files);
+        return packages.size() == 1 ? QDir(folder).filePath(packages[0]) : QString();
     }
 
     QTemporaryDir prefix;
@@ -89,8 +107,8 @@ TEST_F(Package, WithoutASettingsFileSaysWhyAndWhereToReadHowToWriteOne)
         QString settings;
         QString reason;
     } cases[] = {
-        {prefix.filePath(u"none.conf"_s), u"there is no configuration file"_s},
-        {prefix.path(), u"this is a folder, not the configuration file"_s},
+        {prefix.filePath(u"none.conf"_s), u"there is no settings file"_s},
+        {prefix.path(), u"this is a folder, not the settings file"_s},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(run(prefix.filePath(u"bin/orvelin"_s), {u"--config"_s, c.settings}, environment),
@@ -102,12 +120,17 @@ TEST_F(Package, WithoutASettingsFileSaysWhyAndWhereToReadHowToWriteOne)
 
 TEST_F(Package, ShipsAManualPageOfEveryOptionAndAChangelogCompressedAsDebianWants)
 {
+    // Each option of the help, as "--name VALUE" and its description, joined where it wraps.
     ASSERT_EQ(run(prefix.filePath(u"bin/orvelin"_s), {u"--help"_s}), 0) << printed;
-    const QRegularExpression option(uR"(^\s+(?:-\w, )?(--[\w-]+))"_s,
-                                    QRegularExpression::MultilineOption);
-    QStringList options;
-    for (const QRegularExpressionMatch &match : option.globalMatch(printed))
-        options.append(match.captured(1));
+    const QRegularExpression first(uR"(^  (-\S.*?) {2,}(\S.*)$)"_s);
+    const QRegularExpression more(uR"(^ {3,}(\S.*)$)"_s);
+    QList<std::pair<QString, QString>> options;
+    for (const QString &line : printed.split(u'\n')) {
+        if (const auto match = first.match(line); match.hasMatch())
+            options.append({match.captured(1), match.captured(2)});
+        else if (const auto rest = more.match(line); rest.hasMatch() && !options.isEmpty())
+            options.last().second += u' ' + rest.captured(1);
+    }
     ASSERT_GE(options.size(), 6) << printed;
     ASSERT_EQ(run(prefix.filePath(u"bin/orvelin"_s), {u"--version"_s}), 0) << printed;
     const QString version = printed.trimmed().section(u' ', 1);
@@ -118,8 +141,17 @@ TEST_F(Package, ShipsAManualPageOfEveryOptionAndAChangelogCompressedAsDebianWant
     ASSERT_EQ(run(u"gzip"_s, {u"-dc"_s, page}), 0) << printed;
     EXPECT_TRUE(printed.startsWith(u".TH ORVELIN 1 "_s)) << printed.left(80);
     EXPECT_TRUE(printed.contains(u"\"Orvelin %1\""_s.arg(version))) << version;
-    for (const QString &name : options)
-        EXPECT_TRUE(printed.contains(QString(name).replace(u'-', u"\\-"_s))) << name;
+    // The page's options say what the help says, as sentences.
+    const QString plain = printed.section(u".SH OPTIONS\n"_s, 1)
+                              .section(u".SH "_s, 0, 0)
+                              .remove(QRegularExpression(uR"(\\f[BIR])"_s))
+                              .replace(u"\\-"_s, u"-"_s);
+    for (const auto &[names, description] : options) {
+        const QString sentence = description.left(1).toUpper() + description.mid(1) + u'.';
+        EXPECT_TRUE(plain.contains(u".TP\n%1\n%2\n"_s.arg(names, sentence)))
+            << names << ": " << sentence << "\n"
+            << plain;
+    }
 
     ASSERT_EQ(run(u"gzip"_s, {u"-dc"_s, prefix.filePath(u"share/doc/orvelin/changelog.gz"_s)}), 0);
     EXPECT_TRUE(printed.startsWith(u"orvelin (%1) "_s.arg(version))) << printed;
@@ -144,18 +176,55 @@ TEST_F(Package, DescribesItselfAsSoftwareCentresAndMenusWant)
 TEST_F(Package, GivesLintianNoErrorOrWarning)
 {
     const QTemporaryDir output;
-    const QString cpack = QFileInfo(QStringLiteral(ORVELIN_CMAKE)).dir().filePath(u"cpack"_s);
-    ASSERT_EQ(run(cpack, {u"--config"_s, QStringLiteral(ORVELIN_BINARY_DIR "/CPackConfig.cmake"),
-                          u"-B"_s, output.path()}),
-              0)
-        << printed;
-    const QStringList packages = QDir(output.path()).entryList({u"*.deb"_s}, QDir::Files);
-    ASSERT_EQ(packages.size(), 1) << printed;
+    const QString package = pack(output.path());
+    ASSERT_FALSE(package.isEmpty()) << printed;
 
-    ASSERT_EQ(run(u"lintian"_s, {u"--pedantic"_s, QDir(output.path()).filePath(packages[0])}), 0)
-        << printed;
+    ASSERT_EQ(run(u"lintian"_s, {u"--pedantic"_s, package}), 0) << printed;
     const QRegularExpression finding(u"^[EW]: .*$"_s, QRegularExpression::MultilineOption);
     EXPECT_FALSE(finding.match(printed).hasMatch()) << printed;
+}
+
+TEST_F(Package, IsMadeAgainToTheSameBytesInAnotherHourAndTimeZone)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"SOURCE_DATE_EPOCH"_s);
+    const QString zones[] = {u"UTC"_s, u"Asia/Kathmandu"_s};
+    QByteArray made[std::size(zones)];
+    for (std::size_t i = 0; i < std::size(zones); ++i) {
+        // An archive's dates count whole seconds.
+        if (i > 0)
+            QThread::sleep(1);
+        environment.insert(u"TZ"_s, zones[i]);
+        const QTemporaryDir output;
+        const QString package = pack(output.path(), environment);
+        ASSERT_FALSE(package.isEmpty()) << printed;
+        made[i] = readFile(package);
+    }
+    EXPECT_TRUE(made[0] == made[1]) << "the packages differ";
+
+    // Dated as the changelog's latest entry: the first member's date, after the archive's magic
+    // and the member's name.
+    const QString changelog = readFile(QStringLiteral(ORVELIN_SOURCE_DIR "/packaging/changelog"));
+    const QRegularExpressionMatch trailer =
+        QRegularExpression(u"^ -- .*>  (.*)$"_s, QRegularExpression::MultilineOption)
+            .match(changelog);
+    ASSERT_TRUE(trailer.hasMatch());
+    const QDateTime date = QDateTime::fromString(trailer.captured(1), Qt::RFC2822Date);
+    ASSERT_TRUE(date.isValid()) << trailer.captured(1);
+    EXPECT_EQ(made[0].mid(8 + 16, 12).trimmed().toLongLong(), date.toSecsSinceEpoch());
+}
+
+TEST_F(Package, ShipsTheIconAtTheSizesOfTheDesktopsTheme)
+{
+    const QDir icons(prefix.filePath(u"share/icons/hicolor"_s));
+    EXPECT_TRUE(icons.exists(u"scalable/apps/orvelin.svg"_s));
+    for (const int side : {16, 32, 48, 64, 128, 256}) {
+        const QImage icon(icons.filePath(u"%1x%1/apps/orvelin.png"_s.arg(side)));
+        EXPECT_EQ(icon.size(), QSize(side, side));
+        // Drawn, not blank: the middle is opaque, the rounded corner clear.
+        EXPECT_EQ(icon.pixelColor(side / 2, side / 2).alpha(), 255) << side;
+        EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0) << side;
+    }
 }
 
 } // namespace

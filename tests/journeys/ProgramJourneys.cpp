@@ -61,7 +61,7 @@ TEST_F(Refusal, NamesAMissingSettingsFileAndWhereToReadHowToWriteOne)
     const QString described =
         QFileInfo(QStringLiteral(ORVELIN_BINARY_DIR "/share/doc/orvelin/configuration.md"))
             .canonicalFilePath();
-    EXPECT_EQ(output(), "orvelin: " + configFile + ": there is no configuration file. " + described
+    EXPECT_EQ(output(), "orvelin: " + configFile + ": there is no settings file. " + described
                             + " says how to write one.\n");
 }
 

@@ -11,17 +11,26 @@
 namespace orvelin {
 namespace {
 
-// QCommandLineParser writes its help only for a running application, which needs a display.
-constexpr auto kUsage =
-    R"(Usage: orvelin [--config FILE] [--data-dir DIR] [--page URL] [--screen WxH]
-Watch live and archive television from the Orvelin service.
+constexpr CommandLine::Option kOptions[] = {
+    {{}, "config"_L1, "FILE"_L1, "the settings file (default ~/.config/orvelin/orvelin.conf)"_L1},
+    {{},
+     "data-dir"_L1,
+     "DIR"_L1,
+     "where the viewer keeps what it remembers (default ~/.local/share/orvelin)"_L1},
+    {{}, "page"_L1, "URL"_L1, "run in a window, as the player of the web page at URL"_L1},
+    {{},
+     "screen"_L1,
+     "WxH"_L1,
+     "use a window of this many pixels instead of the whole screen; it then counts as the screen"_L1},
+    {"h"_L1, "help"_L1, {}, "show the options and end"_L1},
+    {"v"_L1, "version"_L1, {}, "show the version and end"_L1},
+};
 
-  --config FILE   the settings file (default ~/.config/orvelin/orvelin.conf)
-  --data-dir DIR  where the viewer keeps its state (default ~/.local/share/orvelin)
-  --page URL      run in a window, as the player of the web page at URL
-  --screen WxH    use a window of this size instead of the whole screen
-  -h, --help      show this text
-  -v, --version   show the version)"_L1;
+constexpr auto kSynopsis =
+    "orvelin [--config FILE] [--data-dir DIR] [--page URL] [--screen WxH]"_L1;
+constexpr auto kPurpose = "Watch live and archive television from the Orvelin service."_L1;
+constexpr qsizetype kHelpWidth = 80;
+constexpr qsizetype kDescriptionColumn = 18;
 
 constexpr QSize kSmallestScreen(320, 240);
 constexpr QSize kLargestScreen(8192, 8192);
@@ -40,43 +49,74 @@ QSize parseSize(const QString &text)
 
 } // namespace
 
+std::span<const CommandLine::Option> CommandLine::options()
+{
+    return kOptions;
+}
+
+// QCommandLineParser writes its help only for a running application, which needs a display.
+QString CommandLine::help()
+{
+    QString text = u"Usage: %1\n%2\n"_s.arg(kSynopsis, kPurpose);
+    for (const Option &option : kOptions) {
+        QString line = u"  "_s;
+        if (!option.shortName.isEmpty())
+            line += u'-' + option.shortName + u", "_s;
+        line += u"--"_s + option.longName;
+        if (!option.valueName.isEmpty())
+            line += u' ' + option.valueName;
+        // The descriptions begin in one column, and wrap back to it.
+        line = line.leftJustified(kDescriptionColumn - 1);
+        for (const QString &word : QString(option.description).split(u' ')) {
+            if (line.size() >= kDescriptionColumn && line.size() + 1 + word.size() > kHelpWidth) {
+                text += u'\n' + line;
+                line = QString(kDescriptionColumn - 1, u' ');
+            }
+            line += u' ' + word;
+        }
+        text += u'\n' + line;
+    }
+    return text;
+}
+
 std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, const QString &version,
                                               QString *error)
 {
-    const QCommandLineOption config(
-        u"config"_s, {}, u"FILE"_s,
-        userPath(QStandardPaths::GenericConfigLocation, u"orvelin/orvelin.conf"_s));
-    const QCommandLineOption dataDir(u"data-dir"_s, {}, u"DIR"_s,
-                                     userPath(QStandardPaths::GenericDataLocation, u"orvelin"_s));
-    const QCommandLineOption page(u"page"_s, {}, u"URL"_s);
-    const QCommandLineOption screen(u"screen"_s, {}, u"WxH"_s);
-    const QCommandLineOption help(QStringList{u"h"_s, u"help"_s});
-    const QCommandLineOption showVersion(QStringList{u"v"_s, u"version"_s});
-
+    QCommandLineParser parser;
+    for (const Option &option : kOptions) {
+        QStringList names{option.longName};
+        if (!option.shortName.isEmpty())
+            names.prepend(option.shortName);
+        parser.addOption(QCommandLineOption(names, option.description, option.valueName));
+    }
     const auto refuse = [error](const QString &reason) {
         *error = reason;
         return std::nullopt;
     };
-
-    QCommandLineParser parser;
-    parser.addOptions({config, dataDir, page, screen, help, showVersion});
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
         return refuse(u"Unexpected argument '%1'."_s.arg(parser.positionalArguments().first()));
 
-    CommandLine result{.configFile = QDir().absoluteFilePath(parser.value(config)),
-                       .dataDir = QDir().absoluteFilePath(parser.value(dataDir)),
-                       .page = parser.value(page),
-                       .screen = parseSize(parser.value(screen))};
-    if (parser.isSet(page) && !isWebAddress(QUrl(result.page)))
+    const auto valueOr = [&parser](const QString &name, const QString &fallback) {
+        return parser.isSet(name) ? parser.value(name) : fallback;
+    };
+    const QString configFile = valueOr(
+        u"config"_s, userPath(QStandardPaths::GenericConfigLocation, u"orvelin/orvelin.conf"_s));
+    const QString dataDir =
+        valueOr(u"data-dir"_s, userPath(QStandardPaths::GenericDataLocation, u"orvelin"_s));
+    CommandLine result{.configFile = QDir().absoluteFilePath(configFile),
+                       .dataDir = QDir().absoluteFilePath(dataDir),
+                       .page = parser.value(u"page"_s),
+                       .screen = parseSize(parser.value(u"screen"_s))};
+    if (parser.isSet(u"page"_s) && !isWebAddress(QUrl(result.page)))
         return refuse(u"--page must be an http or https address."_s);
-    if (parser.isSet(screen) && !result.screen.isValid())
+    if (parser.isSet(u"screen"_s) && !result.screen.isValid())
         return refuse(u"--screen must be a size from 320x240 to 8192x8192."_s);
 
-    if (parser.isSet(help))
-        result.information = kUsage;
-    else if (parser.isSet(showVersion))
+    if (parser.isSet(u"help"_s))
+        result.information = help();
+    else if (parser.isSet(u"version"_s))
         result.information = "orvelin "_L1 + version;
     return result;
 }

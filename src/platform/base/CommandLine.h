@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 
 namespace orvelin {
 
@@ -22,6 +23,22 @@ struct CommandLine
     /// `arguments` begins with the program's name. On failure `error` is one line.
     static std::optional<CommandLine> parse(const QStringList &arguments, const QString &version,
                                             QString *error);
+
+    /// An option as the help and the manual page describe it, in the same words.
+    struct Option
+    {
+        /// Empty where the option has no short form.
+        QLatin1StringView shortName;
+        QLatin1StringView longName;
+        /// Empty for a switch.
+        QLatin1StringView valueName;
+        /// A phrase without a capital or a full stop, as the help shows it.
+        QLatin1StringView description;
+    };
+    /// In the order of the help.
+    static std::span<const Option> options();
+    /// What --help prints.
+    static QString help();
 };
 
 } // namespace orvelin

@@ -122,16 +122,16 @@ QString Configuration::unreadableReason(const QString &path)
 {
     const QFileInfo file(path);
     if (!file.exists())
-        return file.isSymLink() ? u"the link to the configuration file leads nowhere"_s
-                                : u"there is no configuration file"_s;
+        return file.isSymLink() ? u"the link to the settings file leads nowhere"_s
+                                : u"there is no settings file"_s;
     if (file.isDir())
-        return u"this is a folder, not the configuration file"_s;
+        return u"this is a folder, not the settings file"_s;
     // A pipe or a device in its place would be waited on for good.
     if (!file.isFile())
-        return u"this is no regular file, so not the configuration file"_s;
+        return u"this is no regular file, so not the settings file"_s;
     QFile opened(path);
     if (!opened.open(QIODevice::ReadOnly))
-        return u"cannot read the configuration file: "_s + opened.errorString();
+        return u"cannot read the settings file: "_s + opened.errorString();
     return {};
 }
 

@@ -92,7 +92,7 @@ TEST_F(Configurations, RefuseAPipeWithoutWaitingForAWriter)
         ADD_FAILURE() << "The load waited for a writer";
     }
     EXPECT_FALSE(loading.get());
-    EXPECT_EQ(error, path + ": this is no regular file, so not the configuration file");
+    EXPECT_EQ(error, path + ": this is no regular file, so not the settings file");
 }
 
 TEST_F(Configurations, SayWhyTheFileCannotBeRead)
@@ -108,10 +108,10 @@ TEST_F(Configurations, SayWhyTheFileCannotBeRead)
         QString path;
         const char *message;
     } cases[] = {
-        {missing, "there is no configuration file"},
-        {dangling, "the link to the configuration file leads nowhere"},
-        {directory.path(), "this is a folder, not the configuration file"},
-        {unreadable, "cannot read the configuration file: Permission denied"},
+        {missing, "there is no settings file"},
+        {dangling, "the link to the settings file leads nowhere"},
+        {directory.path(), "this is a folder, not the settings file"},
+        {unreadable, "cannot read the settings file: Permission denied"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path);
@@ -138,6 +138,23 @@ TEST(CommandLines, AreCheckedAndDefaultToTheUsersDirectories)
 
     for (const char *wrong : {"--screen 0x0", "--screen big", "--page file:///x", "--what", "x"})
         EXPECT_FALSE(parse(QString("orvelin ") + wrong)) << wrong;
+
+    for (const char *asked : {"-h", "--help"})
+        EXPECT_EQ(parse(QString("orvelin ") + asked)->information, CommandLine::help()) << asked;
+    EXPECT_EQ(parse("orvelin -v")->information, "orvelin 1");
+}
+
+TEST(CommandLines, HelpGivesEveryOptionWithinEightyColumns)
+{
+    const QString help = CommandLine::help();
+    for (const QString &line : help.split(u'\n'))
+        EXPECT_LE(line.size(), 80) << line;
+    const QString words = help.simplified();
+    for (const CommandLine::Option &option : CommandLine::options()) {
+        const QString name = u"--"_s + option.longName;
+        EXPECT_TRUE(words.contains((name + u' ' + option.valueName).trimmed())) << name;
+        EXPECT_TRUE(words.contains(option.description)) << name;
+    }
 }
 
 } // namespace
