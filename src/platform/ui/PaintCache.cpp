@@ -48,11 +48,28 @@ void PaintCache::forget()
 
 void PaintCache::watch(QObject *object)
 {
+    // A window made on the widget is not in its picture, and paints itself.
+    if (object != m_widget && static_cast<QWidget *>(object)->isWindow())
+        return;
     object->installEventFilter(this);
     for (QObject *child : object->children()) {
         if (child->isWidgetType())
             watch(child);
     }
+}
+
+void PaintCache::unwatch(QObject *object)
+{
+    object->removeEventFilter(this);
+    for (QObject *child : object->children()) {
+        if (child->isWidgetType())
+            unwatch(child);
+    }
+}
+
+bool PaintCache::inPicture(const QObject *object) const
+{
+    return object == m_widget || m_widget->isAncestorOf(static_cast<const QWidget *>(object));
 }
 
 bool PaintCache::changesLook(QEvent::Type type)
@@ -70,7 +87,6 @@ bool PaintCache::changesLook(QEvent::Type type)
     case QEvent::ContentsRectChange:
     case QEvent::ScreenChangeInternal:
     case QEvent::Polish:
-    case QEvent::ChildRemoved:
     case QEvent::LanguageChange:
     // Where the pointer is and what it presses often shows.
     case QEvent::Enter:
@@ -89,9 +105,10 @@ bool PaintCache::changesLook(QEvent::Type type)
 bool PaintCache::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::ChildAdded) {
+    if (type == QEvent::ChildAdded || type == QEvent::ChildRemoved) {
+        // What leaves goes on painting wherever it is put.
         if (QObject *child = static_cast<QChildEvent *>(event)->child(); child->isWidgetType())
-            watch(child);
+            type == QEvent::ChildAdded ? watch(child) : unwatch(child);
         forget();
         return false;
     }
@@ -105,9 +122,9 @@ bool PaintCache::eventFilter(QObject *watched, QEvent *event)
     bool current =
         !m_picture.isNull() && m_picture.devicePixelRatio() == m_widget->devicePixelRatio();
     // The widgets on it are in the picture, unless the widget itself has just been painted as
-    // usual.
+    // usual, or one has since been made a window of its own.
     if (watched != m_widget)
-        return current && !m_lastPlace;
+        return current && !m_lastPlace && inPicture(watched);
     QPainter painter(m_widget);
     const QTransform toDevice = painter.deviceTransform();
     const QPointF place = placeInPixel(toDevice.map(QPointF()));
@@ -191,7 +208,7 @@ void PaintCache::holdEffects()
 {
     for (QWidget *child : m_widget->findChildren<QWidget *>()) {
         QGraphicsEffect *effect = child->graphicsEffect();
-        if (!effect || !effect->isEnabled())
+        if (!effect || !effect->isEnabled() || !inPicture(child))
             continue;
         m_switching = true;
         effect->setEnabled(false);

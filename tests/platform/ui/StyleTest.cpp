@@ -355,6 +355,51 @@ private:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::black); }
 };
 
+TEST_F(CachedPicture, LeavesThePaintsOfWhatIsNotInItsPictureToThoseWidgets)
+{
+    parent.resize(300, 60);
+    auto *box = new QWidget(&parent);
+    box->setGeometry(0, 0, 100, 60);
+    auto *sibling = new QWidget(&parent);
+    sibling->setGeometry(200, 0, 100, 60);
+    // Each counted where it paints, after the cache has seen the event.
+    auto *moved = new Blackened(box);
+    moved->setGeometry(10, 10, 20, 20);
+    const auto *movedPaints = new PaintCounter(moved);
+    auto *madeWindow = new Blackened(box);
+    madeWindow->setGeometry(40, 10, 20, 20);
+    const auto *madeWindowPaints = new PaintCounter(madeWindow);
+    auto *window = new Blackened;
+    window->resize(20, 20);
+    const auto *windowPaints = new PaintCounter(window);
+    new PaintCache(box);
+    parent.show();
+    QCoreApplication::processEvents();
+
+    moved->setParent(sibling);
+    moved->show();
+    madeWindow->setWindowFlag(Qt::Window);
+    madeWindow->show();
+    window->setParent(box, Qt::Window);
+    window->show();
+    for (QWidget *shown : {madeWindow, window})
+        ASSERT_TRUE(waitFor([&] { return shown->windowHandle()->isExposed(); }));
+    const auto paintsOf = [&](QWidget *widget, const PaintCounter *counter) {
+        QCoreApplication::processEvents();
+        const int before = counter->paints();
+        for (int paint = 0; paint < 5; ++paint) {
+            widget->update();
+            QCoreApplication::processEvents();
+            box->update();
+            QCoreApplication::processEvents();
+        }
+        return counter->paints() - before;
+    };
+    EXPECT_GE(paintsOf(moved, movedPaints), 5);
+    EXPECT_GE(paintsOf(madeWindow, madeWindowPaints), 5);
+    EXPECT_GE(paintsOf(window, windowPaints), 5);
+}
+
 TEST_F(CachedPicture, DrawsTheEffectsOfWhatLiesOnItOnlyIntoItsPicture)
 {
     parent.resize(120, 60);
