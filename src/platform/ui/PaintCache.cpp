@@ -1,5 +1,7 @@
 #include "platform/ui/PaintCache.h"
 
+#include "platform/ui/DevicePixels.h"
+
 #include <QChildEvent>
 #include <QGraphicsEffect>
 #include <QPaintEvent>
@@ -127,7 +129,7 @@ bool PaintCache::eventFilter(QObject *watched, QEvent *event)
         return current && !m_lastPlace && inPicture(watched);
     QPainter painter(m_widget);
     const QTransform toDevice = painter.deviceTransform();
-    const QPointF place = placeInPixel(toDevice.map(QPointF()));
+    const QPointF place = DevicePixels::withinPixel(toDevice.map(QPointF()));
     current = current && toDevice.type() <= QTransform::TxScale
               && qFuzzyCompare(toDevice.m11(), m_picture.devicePixelRatio())
               && qFuzzyCompare(toDevice.m22(), m_picture.devicePixelRatio());
@@ -160,11 +162,6 @@ bool PaintCache::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-QPointF PaintCache::placeInPixel(const QPointF &corner)
-{
-    return corner - QPointF(qRound(corner.x()), qRound(corner.y()));
-}
-
 bool PaintCache::samePlace(const QPointF &one, const QPointF &other)
 {
     return (one - other).manhattanLength() < 1e-3;
@@ -188,8 +185,8 @@ void PaintCache::drawPicture()
     const qreal ratio = m_widget->devicePixelRatio();
     const QPointF corner = QPointF(m_widget->mapTo(m_widget->window(), QPoint())) * ratio;
     const QPointF end = corner + QPointF(m_widget->width(), m_widget->height()) * ratio;
-    m_pictureOffset = placeInPixel(corner);
-    const QSize pixels(qRound(end.x()) - qRound(corner.x()), qRound(end.y()) - qRound(corner.y()));
+    m_pictureOffset = DevicePixels::withinPixel(corner);
+    const QSize pixels = DevicePixels::covered(corner, end).size();
     m_picture = QPixmap(pixels.expandedTo({1, 1}));
     m_picture.setDevicePixelRatio(ratio);
     m_picture.fill(Qt::transparent);

@@ -59,10 +59,6 @@ private:
     void holdEffects();
     void releaseEffects();
 
-    /// Where the widget begins in its window's device pixels, from the pixel that Qt begins to
-    /// paint it on: the picture is drawn from there, so that it covers the pixels that the widget
-    /// itself would, also where its edges fall between two.
-    static QPointF placeInPixel(const QPointF &corner);
     static bool samePlace(const QPointF &one, const QPointF &other);
 
     QWidget *m_widget;

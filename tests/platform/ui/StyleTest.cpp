@@ -1,5 +1,6 @@
 #include "platform/ui/Style.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DevicePixels.h"
 #include "platform/ui/Downscale.h"
 #include "platform/ui/Filters.h"
 #include "platform/ui/Html.h"
@@ -478,6 +479,30 @@ TEST(PaintCache, CoversThePixelsThatItsWidgetCoversWhereItsEdgesFallBetweenThem)
     for (int paint = 0; paint < 3; ++paint) {
         bar->update();
         EXPECT_EQ(shown(), painted) << "at " << parent.devicePixelRatioF() << ", paint " << paint;
+    }
+}
+
+TEST(DevicePixels, AreThoseOnWhichQtPaintsAWidget)
+{
+    QWidget window;
+    window.resize(200, 100);
+    fillWhite(window);
+    auto *black = new Blackened(&window);
+    window.show();
+    const qreal ratio = window.devicePixelRatioF();
+    if (ratio < 1)
+        GTEST_SKIP() << "Below a ratio of 1 the stage paints itself through a painter of its own";
+    // Corners and sizes that fall at every place within a pixel at the ratios that the tests run
+    // at, halves included.
+    for (const QRect units : {QRect(0, 0, 1, 1), QRect(1, 1, 5, 3), QRect(3, 5, 107, 13),
+                              QRect(7, 2, 13, 51), QRect(11, 9, 66, 9), QRect(50, 40, 75, 45)}) {
+        black->setGeometry(units);
+        QCoreApplication::processEvents();
+        const auto *store = dynamic_cast<const QImage *>(window.backingStore()->paintDevice());
+        ASSERT_TRUE(store);
+        EXPECT_EQ(blackArea(*store), DevicePixels::covered(QRectF(QPointF(units.topLeft()) * ratio,
+                                                                  QSizeF(units.size()) * ratio)))
+            << "at " << ratio << ", " << testing::PrintToString(units);
     }
 }
 
