@@ -1,6 +1,7 @@
 #include "platform/ui/PaintCache.h"
 
 #include "platform/ui/DevicePixels.h"
+#include "platform/ui/PaintingEvents.h"
 
 #include <QChildEvent>
 #include <QGraphicsEffect>
@@ -76,32 +77,11 @@ bool PaintCache::inPicture(const QObject *object) const
 
 bool PaintCache::changesLook(QEvent::Type type)
 {
-    switch (type) {
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::FontChange:
-    case QEvent::PaletteChange:
-    case QEvent::StyleChange:
-    case QEvent::LayoutDirectionChange:
-    case QEvent::EnabledChange:
-    case QEvent::ContentsRectChange:
-    case QEvent::ScreenChangeInternal:
-    case QEvent::Polish:
-    case QEvent::LanguageChange:
-    // Where the pointer is and what it presses often shows.
-    case QEvent::Enter:
-    case QEvent::Leave:
-    case QEvent::HoverEnter:
-    case QEvent::HoverLeave:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-        return true;
-    default:
-        return false;
-    }
+    using enum PaintingEvents::Change;
+    // Where the pointer is and what it presses often shows; where it moves within a widget
+    // seldom does.
+    return PaintingEvents::changesOf(type).testAnyFlags(Look | Place | Language | PointerOver
+                                                        | PointerOut | Press);
 }
 
 bool PaintCache::eventFilter(QObject *watched, QEvent *event)
