@@ -2,6 +2,7 @@
 
 #include "platform/media/MediaTrace.h"
 #include "platform/media/SharedPicture.h"
+#include "platform/ui/DevicePixels.h"
 #include "platform/ui/Downscale.h"
 
 #include <QBackingStore>
@@ -72,16 +73,16 @@ QSize devicePixels(QSize units, qreal horizontalRatio, qreal verticalRatio)
         .expandedTo({1, 1});
 }
 
-/// Where a widget lies in a painter's device pixels. Qt begins it at the pixel nearest its corner
-/// and rounds each far edge, so that it may cover a pixel more or less than its size.
+/// Where a widget lies in a painter's device pixels, which may be a pixel more or fewer than its
+/// size.
 struct Placement
 {
     explicit Placement(const QPainter &painter, const QRect &widget)
     {
-        const QRectF area = painter.deviceTransform().mapRect(QRectF(widget));
-        corner = area.topLeft().toPoint();
-        pixels =
-            QRect(QPoint(), QPoint(qRound(area.right()) - 1, qRound(area.bottom()) - 1) - corner);
+        const QRect covered =
+            DevicePixels::covered(painter.deviceTransform().mapRect(QRectF(widget)));
+        corner = covered.topLeft();
+        pixels = covered.translated(-corner);
     }
 
     /// Has the painter paint in device pixels, from the corner.
@@ -398,9 +399,7 @@ bool SoftwareVideoWidget::putFrame()
     }
     const QRectF shown(QPointF(visibleInWindow().topLeft() + offset) * ratio,
                        QSizeF(visibleInWindow().size()) * ratio);
-    const QRect shownPixels = QRect(QPoint(qRound(shown.left()), qRound(shown.top())),
-                                    QPoint(qRound(shown.right()) - 1, qRound(shown.bottom()) - 1))
-                                  .translated(-corner);
+    const QRect shownPixels = DevicePixels::covered(shown).translated(-corner);
     const QRegion put = QRegion(shownPixels & QRect(QPoint(), picture)) - coveredPixels;
     if (!m_shared->put(*window, corner, put)) {
         stopPutting();
@@ -491,7 +490,7 @@ QRect SoftwareVideoWidget::visibleInWindow() const
 
 QPoint SoftwareVideoWidget::cornerInWindow() const
 {
-    return (QPointF(mapTo(window(), QPoint())) * devicePixelRatioF()).toPoint();
+    return DevicePixels::corner(QPointF(mapTo(window(), QPoint())) * devicePixelRatioF());
 }
 
 std::pair<uchar *, qsizetype> SoftwareVideoWidget::frameForWriting(QSize rendered)

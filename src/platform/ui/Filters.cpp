@@ -1,6 +1,7 @@
 #include "platform/ui/Filters.h"
 
 #include "platform/ui/Downscale.h"
+#include "platform/ui/PaintingEvents.h"
 
 #include <QLabel>
 #include <QMatrix4x4>
@@ -72,20 +73,7 @@ private:
 
     static bool changesLook(QEvent::Type type)
     {
-        switch (type) {
-        case QEvent::Resize:
-        case QEvent::FontChange:
-        case QEvent::PaletteChange:
-        case QEvent::StyleChange:
-        case QEvent::LayoutDirectionChange:
-        case QEvent::ContentsRectChange:
-        case QEvent::EnabledChange:
-        case QEvent::ScreenChangeInternal:
-        case QEvent::Polish:
-            return true;
-        default:
-            return false;
-        }
+        return PaintingEvents::changesOf(type).testFlag(PaintingEvents::Change::Look);
     }
 
     /// What the widget shows besides its look: a label's text.

@@ -1,5 +1,7 @@
 #include "platform/ui/IdlePointer.h"
 
+#include "platform/ui/PaintingEvents.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
@@ -121,16 +123,9 @@ void IdlePointer::observeTouch(const QEvent &event)
 
 bool IdlePointer::swallows(const QEvent &event) const
 {
-    if (!isHidden() || m_touching)
-        return false;
-    switch (event.type()) {
-    case QEvent::Enter:
-    case QEvent::HoverEnter:
-    case QEvent::HoverMove:
-        return true;
-    default:
-        return false;
-    }
+    using enum PaintingEvents::Change;
+    return isHidden() && !m_touching
+           && PaintingEvents::changesOf(event.type()).testAnyFlags(PointerOver | PointerMove);
 }
 
 void IdlePointer::hide()

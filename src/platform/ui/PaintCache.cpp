@@ -1,5 +1,8 @@
 #include "platform/ui/PaintCache.h"
 
+#include "platform/ui/DevicePixels.h"
+#include "platform/ui/PaintingEvents.h"
+
 #include <QChildEvent>
 #include <QGraphicsEffect>
 #include <QPaintEvent>
@@ -48,6 +51,9 @@ void PaintCache::forget()
 
 void PaintCache::watch(QObject *object)
 {
+    // A window made on the widget is not in its picture, and paints itself.
+    if (object != m_widget && static_cast<QWidget *>(object)->isWindow())
+        return;
     object->installEventFilter(this);
     for (QObject *child : object->children()) {
         if (child->isWidgetType())
@@ -55,43 +61,36 @@ void PaintCache::watch(QObject *object)
     }
 }
 
+void PaintCache::unwatch(QObject *object)
+{
+    object->removeEventFilter(this);
+    for (QObject *child : object->children()) {
+        if (child->isWidgetType())
+            unwatch(child);
+    }
+}
+
+bool PaintCache::inPicture(const QObject *object) const
+{
+    return object == m_widget || m_widget->isAncestorOf(static_cast<const QWidget *>(object));
+}
+
 bool PaintCache::changesLook(QEvent::Type type)
 {
-    switch (type) {
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::FontChange:
-    case QEvent::PaletteChange:
-    case QEvent::StyleChange:
-    case QEvent::LayoutDirectionChange:
-    case QEvent::EnabledChange:
-    case QEvent::ContentsRectChange:
-    case QEvent::ScreenChangeInternal:
-    case QEvent::Polish:
-    case QEvent::ChildRemoved:
-    case QEvent::LanguageChange:
-    // Where the pointer is and what it presses often shows.
-    case QEvent::Enter:
-    case QEvent::Leave:
-    case QEvent::HoverEnter:
-    case QEvent::HoverLeave:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-        return true;
-    default:
-        return false;
-    }
+    using enum PaintingEvents::Change;
+    // Where the pointer is and what it presses often shows; where it moves within a widget
+    // seldom does.
+    return PaintingEvents::changesOf(type).testAnyFlags(Look | Place | Language | PointerOver
+                                                        | PointerOut | Press);
 }
 
 bool PaintCache::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::ChildAdded) {
+    if (type == QEvent::ChildAdded || type == QEvent::ChildRemoved) {
+        // What leaves goes on painting wherever it is put.
         if (QObject *child = static_cast<QChildEvent *>(event)->child(); child->isWidgetType())
-            watch(child);
+            type == QEvent::ChildAdded ? watch(child) : unwatch(child);
         forget();
         return false;
     }
@@ -105,12 +104,12 @@ bool PaintCache::eventFilter(QObject *watched, QEvent *event)
     bool current =
         !m_picture.isNull() && m_picture.devicePixelRatio() == m_widget->devicePixelRatio();
     // The widgets on it are in the picture, unless the widget itself has just been painted as
-    // usual.
+    // usual, or one has since been made a window of its own.
     if (watched != m_widget)
-        return current && !m_lastPlace;
+        return current && !m_lastPlace && inPicture(watched);
     QPainter painter(m_widget);
     const QTransform toDevice = painter.deviceTransform();
-    const QPointF place = placeInPixel(toDevice.map(QPointF()));
+    const QPointF place = DevicePixels::withinPixel(toDevice.map(QPointF()));
     current = current && toDevice.type() <= QTransform::TxScale
               && qFuzzyCompare(toDevice.m11(), m_picture.devicePixelRatio())
               && qFuzzyCompare(toDevice.m22(), m_picture.devicePixelRatio());
@@ -143,11 +142,6 @@ bool PaintCache::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-QPointF PaintCache::placeInPixel(const QPointF &corner)
-{
-    return corner - QPointF(qRound(corner.x()), qRound(corner.y()));
-}
-
 bool PaintCache::samePlace(const QPointF &one, const QPointF &other)
 {
     return (one - other).manhattanLength() < 1e-3;
@@ -171,8 +165,8 @@ void PaintCache::drawPicture()
     const qreal ratio = m_widget->devicePixelRatio();
     const QPointF corner = QPointF(m_widget->mapTo(m_widget->window(), QPoint())) * ratio;
     const QPointF end = corner + QPointF(m_widget->width(), m_widget->height()) * ratio;
-    m_pictureOffset = placeInPixel(corner);
-    const QSize pixels(qRound(end.x()) - qRound(corner.x()), qRound(end.y()) - qRound(corner.y()));
+    m_pictureOffset = DevicePixels::withinPixel(corner);
+    const QSize pixels = DevicePixels::covered(corner, end).size();
     m_picture = QPixmap(pixels.expandedTo({1, 1}));
     m_picture.setDevicePixelRatio(ratio);
     m_picture.fill(Qt::transparent);
@@ -191,7 +185,7 @@ void PaintCache::holdEffects()
 {
     for (QWidget *child : m_widget->findChildren<QWidget *>()) {
         QGraphicsEffect *effect = child->graphicsEffect();
-        if (!effect || !effect->isEnabled())
+        if (!effect || !effect->isEnabled() || !inPicture(child))
             continue;
         m_switching = true;
         effect->setEnabled(false);

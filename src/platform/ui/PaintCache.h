@@ -20,6 +20,8 @@ namespace orvelin {
 /// pressed or released, once one has been added or removed, and after `refresh()`; a paint that
 /// comes before goes as usual. Whoever changes what a widget on it shows otherwise, such as a
 /// label's text, calls `refresh()`, or `PaintCache::update()` in place of `QWidget::update()`.
+/// A window made on the widget is not in the picture, nor is a widget once moved elsewhere: each
+/// paints itself.
 /// Below a device pixel ratio of 1, where the stage draws itself through a painter of its own, the
 /// widget paints as usual. So it does while each paint finds it elsewhere within a pixel, as at
 /// each step of a slide on a screen of more pixels than units: the picture is drawn again only
@@ -44,7 +46,12 @@ public:
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    /// Filters the events of a widget on it and of those on that, but for windows.
     void watch(QObject *object);
+    void unwatch(QObject *object);
+    /// Whether the widget's picture holds `object`'s paint: whether it lies on the widget, within
+    /// its window.
+    bool inPicture(const QObject *object) const;
     static bool changesLook(QEvent::Type type);
     /// Drops the picture, and draws it anew when the events that have come are handled.
     void forget();
@@ -52,10 +59,6 @@ private:
     void holdEffects();
     void releaseEffects();
 
-    /// Where the widget begins in its window's device pixels, from the pixel that Qt begins to
-    /// paint it on: the picture is drawn from there, so that it covers the pixels that the widget
-    /// itself would, also where its edges fall between two.
-    static QPointF placeInPixel(const QPointF &corner);
     static bool samePlace(const QPointF &one, const QPointF &other);
 
     QWidget *m_widget;

@@ -1,13 +1,12 @@
 #include "platform/ui/Style.h"
 
 #include "platform/base/Literals.h"
+#include "platform/ui/DevicePixels.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
-
-#include <cmath>
 
 namespace orvelin {
 namespace {
@@ -159,10 +158,7 @@ QRectF onWholePixels(const QPainter &painter, const QRectF &rect)
     const QTransform toDevice = painter.deviceTransform();
     if (toDevice.type() > QTransform::TxScale)
         return rect;
-    const QRectF exact = toDevice.mapRect(rect);
-    const QRectF whole(QPointF(std::round(exact.left()), std::round(exact.top())),
-                       QPointF(std::round(exact.right()), std::round(exact.bottom())));
-    return toDevice.inverted().mapRect(whole);
+    return toDevice.inverted().mapRect(QRectF(DevicePixels::covered(toDevice.mapRect(rect))));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/media/MpvEngine.h"
 #include "platform/media/SoftwareVideoWidget.h"
 #include "platform/media/VideoStream.h"
+#include "platform/ui/DevicePixels.h"
 #include "platform/ui/Downscale.h"
 #include "support/base/SignalLog.h"
 #include "support/base/Tracing.h"
@@ -207,12 +208,10 @@ struct CheckedWindow
         return {widget().topLeft(), flv::kChecksSize.boundedTo(widget().size())};
     }
 
-    /// The device pixels that the widget covers: Qt rounds each of its edges.
+    /// The device pixels that the widget covers.
     QRect widget() const
     {
-        const QRectF exact(QPointF(corner) * ratio(), QSizeF(units) * ratio());
-        return {QPoint(qRound(exact.left()), qRound(exact.top())),
-                QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1)};
+        return DevicePixels::covered(QRectF(QPointF(corner) * ratio(), QSizeF(units) * ratio()));
     }
 
     /// What the window shows, in its device pixels.

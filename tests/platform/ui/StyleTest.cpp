@@ -1,5 +1,6 @@
 #include "platform/ui/Style.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DevicePixels.h"
 #include "platform/ui/Downscale.h"
 #include "platform/ui/Filters.h"
 #include "platform/ui/Html.h"
@@ -355,6 +356,51 @@ private:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::black); }
 };
 
+TEST_F(CachedPicture, LeavesThePaintsOfWhatIsNotInItsPictureToThoseWidgets)
+{
+    parent.resize(300, 60);
+    auto *box = new QWidget(&parent);
+    box->setGeometry(0, 0, 100, 60);
+    auto *sibling = new QWidget(&parent);
+    sibling->setGeometry(200, 0, 100, 60);
+    // Each counted where it paints, after the cache has seen the event.
+    auto *moved = new Blackened(box);
+    moved->setGeometry(10, 10, 20, 20);
+    const auto *movedPaints = new PaintCounter(moved);
+    auto *madeWindow = new Blackened(box);
+    madeWindow->setGeometry(40, 10, 20, 20);
+    const auto *madeWindowPaints = new PaintCounter(madeWindow);
+    auto *window = new Blackened;
+    window->resize(20, 20);
+    const auto *windowPaints = new PaintCounter(window);
+    new PaintCache(box);
+    parent.show();
+    QCoreApplication::processEvents();
+
+    moved->setParent(sibling);
+    moved->show();
+    madeWindow->setWindowFlag(Qt::Window);
+    madeWindow->show();
+    window->setParent(box, Qt::Window);
+    window->show();
+    for (QWidget *shown : {madeWindow, window})
+        ASSERT_TRUE(waitFor([&] { return shown->windowHandle()->isExposed(); }));
+    const auto paintsOf = [&](QWidget *widget, const PaintCounter *counter) {
+        QCoreApplication::processEvents();
+        const int before = counter->paints();
+        for (int paint = 0; paint < 5; ++paint) {
+            widget->update();
+            QCoreApplication::processEvents();
+            box->update();
+            QCoreApplication::processEvents();
+        }
+        return counter->paints() - before;
+    };
+    EXPECT_GE(paintsOf(moved, movedPaints), 5);
+    EXPECT_GE(paintsOf(madeWindow, madeWindowPaints), 5);
+    EXPECT_GE(paintsOf(window, windowPaints), 5);
+}
+
 TEST_F(CachedPicture, DrawsTheEffectsOfWhatLiesOnItOnlyIntoItsPicture)
 {
     parent.resize(120, 60);
@@ -433,6 +479,30 @@ TEST(PaintCache, CoversThePixelsThatItsWidgetCoversWhereItsEdgesFallBetweenThem)
     for (int paint = 0; paint < 3; ++paint) {
         bar->update();
         EXPECT_EQ(shown(), painted) << "at " << parent.devicePixelRatioF() << ", paint " << paint;
+    }
+}
+
+TEST(DevicePixels, AreThoseOnWhichQtPaintsAWidget)
+{
+    QWidget window;
+    window.resize(200, 100);
+    fillWhite(window);
+    auto *black = new Blackened(&window);
+    window.show();
+    const qreal ratio = window.devicePixelRatioF();
+    if (ratio < 1)
+        GTEST_SKIP() << "Below a ratio of 1 the stage paints itself through a painter of its own";
+    // Corners and sizes that fall at every place within a pixel at the ratios that the tests run
+    // at, halves included.
+    for (const QRect units : {QRect(0, 0, 1, 1), QRect(1, 1, 5, 3), QRect(3, 5, 107, 13),
+                              QRect(7, 2, 13, 51), QRect(11, 9, 66, 9), QRect(50, 40, 75, 45)}) {
+        black->setGeometry(units);
+        QCoreApplication::processEvents();
+        const auto *store = dynamic_cast<const QImage *>(window.backingStore()->paintDevice());
+        ASSERT_TRUE(store);
+        EXPECT_EQ(blackArea(*store), DevicePixels::covered(QRectF(QPointF(units.topLeft()) * ratio,
+                                                                  QSizeF(units.size()) * ratio)))
+            << "at " << ratio << ", " << testing::PrintToString(units);
     }
 }
 

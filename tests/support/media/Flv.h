@@ -27,10 +27,15 @@ QList<QByteArray> stepsClip();
 /// The second of stepsClip() that has this colour, or -1.
 int stepsSecond(const QColor &color);
 
-/// Two seconds of real H.264 at 320 x 160, coded without loss, in which each pixel is black or
+/// Two seconds of real H.264 at 960 x 150, coded without loss, in which each pixel is black or
 /// white and unlike its four neighbours; the top left one is black.
 QList<QByteArray> checksClip();
-inline constexpr QSize kChecksSize{320, 160};
+/// At each ratio that the tests run at (0.85, 1, 1.28, 1.37, 1.5, 2 and 2.5), a widget of the units
+/// nearest this size covers exactly these pixels wherever it begins: each side is a whole number
+/// of units, or a fraction of a pixel more that the rounding of its two edges takes away. So a
+/// picture of the clip's own size fills it without scaling. At 1.5, 320 x 160 would not: 107 units
+/// cover 160 or 161 rows, as they begin. The width is, as 320 was, a whole number of 16 pixels.
+inline constexpr QSize kChecksSize{960, 150};
 
 /// An element that is ready at once and plays what the test appends to its stream.
 std::unique_ptr<MediaElement> fedElement();

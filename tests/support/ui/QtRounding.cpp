@@ -1,5 +1,6 @@
 #include "support/ui/QtRounding.h"
 
+#include "platform/ui/DevicePixels.h"
 #include "support/base/Printers.h"
 
 #include <cmath>
@@ -7,9 +8,9 @@
 namespace orvelin::test {
 
 QtRounding::QtRounding(QSize stage, qreal ratio)
-    : window(stage * ratio)
+    : window(DevicePixels::sizeOf(stage, ratio))
     , screenInUnits(window / ratio)
-    , widgetPixels(stage * (std::floor(ratio * 65536) / 65536))
+    , widgetPixels(DevicePixels::sizeOf(stage, std::floor(ratio * 65536) / 65536))
 {}
 
 testing::AssertionResult coversToThePixel(const Scale::Result &result)

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+
+/// Where Qt paints a widget among its window's device pixels, where a unit is no whole number of
+/// them. Each edge goes by itself to the pixel boundary nearest it, halves away from zero as
+/// `qRound` has it: a widget begins on the pixel nearest its corner and ends before the one nearest
+/// its far edge. So it covers a pixel more or fewer than its size times the ratio, depending on
+/// where it begins, and exactly the pixels that Qt's painter fills for it when it fills its rect.
+/// So Qt places widgets at ratios of 1 and more; below, the stage paints through a painter of its
+/// own.
+///
+/// All of it is inline and allocates nothing: the picture's path asks it at every frame. Positions
+/// are in device pixels, as a painter's device transform gives them.
+namespace orvelin::DevicePixels {
+
+/// The pixel boundary on which an edge at `exact` falls.
+constexpr int edge(qreal exact)
+{
+    return qRound(exact);
+}
+
+/// The first pixel of what begins at `exact`.
+constexpr QPoint corner(const QPointF &exact)
+{
+    return {edge(exact.x()), edge(exact.y())};
+}
+
+/// Where `exact` lies from the boundary of the pixel that begins there: from -0.5 to 0.5 pixels.
+constexpr QPointF withinPixel(const QPointF &exact)
+{
+    return exact - QPointF(corner(exact));
+}
+
+/// The pixels covered from the edges at `from` to those at `to`.
+constexpr QRect covered(const QPointF &from, const QPointF &to)
+{
+    return {corner(from), corner(to) - QPoint(1, 1)};
+}
+
+/// The pixels that `exact` covers.
+constexpr QRect covered(const QRectF &exact)
+{
+    return covered(exact.topLeft(), exact.bottomRight());
+}
+
+/// The pixels of `units` at `ratio` pixels a unit where they begin on a whole pixel, as a window's.
+constexpr QSize sizeOf(const QSize &units, qreal ratio)
+{
+    return covered(QPointF(), QPointF(units.width() * ratio, units.height() * ratio)).size();
+}
+
+} // namespace orvelin::DevicePixels
