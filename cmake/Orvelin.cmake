@@ -65,13 +65,18 @@ function(orvelin_add_executable target)
     add_dependencies(${target} orvelin_assets)
 endfunction()
 
-# Test code shares a second precompiled header, which also holds GoogleTest.
+# Test code shares a second precompiled header, which also holds GoogleTest and the printers with
+# which it shows Qt's types. GoogleTest finds a printer only where a comparison is compiled: a
+# source that missed them would print bytes, or, linked with one that has them, either.
 function(orvelin_use_test_pch target)
     if(NOT TARGET orvelin_test_pch)
         add_library(orvelin_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp)
+        target_include_directories(orvelin_test_pch PRIVATE
+            ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
         target_link_libraries(orvelin_test_pch PRIVATE Qt6::Widgets GTest::gmock)
         get_target_property(headers orvelin_pch PRECOMPILE_HEADERS)
-        target_precompile_headers(orvelin_test_pch PRIVATE ${headers} <gmock/gmock.h>)
+        target_precompile_headers(orvelin_test_pch PRIVATE
+            ${headers} <gmock/gmock.h> [["support/base/Printers.h"]])
     endif()
     orvelin_use_pch(${target} orvelin_test_pch)
 endfunction()

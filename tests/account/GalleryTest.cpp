@@ -48,8 +48,7 @@ TEST_P(Gallery, EveryFormHoldsItsRussianTexts)
     look(open(new ChangePinCode(core(), kSubscriber, playerSettings())), "pin", u"1234"_s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, Gallery, testing::Bool(),
-                         [](const auto &info) { return info.param ? "Light" : "Dark"; });
+INSTANTIATE_TEST_SUITE_P(Themes, Gallery, testing::Bool(), themeCaseName);
 
 } // namespace
 } // namespace orvelin::test

@@ -35,10 +35,15 @@ struct Layout
     Window window;
 };
 
-std::string nameOf(const testing::TestParamInfo<Layout> &info)
+std::string nameOf(const Layout &layout)
 {
-    return std::string(info.param.style == GUI_STYLE_WEB ? "web" : "stb")
-           + (info.param.window == Window::Page ? "InAPage" : "OnADevice");
+    return std::string(layout.style == GUI_STYLE_WEB ? "web" : "stb")
+           + (layout.window == Window::Page ? "InAPage" : "OnADevice");
+}
+
+void PrintTo(const Layout &layout, std::ostream *out)
+{
+    *out << nameOf(layout);
 }
 
 struct BackKey : AppTest, testing::WithParamInterface<Layout>
@@ -99,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, BackKey,
                          testing::Values(Layout{GUI_STYLE_WEB, Window::Page},
                                          Layout{GUI_STYLE_STB, Window::Page},
                                          Layout{GUI_STYLE_STB, Window::Device}),
-                         nameOf);
+                         testing::PrintToStringParamName());
 
 // Each of these controls keeps the key-ups that it does not use; Back is the window's all the same.
 TEST_P(BackKey, ClosesTheWindowWhereverItsFocusSits)

@@ -57,6 +57,12 @@ struct Look
     int language;
 };
 
+void PrintTo(const Look &look, std::ostream *out)
+{
+    *out << (look.style == GUI_STYLE_WEB ? "Web" : "Tv") << (look.light ? "Light" : "Dark")
+         << (look.language == LANGUAGE_RU ? "Russian" : "Lithuanian");
+}
+
 /// The screen that a run of these tests stands for: the argument --screen=HOST:WxH[@RATIO] gives
 /// the host, "device", "touch" for the touch variant on a phone or "page" for a web page's window,
 /// the size in physical pixels of the screen or the page's window, and what the desktop already
@@ -552,11 +558,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Look{GUI_STYLE_WEB, false, LANGUAGE_RU}, Look{GUI_STYLE_WEB, true, LANGUAGE_RU},
                     Look{GUI_STYLE_WEB, false, LANGUAGE_LT},
                     Look{GUI_STYLE_WEB, true, LANGUAGE_LT}),
-    [](const testing::TestParamInfo<Look> &info) {
-        return std::string(info.param.style == GUI_STYLE_WEB ? "Web" : "Tv")
-               + (info.param.light ? "Light" : "Dark")
-               + (info.param.language == LANGUAGE_RU ? "Russian" : "Lithuanian");
-    });
+    testing::PrintToStringParamName());
 
 } // namespace
 } // namespace orvelin::test

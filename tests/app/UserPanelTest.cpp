@@ -69,7 +69,8 @@ struct InUserPanel : AppTest, testing::WithParamInterface<int>
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Layouts, InUserPanel, testing::Values(GUI_STYLE_STB, GUI_STYLE_WEB));
+INSTANTIATE_TEST_SUITE_P(Layouts, InUserPanel, testing::Values(GUI_STYLE_STB, GUI_STYLE_WEB),
+                         styleCaseName);
 
 TEST_P(InUserPanel, TheKeyOpensItOverThePausedPictureAndBackGivesTheKeysBack)
 {

@@ -263,6 +263,6 @@ TEST_P(Gallery, FormsAndKeyboardsLieWithinTheStage)
     shoot("forms");
 }
 
-INSTANTIATE_TEST_SUITE_P(InBothThemes, Gallery, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(InBothThemes, Gallery, testing::Bool(), themeCaseName);
 
 } // namespace

@@ -258,7 +258,10 @@ TEST_P(ClockChange, ListsTheDayInOrderAndPlaysWhatIsOnAir)
 INSTANTIATE_TEST_SUITE_P(Nights, ClockChange,
                          testing::Values(QDateTime({2024, 3, 31}, {1, 10}, Qt::UTC),
                                          QDateTime({2024, 10, 27}, {0, 30}, Qt::UTC),
-                                         QDateTime({2024, 10, 27}, {1, 30}, Qt::UTC)));
+                                         QDateTime({2024, 10, 27}, {1, 30}, Qt::UTC)),
+                         [](const testing::TestParamInfo<QDateTime> &info) {
+                             return info.param.toString(u"yyyyMMdd'T'hhmm'Z'"_s).toStdString();
+                         });
 
 } // namespace
 } // namespace orvelin::test

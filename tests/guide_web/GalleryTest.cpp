@@ -80,7 +80,7 @@ TEST_P(Gallery, EveryTabFitsTheNarrowestPanel)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, Gallery, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Themes, Gallery, testing::Bool(), themeCaseName);
 
 } // namespace
 } // namespace orvelin::test

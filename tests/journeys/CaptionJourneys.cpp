@@ -21,6 +21,11 @@ struct CaptionedWindow
     int pictureRight;
 };
 
+void PrintTo(const CaptionedWindow &window, std::ostream *out)
+{
+    *out << window.name;
+}
+
 /// The span of the caption's yellow, across the screen; nothing while none shows.
 std::optional<std::pair<int, int>> captionSpan(const QImage &screen)
 {
@@ -99,6 +104,11 @@ struct OverlaidWindow
     QSize asked;
     int colorTheme;
 };
+
+void PrintTo(const OverlaidWindow &window, std::ostream *out)
+{
+    *out << window.name;
+}
 
 class OverlaidCaptions : public ScaledJourney, public testing::WithParamInterface<OverlaidWindow>
 {

@@ -22,6 +22,11 @@ struct Desktop
     QSize window;
 };
 
+void PrintTo(const Desktop &desktop, std::ostream *out)
+{
+    *out << desktop.name;
+}
+
 /// Whether most of the line of pixels from `from` on, `length` long, looks like its neighbour
 /// `inward` pixels further in, as a picture does and a strip that it leaves bare does not.
 bool lineContinuesInward(const QImage &screen, QPoint from, QPoint along, QPoint inward, int length)

@@ -83,7 +83,7 @@ TEST_P(Gallery, EveryWindowHoldsItsRussianTexts)
     look(promotion, "promotion");
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, Gallery, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Themes, Gallery, testing::Bool(), themeCaseName);
 
 } // namespace
 } // namespace orvelin::test

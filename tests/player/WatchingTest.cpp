@@ -187,10 +187,12 @@ TEST_P(WatchingAPlaylist, TheEngineSeeksWithinIt)
     expectPositionToMatchPicture();
 }
 
-INSTANTIATE_TEST_SUITE_P(Hls, WatchingAPlaylist, testing::Values(Delivery::Hls));
+INSTANTIATE_TEST_SUITE_P(Hls, WatchingAPlaylist, testing::Values(Delivery::Hls),
+                         testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Deliveries, Watching,
                          testing::Values(Delivery::OwnProtocol, Delivery::Progressive,
-                                         Delivery::Hls));
+                                         Delivery::Hls),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace orvelin::test

@@ -14,7 +14,15 @@
 
 #include <gmock/gmock.h>
 
-namespace orvelin::test {
+namespace orvelin {
+
+static void PrintTo(Transport transport, std::ostream *out)
+{
+    constexpr const char *kNames[] = {"RawSocket", "SocketWithHead", "UrlStream"};
+    *out << kNames[int(transport) - 1];
+}
+
+namespace test {
 namespace {
 
 using namespace GlobalConsts;
@@ -25,6 +33,7 @@ constexpr int kSingle = 0;
 constexpr int kCallbackDriven = 1;
 constexpr int kMessageDriven = 2;
 constexpr int kStart = StreamRig::kStartSec;
+constexpr const char *kSlotNames[] = {"Single", "CallbackDriven", "MessageDriven"};
 
 struct Sources : testing::Test
 {
@@ -107,14 +116,22 @@ INSTANTIATE_TEST_SUITE_P(All, Deliveries,
                                           testing::Values(Transport::RawSocket,
                                                           Transport::SocketWithHead,
                                                           Transport::UrlStream),
-                                          testing::Bool()));
+                                          testing::Bool()),
+                         [](const auto &info) {
+                             return kSlotNames[std::get<0>(info.param)]
+                                    + testing::PrintToString(std::get<1>(info.param))
+                                    + (std::get<2>(info.param) ? "Live" : "Archive");
+                         });
 
 struct EverySource : Sources, testing::WithParamInterface<int>
 {
     void play() { Sources::play(GetParam()); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Slot, EverySource, testing::Range(0, 3));
+INSTANTIATE_TEST_SUITE_P(Slot, EverySource, testing::Range(0, 3),
+                         [](const testing::TestParamInfo<int> &info) {
+                             return kSlotNames[info.param];
+                         });
 
 TEST_P(EverySource, ShowsRealFrames)
 {
@@ -399,4 +416,5 @@ TEST_F(Sources, TheSpeedTestFetchesOneBatchFromOneServer)
 }
 
 } // namespace
-} // namespace orvelin::test
+} // namespace test
+} // namespace orvelin

@@ -5,9 +5,15 @@ namespace {
 
 struct Delivery
 {
+    const char *name;
     int protocol;
     int source;
 };
+
+void PrintTo(const Delivery &delivery, std::ostream *out)
+{
+    *out << delivery.name;
+}
 
 struct Outages : SturdinessTest, testing::WithParamInterface<Delivery>
 {};
@@ -40,11 +46,13 @@ TEST_P(Outages, EndWithThePictureBackOrAMessage)
         reach([this] { return player().playbackStatus().playing() || popUp<AlertDialog>(); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Outages,
-                         testing::Values(Delivery{SettingsModel::CONN_PROT_HSP, 2},
-                                         Delivery{SettingsModel::CONN_PROT_SOCK_NO_HDR_D, 0},
-                                         Delivery{SettingsModel::CONN_PROT_SOCK_HDR_D, 1},
-                                         Delivery{SettingsModel::CONN_PROT_URL_STREAM_D, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    All, Outages,
+    testing::Values(Delivery{"HspFromSource2", SettingsModel::CONN_PROT_HSP, 2},
+                    Delivery{"RawSocketFromSource0", SettingsModel::CONN_PROT_SOCK_NO_HDR_D, 0},
+                    Delivery{"SocketWithHeadFromSource1", SettingsModel::CONN_PROT_SOCK_HDR_D, 1},
+                    Delivery{"UrlStreamFromSource2", SettingsModel::CONN_PROT_URL_STREAM_D, 2}),
+    testing::PrintToStringParamName());
 
 } // namespace
 } // namespace orvelin::test

@@ -283,7 +283,8 @@ TEST_F(RandomKeys, LeaveTheGuideHearingTheWayOut)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Layout, RandomInput, testing::Values(GUI_STYLE_WEB, GUI_STYLE_STB));
+INSTANTIATE_TEST_SUITE_P(Layout, RandomInput, testing::Values(GUI_STYLE_WEB, GUI_STYLE_STB),
+                         styleCaseName);
 
 } // namespace
 } // namespace orvelin::test

@@ -39,6 +39,19 @@
 #endif
 
 namespace orvelin {
+
+static void PrintTo(MpvOptions::Surface surface, std::ostream *out)
+{
+    constexpr const char *kNames[] = {"Automatic", "OpenGl", "Software"};
+    *out << kNames[int(surface)];
+}
+
+static void PrintTo(const FeedPauses &pauses, std::ostream *out)
+{
+    *out << "{afterClose " << pauses.afterClose.count() << " ms, inCancel "
+         << pauses.inCancel.count() << " ms}";
+}
+
 namespace {
 
 namespace flv = test::flv;
@@ -134,7 +147,8 @@ TEST_P(MpvSurface, PlaysPausesStarvesResumesAndClosesUnderATranslucentPopUp)
     }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, MpvSurface, testing::Values(Surface::Software, Surface::OpenGl));
+INSTANTIATE_TEST_SUITE_P(Both, MpvSurface, testing::Values(Surface::Software, Surface::OpenGl),
+                         testing::PrintToStringParamName());
 
 TEST(MpvEngine, FindsItsOwnWayToKeepTimeAndEndsReady)
 {
@@ -222,7 +236,13 @@ TEST_P(QuickLoads, OnlyTheLastIsHeardFromAndNoStreamStaysOpen)
 
 INSTANTIATE_TEST_SUITE_P(Callbacks, QuickLoads,
                          testing::Values(FeedPauses{}, FeedPauses{.afterClose = 20ms},
-                                         FeedPauses{.inCancel = 20ms}));
+                                         FeedPauses{.inCancel = 20ms}),
+                         [](const testing::TestParamInfo<FeedPauses> &info) {
+                             const FeedPauses &pauses = info.param;
+                             return pauses.afterClose > 0ms ? "PausedAfterClose"
+                                    : pauses.inCancel > 0ms ? "PausedInCancel"
+                                                            : "Unpaused";
+                         });
 
 TEST(MpvEngine, SurvivesDamagedStreams)
 {

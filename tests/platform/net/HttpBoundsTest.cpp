@@ -34,6 +34,11 @@ struct Path
     Kind trickle;
 };
 
+void PrintTo(const Path &path, std::ostream *out)
+{
+    *out << path.name;
+}
+
 const auto kRecord = [](Ending &ending) {
     return [&ending](const NetError &error) {
         ending.ended = true;

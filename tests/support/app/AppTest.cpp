@@ -107,4 +107,9 @@ QString AppTest::dismissBox()
     return text;
 }
 
+std::string styleCaseName(const testing::TestParamInfo<int> &info)
+{
+    return info.param == GlobalConsts::GUI_STYLE_WEB ? "Web" : "Tv";
+}
+
 } // namespace orvelin::test

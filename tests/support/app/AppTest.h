@@ -14,7 +14,12 @@
 
 #include <QTemporaryDir>
 
+#include <string>
+
 namespace orvelin::test {
+
+/// Names a case by the interface style that its parameter chooses.
+std::string styleCaseName(const testing::TestParamInfo<int> &info);
 
 /// The whole application in the test's process: against the development service, on a manual clock,
 /// with an engine that keeps time but decodes nothing.

@@ -3,11 +3,19 @@
 #include "player/LumaroMediaPlayback.h"
 #include "support/player/FakePlayerController.h"
 
+#include <ostream>
+
 namespace orvelin::test {
 
 class TestService;
 
 enum class Delivery { OwnProtocol, Progressive, Hls };
+
+inline void PrintTo(Delivery delivery, std::ostream *out)
+{
+    constexpr const char *kNames[] = {"OwnProtocol", "Progressive", "Hls"};
+    *out << kNames[int(delivery)];
+}
 
 /// The player shell on the stage, for a subscriber who is logged in to the development service.
 struct PlayerRig

@@ -182,4 +182,9 @@ void StageTest::lookAtAndClose(QWidget *popUp, const QString &name)
     settle();
 }
 
+std::string themeCaseName(const testing::TestParamInfo<bool> &info)
+{
+    return info.param ? "Light" : "Dark";
+}
+
 } // namespace orvelin::test

@@ -12,6 +12,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <string>
 
 namespace orvelin::test {
 
@@ -31,6 +32,9 @@ void hover(QWidget *widget, std::optional<QPoint> point = std::nullopt);
 /// Saves the stage as NAME.png in the folder that ORVELIN_SCREENSHOTS names; without it does
 /// nothing. QT_SCALE_FACTOR=2 gives the picture of a 1920 x 1080 television.
 void screenshot(const QString &name);
+
+/// Names a case by the theme that its parameter chooses: light where it is true.
+std::string themeCaseName(const testing::TestParamInfo<bool> &info);
 
 /// The pixels of `picture` that show `area`, given in units: at another scale, more or fewer, and
 /// those where its edges fall in part.
