@@ -36,6 +36,10 @@ QList<QByteArray> checksClip();
 /// picture of the clip's own size fills it without scaling. At 1.5, 320 x 160 would not: 107 units
 /// cover 160 or 161 rows, as they begin. The width is, as 320 was, a whole number of 16 pixels.
 inline constexpr QSize kChecksSize{960, 150};
+/// The same checks at a width that is a whole number of 8 pixels but not of 16, as a window 1400
+/// pixels wide has. The size holds at each of those ratios but 2.5.
+QList<QByteArray> unevenChecksClip();
+inline constexpr QSize kUnevenChecksSize{984, 150};
 
 /// An element that is ready at once and plays what the test appends to its stream.
 std::unique_ptr<MediaElement> fedElement();
