@@ -86,6 +86,8 @@ enum class Place {
 
 /// libmpv scales straight into rows that begin on a multiple of 32 bytes.
 constexpr int kAlignedPixels = 8;
+/// The widest blocks in which the widget lets libmpv write each row, whatever the CPU.
+constexpr int kBlockPixels = 32;
 
 /// The nearest corner, in units, that falls on an aligned pixel at this ratio.
 QPoint alignedCorner(qreal ratio)
@@ -318,16 +320,34 @@ TEST(SoftwareVideo, RendersStraightIntoTheWindowWhereLibmpvCanScaleIntoItsRows)
         CheckedWindow tv(place);
         expectExactPicture(tv);
         waitForFrames(tv, 5);
-        // libmpv writes each row in blocks of eight pixels. Where they would reach past the
-        // picture, over what lies beside it, the picture is put from memory shared with the
-        // server, which shows its own columns alone.
-        const QString expected = tv.widget().width() % kAlignedPixels
+        // libmpv writes each row in whole blocks. Where they could reach past the picture, over
+        // what lies beside it, the picture is put from memory shared with the server, which shows
+        // its own columns alone.
+        const QString expected = tv.widget().width() % kBlockPixels
                                      ? u"goes to the window from memory shared with the X server"_s
                                      : u"goes straight into the window"_s;
         const QStringList paths = pathsTaken(trace);
         EXPECT_TRUE(paths.size() == 1 && paths.first().contains(expected))
             << "at " << tv.ratio() << " in place " << int(place) << ": "
             << qPrintable(paths.join(u'\n'));
+    }
+}
+
+TEST(SoftwareVideo, LeavesWhatLiesBesideAndBelowThePictureWhereLibmpvWritesPastItsRows)
+{
+    // Converted without scaling, this picture's rows are written in blocks that reach past its
+    // right edge: over the background beside it where the window leaves room for the blocks, and
+    // at full width over the first pixels of the row below, or past the backing store's last row.
+    // Both places have rows where libmpv can write straight.
+    for (const Place place : {Place::FullWidth, Place::AlignedInset}) {
+        CheckedWindow tv(place, {flv::unevenChecksClip(), flv::kUnevenChecksSize});
+        if (tv.widget().size() != flv::kUnevenChecksSize)
+            GTEST_SKIP() << "At " << tv.ratio() << " no widget covers the clip's pixels exactly";
+        expectExactPicture(tv);
+        waitForFrames(tv, 5);
+        // Qt shows what lies beside the widget in its backing store once it next brings that part
+        // of the window up to date, as when a pop-up above it goes.
+        expectPictureAlone(tv, storedPixels(tv.window));
     }
 }
 
