@@ -29,9 +29,16 @@ namespace {
 // as much as the copy that the straight path saves.
 constexpr std::size_t kRowAlignment = 32;
 constexpr std::size_t kBytesPerPixel = 4;
-// It writes each row in whole blocks of that size, also past the target's right edge, where
-// those pixels belong to whatever lies beside the picture.
-constexpr int kWrittenPixels = int(kRowAlignment / kBytesPerPixel);
+// It writes each row in whole blocks counted from the row's first pixel, also past the target's
+// width: where it only converts a frame of the target's own size, on a CPU with AVX2, blocks of
+// two of its vector registers, and narrower ones where it scales; registers twice as wide would
+// make blocks twice as wide. What lies past the width belongs to whatever is beside the picture,
+// and past the last row to nothing. So it writes only into rows with room up to a whole number of
+// blocks of two AVX-512 registers: the rows' own padding, pixels beside the picture that are saved
+// and put back, or none where the picture fills its rows with whole blocks.
+constexpr std::size_t kWrittenBytes = 128;
+static_assert(kWrittenBytes % kRowAlignment == 0);
+constexpr int kWrittenPixels = int(kWrittenBytes / kBytesPerPixel);
 /// How many frames in a row without a paint in part above the picture it takes to stop keeping
 /// what such paints covered: five seconds of them, well beyond the second after which a clock
 /// above the picture changes. Each paint that finds nothing kept costs a whole frame rendered
@@ -52,10 +59,11 @@ void copyPixels(const QImage &from, const QRect &area, QImage &to, QPoint at)
     }
 }
 
+/// Pixels that libmpv can scale into straight, each row with room for all that it writes.
 QImage alignedImage(QSize size)
 {
     const std::size_t stride =
-        (size.width() * kBytesPerPixel + kRowAlignment - 1) / kRowAlignment * kRowAlignment;
+        (size.width() * kBytesPerPixel + kWrittenBytes - 1) / kWrittenBytes * kWrittenBytes;
     void *pixels = ::operator new (stride *size.height(), std::align_val_t{kRowAlignment});
     const auto release = [](void *data) {
         ::operator delete (data, std::align_val_t{kRowAlignment});
@@ -201,8 +209,12 @@ bool SoftwareVideoWidget::renderStraight(QPainter &painter)
         return false;
     }
     if (!place.pixels.translated(place.corner).contains(QRect(place.corner, picture))
-        || !store->rect().contains(written)) {
+        || !store->rect().contains(rendered)) {
         tracePath("is copied: it lies partly outside the window");
+        return false;
+    }
+    if (!store->rect().contains(written)) {
+        tracePath("is copied: libmpv would write past the window's right edge");
         return false;
     }
     // An image that is detached, as this one is, gives its pixels without copying them.
@@ -356,7 +368,8 @@ bool SoftwareVideoWidget::putFrame()
     if (!m_shared || m_shared->size() != rendered) {
         m_frame = {};
         m_frameHolds = {};
-        m_shared = SharedPicture::create(rendered, kRowAlignment);
+        // Rows of whole blocks hold all that libmpv writes, also in the last one.
+        m_shared = SharedPicture::create(rendered, kWrittenBytes);
     }
     uchar *pixels = m_shared ? m_shared->pixelsForWriting() : nullptr;
     if (!pixels) {

@@ -20,6 +20,12 @@ class SharedPicture;
 /// copies. Where something above the picture is repainted in part between the frames, the widget
 /// keeps a copy of the picture beneath it, and only of that.
 ///
+/// libmpv writes each row in whole blocks, also past the picture's width, and how far depends on
+/// the CPU and on whether it scales the frame or only converts it. So every row that it renders
+/// into has room for the widest blocks: frames of the widget's own have padded rows, and in the
+/// backing store the pixels beside the picture are saved and put back, or the picture fills its
+/// rows with whole blocks; never do the last row's blocks reach past the pixels.
+///
 /// On an X server that shares memory with it, where the backing store's rows do not suit libmpv,
 /// or where libmpv would write past the picture's width over what lies beside it, libmpv renders
 /// into a picture shared with the server instead, which puts it into the window
@@ -85,7 +91,7 @@ private:
     VideoSurface m_surface;
     /// Libmpv's picture, as it last rendered it here or as far as it was copied from the backing
     /// store. Its width is even, which keeps libmpv's scaler off its slow path; one column more
-    /// than the picture's is not shown.
+    /// than the picture's is not shown. Its rows have room for what libmpv writes past them.
     QImage m_frame;
     QSize m_framePicture;
     /// What of the picture shown m_frame holds, in the picture's device pixels.

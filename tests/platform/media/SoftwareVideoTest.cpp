@@ -86,6 +86,8 @@ enum class Place {
 
 /// libmpv scales straight into rows that begin on a multiple of 32 bytes.
 constexpr int kAlignedPixels = 8;
+/// The widest blocks in which the widget lets libmpv write each row, whatever the CPU.
+constexpr int kBlockPixels = 32;
 
 /// The nearest corner, in units, that falls on an aligned pixel at this ratio.
 QPoint alignedCorner(qreal ratio)
@@ -145,15 +147,19 @@ QImage windowPixels(const QWidget &window)
         .copy();
 }
 
+/// What Qt has painted of the window, which it shows wherever it next brings the window up to date.
+QImage storedPixels(const QWidget &window)
+{
+    const auto *painted = dynamic_cast<const QImage *>(window.backingStore()->paintDevice());
+    return painted ? painted->copy() : QImage();
+}
+
 /// What the window shows: on X what the server has of it, elsewhere what Qt painted.
 QImage shownPixels(const QWidget &window)
 {
     if (!window.windowHandle() || !window.windowHandle()->isExposed())
         return {};
-    if (hasStoreForLibmpv())
-        return windowPixels(window);
-    const auto *painted = dynamic_cast<const QImage *>(window.backingStore()->paintDevice());
-    return painted ? painted->copy() : QImage();
+    return hasStoreForLibmpv() ? windowPixels(window) : storedPixels(window);
 }
 
 /// The lines in which the picture says how its frames reach the window.
@@ -162,14 +168,27 @@ QStringList pathsTaken(const test::TraceCapture &trace)
     return trace.lines().filter(u"The picture of"_s);
 }
 
+/// A clip of checks and the size of its picture.
+struct CheckedClip
+{
+    QList<QByteArray> seconds;
+    QSize size;
+};
+
+CheckedClip checks()
+{
+    return {flv::checksClip(), flv::kChecksSize};
+}
+
 /// The checked clip in a window on a red background, at the ratio that QT_SCALE_FACTOR gives the
 /// screen; the test's entries run it at the ratios of the program's stages. The picture is given
 /// as many units as make the clip's size in device pixels, so that libmpv has nothing to scale.
 struct CheckedWindow
 {
-    explicit CheckedWindow(Place place = Place::Inset)
-        : corner(cornerFor(place, window.devicePixelRatioF()))
-        , units(unitsFor(place, window.devicePixelRatioF()))
+    explicit CheckedWindow(Place place = Place::Inset, CheckedClip checked = checks())
+        : clip(std::move(checked))
+        , corner(cornerFor(place, window.devicePixelRatioF()))
+        , units(unitsFor(place, window.devicePixelRatioF(), clip.size))
     {
         window.setPalette(kBackground);
         window.setAutoFillBackground(true);
@@ -178,7 +197,7 @@ struct CheckedWindow
         window.resize(windowUnits(place));
         window.show();
         player.setMedia(flv::fedElement());
-        player.media()->netStream()->appendBytes(clip[0] + clip[1]);
+        player.media()->netStream()->appendBytes(clip.seconds[0] + clip.seconds[1]);
     }
 
     /// A margin on every side; where the corner is aligned, rows that are so too.
@@ -190,23 +209,20 @@ struct CheckedWindow
         return size;
     }
 
-    static QSize unitsFor(Place place, qreal ratio)
+    static QSize unitsFor(Place place, qreal ratio, QSize clip)
     {
-        const QSize units = (QSizeF(flv::kChecksSize) / ratio).toSize();
+        const QSize units = (QSizeF(clip) / ratio).toSize();
         if (place != Place::OddWidth && place != Place::AlignedOddWidth)
             return units;
         // The widest that is narrower than the clip, if the ratio has such a width.
-        const int width = qRound((flv::kChecksSize.width() - 1) / ratio);
+        const int width = qRound((clip.width() - 1) / ratio);
         return {width, units.height()};
     }
 
     qreal ratio() const { return window.devicePixelRatioF(); }
 
     /// The device pixels of the picture, which begins where Qt begins to draw the widget.
-    QRect picture() const
-    {
-        return {widget().topLeft(), flv::kChecksSize.boundedTo(widget().size())};
-    }
+    QRect picture() const { return {widget().topLeft(), clip.size.boundedTo(widget().size())}; }
 
     /// The device pixels that the widget covers.
     QRect widget() const
@@ -233,21 +249,14 @@ struct CheckedWindow
     MpvEngine engine{{MpvOptions::Surface::Software, true}};
     MediaContainer *container = new MediaContainer(engine, &window);
     MediaPlayer player{engine};
-    const QList<QByteArray> clip = flv::checksClip();
+    const CheckedClip clip;
     const QPoint corner;
     const QSize units;
 };
 
-/// Checks the picture's pixels and the black and background around them.
-void expectExactPicture(const CheckedWindow &tv)
+/// Checks the black and the background around the picture in `screen`, of the window's pixels.
+void expectPictureAlone(const CheckedWindow &tv, const QImage &screen)
 {
-    QImage screen;
-    const bool shown = test::waitFor([&] {
-        screen = tv.screen();
-        return tv.checksMismatch(screen).empty();
-    });
-    ASSERT_TRUE(shown) << "at " << tv.ratio() << ", " << tv.checksMismatch(screen);
-
     // Where the widget's rounded edges lie a pixel beyond the frame's, that pixel is black; and the
     // widget paints nothing beyond its edges.
     const QRect widget = tv.widget();
@@ -258,6 +267,18 @@ void expectExactPicture(const CheckedWindow &tv)
     const QRect around = widget.adjusted(-1, -1, 1, 1) & screen.rect();
     for (const QRect &beside : QRegion(around) - QRegion(widget))
         EXPECT_EQ(firstMismatch(screen, beside, background), "") << "at " << tv.ratio();
+}
+
+/// Checks the picture's pixels and the black and background around them.
+void expectExactPicture(const CheckedWindow &tv)
+{
+    QImage screen;
+    const bool shown = test::waitFor([&] {
+        screen = tv.screen();
+        return tv.checksMismatch(screen).empty();
+    });
+    ASSERT_TRUE(shown) << "at " << tv.ratio() << ", " << tv.checksMismatch(screen);
+    expectPictureAlone(tv, screen);
 }
 
 /// Waits for the clip's next few frames.
@@ -299,16 +320,34 @@ TEST(SoftwareVideo, RendersStraightIntoTheWindowWhereLibmpvCanScaleIntoItsRows)
         CheckedWindow tv(place);
         expectExactPicture(tv);
         waitForFrames(tv, 5);
-        // libmpv writes each row in blocks of eight pixels. Where they would reach past the
-        // picture, over what lies beside it, the picture is put from memory shared with the
-        // server, which shows its own columns alone.
-        const QString expected = tv.widget().width() % kAlignedPixels
+        // libmpv writes each row in whole blocks. Where they could reach past the picture, over
+        // what lies beside it, the picture is put from memory shared with the server, which shows
+        // its own columns alone.
+        const QString expected = tv.widget().width() % kBlockPixels
                                      ? u"goes to the window from memory shared with the X server"_s
                                      : u"goes straight into the window"_s;
         const QStringList paths = pathsTaken(trace);
         EXPECT_TRUE(paths.size() == 1 && paths.first().contains(expected))
             << "at " << tv.ratio() << " in place " << int(place) << ": "
             << qPrintable(paths.join(u'\n'));
+    }
+}
+
+TEST(SoftwareVideo, LeavesWhatLiesBesideAndBelowThePictureWhereLibmpvWritesPastItsRows)
+{
+    // Converted without scaling, this picture's rows are written in blocks that reach past its
+    // right edge: over the background beside it where the window leaves room for the blocks, and
+    // at full width over the first pixels of the row below, or past the backing store's last row.
+    // Both places have rows where libmpv can write straight.
+    for (const Place place : {Place::FullWidth, Place::AlignedInset}) {
+        CheckedWindow tv(place, {flv::unevenChecksClip(), flv::kUnevenChecksSize});
+        if (tv.widget().size() != flv::kUnevenChecksSize)
+            GTEST_SKIP() << "At " << tv.ratio() << " no widget covers the clip's pixels exactly";
+        expectExactPicture(tv);
+        waitForFrames(tv, 5);
+        // Qt shows what lies beside the widget in its backing store once it next brings that part
+        // of the window up to date, as when a pop-up above it goes.
+        expectPictureAlone(tv, storedPixels(tv.window));
     }
 }
 

@@ -89,6 +89,11 @@ QList<QByteArray> checksClip()
     return splitBySecond(readFile(QStringLiteral(ORVELIN_CHECKS_CLIP)));
 }
 
+QList<QByteArray> unevenChecksClip()
+{
+    return splitBySecond(readFile(QStringLiteral(ORVELIN_UNEVEN_CHECKS_CLIP)));
+}
+
 int stepsSecond(const QColor &color)
 {
     constexpr int kTolerance = 8;
