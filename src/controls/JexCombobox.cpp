@@ -171,15 +171,34 @@ void JexCombobox::paintContent(QPainter &painter, const QRect &)
                      painter.fontMetrics().elidedText(text(), Qt::ElideRight, room.width() + 1));
 }
 
+bool JexCombobox::keepsKey(KeyEvent &event) const
+{
+    // Over an open list these close the list alone: the window beneath, with its edits, stays.
+    if (!isOpen() || (event.key() != Key::Back && event.key() != Key::Escape))
+        return false;
+    event.consume();
+    return true;
+}
+
 void JexCombobox::onKeyDown(KeyEvent &event)
 {
     const int count = int(m_items.size());
+    if (keepsKey(event))
+        return;
     if (event.key() == Key::Enter && !event.isAutoRepeat())
         isOpen() ? closeList() : openList();
     else if (event.key() == Key::Down && isOpen())
         choose((m_selectedIndex + 1) % count);
     else if (event.key() == Key::Up && isOpen())
         choose((m_selectedIndex > 0 ? m_selectedIndex : count) - 1);
+}
+
+void JexCombobox::onKeyUp(KeyEvent &event)
+{
+    if (keepsKey(event))
+        closeList();
+    else
+        Button::onKeyUp(event);
 }
 
 void JexCombobox::resizeEvent(QResizeEvent *)

@@ -12,8 +12,9 @@ class DropDownList;
 class TextInput;
 
 /// A combo box for the remote control: Enter opens and closes the list, and while it is open Up and
-/// Down change the selection, wrapping at the ends. It stops no key, so a form that moves the focus
-/// by arrows must ask isOpen(), as FocusMap does.
+/// Down change the selection, wrapping at the ends. Back and Escape close the open list and go no
+/// further. It stops no other key, so a form that moves the focus by arrows must ask isOpen(), as
+/// FocusMap does.
 class JexCombobox : public Button, public TextControl
 {
     Q_OBJECT
@@ -77,7 +78,10 @@ protected:
     void paintContent(QPainter &painter, const QRect &rect) override;
 
 private:
+    /// Back and Escape while the list is open, which go no further.
+    bool keepsKey(KeyEvent &event) const;
     void onKeyDown(KeyEvent &event) override;
+    void onKeyUp(KeyEvent &event) override;
     void resizeEvent(QResizeEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;

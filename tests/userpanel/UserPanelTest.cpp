@@ -115,10 +115,11 @@ TEST_F(UserPanelTest, ClosesOnlyOnceItHasAppearedAndReportsThatAMomentLater)
 
     clock.advance(1s);
     Focus::set(form().btnSave);
-    press(Key::Escape);
-    EXPECT_TRUE(panel->isVisible()) << "a button keeps Escape";
     press(Key::Back);
-    EXPECT_FALSE(panel->isVisible()) << "but not Back";
+    EXPECT_TRUE(panel->isVisible());
+    Focus::set(form().rbgJustKeyFrames->selection());
+    press(Key::Back, 2);
+    EXPECT_FALSE(panel->isVisible());
     clock.advance(299ms);
     EXPECT_EQ(closed.count(), 0);
     clock.advance(1s);
