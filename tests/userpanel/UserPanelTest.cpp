@@ -216,7 +216,8 @@ TEST_F(UserPanelTest, TheFocusReachesAGroupWithoutAChoiceAndLeavesTheAutomaticSe
     EXPECT_EQ(Focus::current(), form().rbgAutoClosePanelsOnPlaying->button(1));
 }
 
-TEST_F(UserPanelTest, BackClosesThePanelFromWhereTheFocusStartsOnAFirstRun)
+// The box keeps every key-up; the panel closes from the control that follows.
+TEST_F(UserPanelTest, BackClosesThePanelFromBeyondTheAutomaticSearchWhereTheFocusStartsOnAFirstRun)
 {
     record.connProtocolAutoFind = 1;
     show();
@@ -227,6 +228,9 @@ TEST_F(UserPanelTest, BackClosesThePanelFromWhereTheFocusStartsOnAFirstRun)
     press(Key::Enter);
 
     const SignalLog closed(panel.data(), &UserPanel::closeUserPanel);
+    press({Key::Back, Key::Escape});
+    EXPECT_TRUE(panel->isVisible());
+    Focus::set(form().rbgJustKeyFrames->selection());
     press(Key::Back);
     EXPECT_FALSE(panel->isVisible());
     clock.advance(1s);
