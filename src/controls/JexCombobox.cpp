@@ -36,6 +36,18 @@ JexCombobox *JexCombobox::around(QWidget *widget)
     return nullptr;
 }
 
+JexCombobox *JexCombobox::withOpenList()
+{
+    Stage *stage = Stage::current();
+    if (!stage)
+        return nullptr;
+    for (DropDownList *list : stage->findChildren<DropDownList *>(Qt::FindDirectChildrenOnly)) {
+        if (auto *box = qobject_cast<JexCombobox *>(list->box()); box && box->m_list == list)
+            return box;
+    }
+    return nullptr;
+}
+
 void JexCombobox::setItems(const QList<Item> &items)
 {
     m_items = items;

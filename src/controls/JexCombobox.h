@@ -32,6 +32,10 @@ public:
 
     /// The combo box that the widget is or lies in; null when there is none.
     static JexCombobox *around(QWidget *widget);
+    /// The box whose list lies open on the current stage, also one that never takes the focus;
+    /// null when none is. Only one list is open at a time: a press elsewhere or a move of the
+    /// focus closes it.
+    static JexCombobox *withOpenList();
 
     const QList<Item> &items() const { return m_items; }
     /// Selects the first item, unless the box is editable: that keeps its text.

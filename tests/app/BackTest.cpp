@@ -1,6 +1,7 @@
 #include "account/ChangePassword.h"
 #include "account/Login.h"
 #include "app/menu/ControlMenu.h"
+#include "channels/bar/ChannelGroupsComboBox.h"
 #include "controls/CheckBox.h"
 #include "controls/JexCombobox.h"
 #include "controls/JexRadioButton.h"
@@ -350,6 +351,8 @@ TEST_P(DropDown, BackAndEscapeCloseAnOpenListAlone)
     {
         const char *name;
         std::function<JexCombobox *()> open;
+        /// Opened by the pointer alone: the keys stay where they were.
+        bool takesNoFocus = false;
     };
     std::vector<Box> boxes{
         // With the automatic search turned off, an edit that the panel is to keep.
@@ -369,8 +372,11 @@ TEST_P(DropDown, BackAndEscapeCloseAnOpenListAlone)
     if (onADevice())
         boxes.push_back(
             {"settings: language", inSettings([](SettingsForm &f) { return f.cbLocale; })});
-    if (GetParam().style == GUI_STYLE_WEB)
+    if (GetParam().style == GUI_STYLE_WEB) {
         boxes.push_back({"web guide: audio", inWebGuide});
+        boxes.push_back({"channel bar: groups",
+                         [this] { return stage.findChild<ChannelGroupsComboBox *>(); }, true});
+    }
 
     const struct
     {
@@ -399,22 +405,28 @@ TEST_P(DropDown, BackAndEscapeCloseAnOpenListAlone)
             QWidget *holder = combo;
             while (holder->parentWidget() != &stage)
                 holder = holder->parentWidget();
-            Focus::set(combo);
-            press(Enter);
+            if (box.takesNoFocus) {
+                click(combo);
+            } else {
+                Focus::set(combo);
+                press(Enter);
+            }
             ASSERT_TRUE(combo->isOpen());
-            press(Down);
+            if (!box.takesNoFocus)
+                press(Down);
             const int chosen = combo->selectedIndex();
+            const QPointer<QWidget> focus = Focus::current();
             pass(1s);
 
             way.keys();
             pass(1s);
             EXPECT_FALSE(combo && combo->isOpen());
             EXPECT_FALSE(popUp<ControlMenu>());
-            if (!way.secondIsTheWindowsInAPage || onADevice()) {
+            if (!way.secondIsTheWindowsInAPage || onADevice() || box.takesNoFocus) {
                 ASSERT_TRUE(combo);
                 EXPECT_TRUE(holder->isVisible());
                 EXPECT_EQ(combo->selectedIndex(), chosen);
-                EXPECT_EQ(JexCombobox::around(Focus::current()), combo.data());
+                EXPECT_EQ(Focus::current(), focus.data());
             }
 
             for (QWidget *window : {static_cast<QWidget *>(popUp<UserPanel>()),

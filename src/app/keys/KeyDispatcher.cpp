@@ -5,7 +5,6 @@
 #include "app/controller/Screens.h"
 #include "app/keys/KeyCommandTable.h"
 #include "controls/JexCombobox.h"
-#include "platform/ui/Focus.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Stage.h"
 #include "player/FastForwardHelper.h"
@@ -52,12 +51,15 @@ bool KeyDispatcher::offerToWindows(const KeyCommand &command)
 {
     const QScopedValueRollback offering(m_offering, true);
     Screens &screens = m_menu.screens();
-    if (command.key1 == Key::Back) {
-        // An open list lies above every window, and Back closes it alone.
-        if (JexCombobox *box = JexCombobox::around(Focus::current()); box && box->isOpen()) {
+    // An open list lies above every window, and Back and Escape close it alone, wherever the focus
+    // is: the channel bar's groups open by the pointer and leave the keys with the guide.
+    if (command.key1 == Key::Back || command.key1 == Key::Escape) {
+        if (JexCombobox *box = JexCombobox::withOpenList()) {
             box->closeList();
             return true;
         }
+    }
+    if (command.key1 == Key::Back) {
         if (QWidget *window = screens.windowClosedByBack()) {
             Keys::send(window, KeyEvent::Up, Key::Back);
             return true;
