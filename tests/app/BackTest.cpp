@@ -19,6 +19,7 @@
 #include "support/remote/Remote.h"
 #include "userpanel/UserPanel.h"
 #include "userpanel/UserPanelSetTab.h"
+#include "userpanel/UserPanelSpeedtestTab.h"
 #include "userpanel/settings/SettingsForm.h"
 
 namespace orvelin::test {
@@ -49,18 +50,18 @@ std::string nameOf(const testing::TestParamInfo<Layout> &info)
 
 struct BackKey : AppTest, testing::WithParamInterface<Layout>
 {
-    void startUp()
+    void startUp(int userId = devserver::kSubscriber)
     {
-        rememberLogin(GetParam().style);
+        rememberLogin(GetParam().style, userId);
         storeSettings([](SettingsModel &settings) { settings.startupOption = STARTUP_SHOW_NONE; });
         stage.resize(1280, 720);
         launch(GetParam().window == Window::Page ? kPage : "");
         ASSERT_TRUE(reachLoaded());
     }
 
-    void watch()
+    void watch(int userId = devserver::kSubscriber)
     {
-        startUp();
+        startUp(userId);
         pass(1s);
         if (GetParam().style == GUI_STYLE_WEB)
             press({Digit0, Digit1});
@@ -70,9 +71,9 @@ struct BackKey : AppTest, testing::WithParamInterface<Layout>
         pass(2s);
     }
 
-    UserPanel *openPanel()
+    UserPanel *openPanel(int tab = USER_PANEL_SETTINGS)
     {
-        give(UserCommand::UserPanel, USER_PANEL_SETTINGS);
+        give(UserCommand::UserPanel, tab);
         return reach([this] { return popUp<UserPanel>() && popUp<UserPanel>()->isLoaded(); })
                    ? popUp<UserPanel>()
                    : nullptr;
@@ -313,11 +314,12 @@ INSTANTIATE_TEST_SUITE_P(Windows, DropDown,
 // beneath stays, with the choice just made in the list and the focus on its box.
 TEST_P(DropDown, BackAndEscapeCloseAnOpenListAlone)
 {
-    service.account().bookmarkEmails = {{1, u"one@example.com"_s, true},
-                                        {2, u"two@example.com"_s, true},
-                                        {3, u"three@example.com"_s, false},
-                                        {4, u"four@example.com"_s, false}};
-    watch();
+    // The administrator has the speed test too.
+    service.account(devserver::kAdministrator).bookmarkEmails = {{1, u"one@example.com"_s, true},
+                                                                 {2, u"two@example.com"_s, true},
+                                                                 {3, u"three@example.com"_s, false},
+                                                                 {4, u"four@example.com"_s, false}};
+    watch(devserver::kAdministrator);
     const auto inSettings = [&](auto box) {
         return [this, box]() -> JexCombobox * { return openPanel() ? box(form()) : nullptr; };
     };
@@ -377,6 +379,17 @@ TEST_P(DropDown, BackAndEscapeCloseAnOpenListAlone)
         boxes.push_back({"channel bar: groups",
                          [this] { return stage.findChild<ChannelGroupsComboBox *>(); }, true});
     }
+    // Last, as the speed test stops the picture.
+    const auto inSpeedTest = [&](JexCombobox *const UserPanelSpeedtestTab::*box) {
+        return [this, box]() -> JexCombobox * {
+            if (!openPanel(USER_SPEEDTEST))
+                return nullptr;
+            const auto *tab = popUp<UserPanel>()->findChild<UserPanelSpeedtestTab *>();
+            return reach([&] { return !(tab->*box)->items().isEmpty(); }) ? tab->*box : nullptr;
+        };
+    };
+    boxes.push_back({"speed test: servers", inSpeedTest(&UserPanelSpeedtestTab::cbServers)});
+    boxes.push_back({"speed test: protocol", inSpeedTest(&UserPanelSpeedtestTab::cbProto)});
 
     const struct
     {
