@@ -3,6 +3,7 @@
 #include "channels/ControlChannels.h"
 #include "core/CoreContext.h"
 #include "platform/ui/Focus.h"
+#include "platform/ui/Keys.h"
 
 namespace orvelin {
 namespace {
@@ -69,6 +70,14 @@ ProfileNameChange::ProfileNameChange(const CoreContext &core,
     };
     mapField(map, m_name, {{m_btnSave, btnClose}, {m_btnSave, btnClose}}, {btnClose, btnClose});
     setFocusMap(map);
+
+    // No key-up gets past a button, yet Back must cancel wherever the focus is.
+    for (QWidget *button : QList<QWidget *>{m_btnSave, btnClose, m_name->opener}) {
+        Keys::onUp(button, this, [this](KeyEvent &event) {
+            if (event.key() == Key::Back && !event.wasPressedElsewhere())
+                cancel();
+        });
+    }
 
     connect(m_btnSave, &Button::clicked, this, &ProfileNameChange::save);
     connect(btnClose, &Button::clicked, this, &ProfileNameChange::cancel);

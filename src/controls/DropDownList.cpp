@@ -14,7 +14,7 @@ constexpr int kGap = 4;
 
 } // namespace
 
-DropDownList::DropDownList(Stage &stage, const QWidget *box)
+DropDownList::DropDownList(Stage &stage, QWidget *box)
     : QListWidget(&stage)
     , m_box(box)
 {

@@ -14,8 +14,10 @@ class DropDownList final : public QListWidget
 
 public:
     /// The box must outlive the showing of the list.
-    DropDownList(Stage &stage, const QWidget *box);
+    DropDownList(Stage &stage, QWidget *box);
 
+    /// The box that opened the list.
+    QWidget *box() const { return m_box; }
     /// Beneath the box, or above it where there is more room; at least as wide.
     void drop(int rowCount);
 
@@ -24,7 +26,7 @@ signals:
     void dismissed();
 
 private:
-    const QWidget *m_box;
+    QWidget *m_box;
 };
 
 } // namespace orvelin

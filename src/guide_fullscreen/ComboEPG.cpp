@@ -29,11 +29,9 @@ constexpr auto kLoadedAfterClock = 100ms + TIMER_PAUSE_SHORT;
 constexpr int kDayFirstDatesWidth = 126;
 constexpr int kSettingsTab = 0;
 
-// Back is left to the application, which pairs it: alone it closes the guide as I does, twice it
-// opens the menu, as a device's remote control has always had it.
 bool isCloseKey(Key key)
 {
-    return key == Key::Escape || key == Key::I || key == Key::MediaStop;
+    return key == Key::Back || key == Key::Escape || key == Key::I || key == Key::MediaStop;
 }
 
 } // namespace

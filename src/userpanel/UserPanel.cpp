@@ -242,6 +242,9 @@ void UserPanel::changeTabs(int step)
 
 void UserPanel::onKeyUp(KeyEvent &event)
 {
+    // Closed, it still holds the focus for a moment; the keys that follow are not its own.
+    if (m_closing)
+        return;
     event.consume();
     const Key key = event.key();
     if (key == Key::PageUp || key == Key::PageDown)

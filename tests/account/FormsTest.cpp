@@ -141,10 +141,9 @@ TEST_F(Forms, TheArrowsLeadThroughTheWholeAgreement)
     EXPECT_GT(presses, 20);
     EXPECT_EQ(focusedCaption(), qtTrId("register.agree"));
 
-    // Escape belongs to the fields; Back closes the form wherever the focus is.
-    press(Key::Escape);
-    EXPECT_TRUE(popUp<Register>());
     press(Key::Back);
+    EXPECT_TRUE(popUp<Register>());
+    press({Key::Up, Key::Back});
     EXPECT_FALSE(popUp<Register>());
 }
 

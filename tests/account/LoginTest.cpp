@@ -3,7 +3,6 @@
 #include "account/RememberedLogin.h"
 #include "account/Reminder.h"
 #include "core/PopUpUtils.h"
-#include "platform/ui/BackGesture.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Keys.h"
 #include "support/base/Files.h"
@@ -211,8 +210,6 @@ TEST_F(LoginWindow, BackEndsTheProgramOnceAndOnlyOnADevice)
     openLogin();
     press({Key::Right, Key::Enter, Key::Back});
     EXPECT_EQ(application.exits, 0);
-    // Not so soon that it makes a pair with the Back that closed the keyboard.
-    clock.advance(BackGesture::kPairTime);
     press({Key::Left, Key::Back});
     EXPECT_EQ(application.exits, 1);
 

@@ -1,6 +1,9 @@
 #include "account/ChangePassword.h"
 #include "account/Login.h"
 #include "app/menu/ControlMenu.h"
+#include "channels/bar/ChannelGroupsComboBox.h"
+#include "controls/CheckBox.h"
+#include "controls/JexCombobox.h"
 #include "controls/JexRadioButton.h"
 #include "controls/JexSpinner.h"
 #include "controls/RadioButtonGroup.h"
@@ -8,14 +11,15 @@
 #include "controls/VirtualKeyboard.h"
 #include "notices/Help.h"
 #include "notices/SendBookmark.h"
-#include "platform/ui/BackGesture.h"
 #include "platform/ui/Focus.h"
+#include "platform/ui/Keys.h"
 #include "subscription/CancelRecurrentSubsciption.h"
 #include "support/app/AppTest.h"
 #include "support/base/Printers.h"
 #include "support/remote/Remote.h"
 #include "userpanel/UserPanel.h"
 #include "userpanel/UserPanelSetTab.h"
+#include "userpanel/UserPanelSpeedtestTab.h"
 #include "userpanel/settings/SettingsForm.h"
 
 namespace orvelin::test {
@@ -23,6 +27,9 @@ namespace {
 
 using namespace GlobalConsts;
 using enum Key;
+
+/// Well within the half second in which two Backs make one command.
+constexpr auto kQuick = 120ms;
 
 /// In a page window the keyboard's Back comes through the focus; on a device the remote
 /// control's is the extension's, which lets its press go on to the focus and raises its release
@@ -48,18 +55,18 @@ void PrintTo(const Layout &layout, std::ostream *out)
 
 struct BackKey : AppTest, testing::WithParamInterface<Layout>
 {
-    void startUp()
+    void startUp(int userId = devserver::kSubscriber)
     {
-        rememberLogin(GetParam().style);
+        rememberLogin(GetParam().style, userId);
         storeSettings([](SettingsModel &settings) { settings.startupOption = STARTUP_SHOW_NONE; });
         stage.resize(1280, 720);
         launch(GetParam().window == Window::Page ? kPage : "");
         ASSERT_TRUE(reachLoaded());
     }
 
-    void watch()
+    void watch(int userId = devserver::kSubscriber)
     {
-        startUp();
+        startUp(userId);
         pass(1s);
         if (GetParam().style == GUI_STYLE_WEB)
             press({Digit0, Digit1});
@@ -69,9 +76,9 @@ struct BackKey : AppTest, testing::WithParamInterface<Layout>
         pass(2s);
     }
 
-    UserPanel *openPanel()
+    UserPanel *openPanel(int tab = USER_PANEL_SETTINGS)
     {
-        give(UserCommand::UserPanel, USER_PANEL_SETTINGS);
+        give(UserCommand::UserPanel, tab);
         return reach([this] { return popUp<UserPanel>() && popUp<UserPanel>()->isLoaded(); })
                    ? popUp<UserPanel>()
                    : nullptr;
@@ -90,12 +97,21 @@ struct BackKey : AppTest, testing::WithParamInterface<Layout>
         };
     }
 
+    void pressQuickBacks(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            if (i > 0)
+                pass(kQuick);
+            press(Back);
+        }
+    }
+
+    bool onADevice() const { return GetParam().window == Window::Device; }
+
     /// Two Backs, the second pressed well within the time that makes them a pair.
     void pressBackTwice()
     {
-        press(Back);
-        pass(BackGesture::kPairTime / 5);
-        press(Back);
+        pressQuickBacks(2);
         pass(1s);
     }
 };
@@ -106,8 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, BackKey,
                                          Layout{GUI_STYLE_STB, Window::Device}),
                          testing::PrintToStringParamName());
 
-// Each of these controls keeps the key-ups that it does not use; Back is the window's all the same.
-TEST_P(BackKey, ClosesTheWindowWhereverItsFocusSits)
+// The remote's Back is a command for the window on top, wherever its focus sits. In a page the
+// keyboard's Back is a key like any other, which these controls keep, as they keep every key-up.
+TEST_P(BackKey, ClosesTheWindowFromEveryFocusOnADeviceAndNotFromTheControlsThatKeepKeysInAPage)
 {
     watch();
     const struct
@@ -115,6 +132,7 @@ TEST_P(BackKey, ClosesTheWindowWhereverItsFocusSits)
         const char *name;
         /// Opens the window and puts the focus on the control; returns the window.
         std::function<QWidget *()> open;
+        bool keptInAPage;
     } cases[] = {
         {"the bookmark's title field",
          [&]() -> QWidget * {
@@ -123,14 +141,17 @@ TEST_P(BackKey, ClosesTheWindowWhereverItsFocusSits)
              if (dialog)
                  Focus::set(fieldsOf(dialog).constFirst());
              return dialog;
-         }},
-        {"the settings' connection stepper",
-         inPanel([&] { return form().nsStreamCount->tiValue; })},
-        {"the settings' save button", inPanel([&] { return form().btnSave; })},
-        {"the settings' check box", inPanel([&] { return form().cConnProtocolAutoFind; })},
+         },
+         true},
+        {"the settings' connection stepper", inPanel([&] { return form().nsStreamCount->tiValue; }),
+         true},
+        {"the settings' save button", inPanel([&] { return form().btnSave; }), true},
+        {"the settings' check box", inPanel([&] { return form().cConnProtocolAutoFind; }), true},
         {"the settings' choice of interface",
-         inPanel([&] { return form().rbgGUIStyle->buttons().constFirst(); })},
-        {"the settings' list of languages", inPanel([&] { return form().cbLocale; })},
+         inPanel([&] { return form().rbgGUIStyle->buttons().constFirst(); }), true},
+        {"the settings' list of languages", inPanel([&] { return form().cbLocale; }), false},
+        {"the settings' key-frames choice",
+         inPanel([&] { return form().rbgJustKeyFrames->selection(); }), false},
     };
     for (const auto &each : cases) {
         SCOPED_TRACE(each.name);
@@ -140,8 +161,16 @@ TEST_P(BackKey, ClosesTheWindowWhereverItsFocusSits)
         ASSERT_TRUE(focus && window->isAncestorOf(focus));
         press(Back);
         pass(1s);
-        EXPECT_TRUE(!window || window->isHidden());
+        const bool kept = each.keptInAPage && !onADevice();
+        EXPECT_EQ(window && window->isVisible(), kept);
         EXPECT_FALSE(popUp<ControlMenu>());
+        if (kept) {
+            press(Escape);
+            EXPECT_EQ(window && window->isVisible(), kept) << "nor Escape";
+            Keys::send(window, KeyEvent::Up, Back);
+            pass(1s);
+            ASSERT_FALSE(window && window->isVisible());
+        }
         pass(1s);
     }
 }
@@ -175,56 +204,65 @@ TEST_P(BackKey, ClosesTheLoginsKeyboardBeforeTheLoginAndLeavesTheLoginOpen)
     }
 }
 
-TEST_P(BackKey, APairClosesTheWindowOnTopAndNothingBeneath)
+// The key table makes a command of two quick Backs and judges the next one as a new first key. A
+// window that closes as Back goes down, or in a page as it comes up, takes that Back itself, and
+// the table sees only those that follow.
+TEST_P(BackKey, QuickBacksAreCountedAsTheKeyTableCountsThem)
 {
     watch();
     const bool guideShown = menu().isEpgPanelVisible();
+    // From a control whose key-ups reach the panel.
+    const auto settings = [&] {
+        return inPanel([&] { return form().rbgJustKeyFrames->selection(); })() != nullptr;
+    };
+    const auto help = [&] {
+        give(UserCommand::Help);
+        return await<Help>() != nullptr;
+    };
     const struct
     {
         const char *name;
-        std::function<QWidget *()> open;
-        /// What lay beneath, which is to stay as it was.
-        std::function<bool()> beneath;
+        std::function<bool()> open;
+        int backs;
+        struct Outcome
+        {
+            bool windowOpen;
+            bool menuOpen;
+            bool guideToggled;
+        } device, page;
     } cases[] = {
-        {"help",
-         [&] {
-             give(UserCommand::Help);
-             return static_cast<QWidget *>(await<Help>());
-         },
-         [&] { return menu().isEpgPanelVisible(); }},
-        {"the menu",
-         [&] {
-             give(UserCommand::ControlMenu);
-             return static_cast<QWidget *>(await<ControlMenu>());
-         },
-         [&] { return menu().isEpgPanelVisible(); }},
-        {"the password form over the settings",
-         [&]() -> QWidget * {
-             if (!openPanel())
-                 return nullptr;
-             click(form().btnChangePassword);
-             return await<ChangePassword>();
-         },
-         [&] { return popUp<UserPanel>() != nullptr; }},
+        // The pair opens the menu; the third Back closes it, half a second later on a device.
+        {"no window, three", [] { return true; }, 3, {false, false, false}, {false, false, false}},
+        // On a device the second pair closes the menu; in a page the menu takes the third Back.
+        {"no window, four", [] { return true; }, 4, {false, false, false}, {false, false, true}},
+        // On a device the pair closes the settings and the third opens the guide; in a page the
+        // settings take the first and the pair opens the menu.
+        {"the settings, three", settings, 3, {false, false, true}, {false, true, false}},
+        {"the settings, four", settings, 4, {false, true, false}, {false, false, false}},
+        // Help closes as the first goes down; the pair then opens the menu.
+        {"help, three", help, 3, {false, true, false}, {false, true, false}},
     };
     for (const auto &each : cases) {
         SCOPED_TRACE(each.name);
-        const QPointer<QWidget> window = each.open();
-        ASSERT_TRUE(window);
+        ASSERT_TRUE(each.open());
         pass(1s);
-        const bool before = each.beneath();
-        pressBackTwice();
-        EXPECT_TRUE(!window || window->isHidden());
-        EXPECT_EQ(each.beneath(), before);
-        EXPECT_FALSE(popUp<ControlMenu>());
-        // What lies beneath takes a Back of its own.
-        press(Back);
+        const bool withWindow = popUp<UserPanel>() || popUp<Help>();
+        pressQuickBacks(each.backs);
         pass(1s);
-        EXPECT_NE(each.beneath(), before);
-        if (menu().isEpgPanelVisible() != guideShown) {
-            press(Back);
+        const auto &expected = onADevice() ? each.device : each.page;
+        EXPECT_EQ(withWindow && (popUp<UserPanel>() || popUp<Help>()), expected.windowOpen);
+        EXPECT_EQ(popUp<ControlMenu>() != nullptr, expected.menuOpen);
+        EXPECT_EQ(menu().isEpgPanelVisible() != guideShown, expected.guideToggled);
+        if (popUp<ControlMenu>()) {
+            press(Escape);
             pass(1s);
         }
+        if (menu().isEpgPanelVisible() != guideShown) {
+            press(I);
+            pass(1s);
+        }
+        ASSERT_FALSE(popUp<ControlMenu>());
+        ASSERT_EQ(menu().isEpgPanelVisible(), guideShown);
     }
 }
 
@@ -256,6 +294,168 @@ TEST_P(BackKey, LeavesTheRecurringPaymentsCancellationOpen)
     press(Escape);
     pass(1s);
     EXPECT_FALSE(popUp<CancelRecurrentSubsciption>());
+}
+
+using DropDown = BackKey;
+
+/// Turns the time difference on, which the panel is to keep as an unsaved edit.
+SettingsForm &timeDelta(SettingsForm &form)
+{
+    for (JexRadioButton *radio : form.rbgEpgTimeDelta->buttons()) {
+        if (!form.cbEpgTimeHours->isEnabled())
+            click(radio);
+    }
+    return form;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DropDown,
+                         testing::Values(Layout{GUI_STYLE_WEB, Window::Page},
+                                         Layout{GUI_STYLE_STB, Window::Page},
+                                         Layout{GUI_STYLE_WEB, Window::Device},
+                                         Layout{GUI_STYLE_STB, Window::Device}),
+                         nameOf);
+
+// Over an open list, Back and Escape close the list alone, whatever way they come: the window
+// beneath stays, with the choice just made in the list and the focus on its box.
+TEST_P(DropDown, BackAndEscapeCloseAnOpenListAlone)
+{
+    // The administrator has the speed test too.
+    service.account(devserver::kAdministrator).bookmarkEmails = {{1, u"one@example.com"_s, true},
+                                                                 {2, u"two@example.com"_s, true},
+                                                                 {3, u"three@example.com"_s, false},
+                                                                 {4, u"four@example.com"_s, false}};
+    watch(devserver::kAdministrator);
+    const auto inSettings = [&](auto box) {
+        return [this, box]() -> JexCombobox * { return openPanel() ? box(form()) : nullptr; };
+    };
+    const auto inBookmark = [&](int which) {
+        return [this, which]() -> JexCombobox * {
+            give(UserCommand::Bookmark);
+            auto *dialog = await<SendBookmark>();
+            if (!dialog)
+                return nullptr;
+            for (CheckBox *box : dialog->findChildren<CheckBox *>()) {
+                if (!box->isChecked())
+                    click(box);
+            }
+            pass(1s);
+            const QList<JexCombobox *> boxes = dialog->findChildren<JexCombobox *>();
+            return boxes.value(which);
+        };
+    };
+    const auto inWebGuide = [&]() -> JexCombobox * {
+        if (!menu().isEpgPanelVisible()) {
+            press(I);
+            pass(2s);
+        }
+        for (JexCombobox *box : stage.findChildren<JexCombobox *>()) {
+            if (box->isVisible() && !box->window()->isHidden())
+                return box;
+        }
+        return nullptr;
+    };
+    struct Box
+    {
+        const char *name;
+        std::function<JexCombobox *()> open;
+        /// Opened by the pointer alone: the keys stay where they were.
+        bool takesNoFocus = false;
+    };
+    std::vector<Box> boxes{
+        // With the automatic search turned off, an edit that the panel is to keep.
+        {"settings: protocol", inSettings([](SettingsForm &f) {
+             if (!f.cbConnProtocol->isEnabled())
+                 click(f.cConnProtocolAutoFind);
+             return f.cbConnProtocol;
+         })},
+        {"settings: hours",
+         inSettings([](SettingsForm &f) { return timeDelta(f).cbEpgTimeHours; })},
+        {"settings: minutes",
+         inSettings([](SettingsForm &f) { return timeDelta(f).cbEpgTimeMinutes; })},
+        // The other field, for sending by e-mail, is the maker's own build's.
+        {"bookmark: other user", inBookmark(0)},
+    };
+    // A page's address fixes the language.
+    if (onADevice())
+        boxes.push_back(
+            {"settings: language", inSettings([](SettingsForm &f) { return f.cbLocale; })});
+    if (GetParam().style == GUI_STYLE_WEB) {
+        boxes.push_back({"web guide: audio", inWebGuide});
+        boxes.push_back({"channel bar: groups",
+                         [this] { return stage.findChild<ChannelGroupsComboBox *>(); }, true});
+    }
+    // Last, as the speed test stops the picture.
+    const auto inSpeedTest = [&](JexCombobox *const UserPanelSpeedtestTab::*box) {
+        return [this, box]() -> JexCombobox * {
+            if (!openPanel(USER_SPEEDTEST))
+                return nullptr;
+            const auto *tab = popUp<UserPanel>()->findChild<UserPanelSpeedtestTab *>();
+            return reach([&] { return !(tab->*box)->items().isEmpty(); }) ? tab->*box : nullptr;
+        };
+    };
+    boxes.push_back({"speed test: servers", inSpeedTest(&UserPanelSpeedtestTab::cbServers)});
+    boxes.push_back({"speed test: protocol", inSpeedTest(&UserPanelSpeedtestTab::cbProto)});
+
+    const struct
+    {
+        const char *name;
+        std::function<void()> keys;
+        /// In a page a Back that a window or a control takes itself makes no pair: the second
+        /// is the window's own.
+        bool secondIsTheWindowsInAPage = false;
+    } ways[] = {
+        {"one Back", [] { press(Back); }},
+        {"a held Back",
+         [] {
+             keyDown(Back);
+             for (int i = 0; i < 3; ++i)
+                 keyDown(Back, true);
+             keyUp(Back);
+         }},
+        {"two quick Backs", [this] { pressQuickBacks(2); }, true},
+        {"Escape", [] { press(Escape); }},
+    };
+    for (const Box &box : boxes) {
+        for (const auto &way : ways) {
+            SCOPED_TRACE(std::string(box.name) + ", " + way.name);
+            const QPointer<JexCombobox> combo = box.open();
+            ASSERT_TRUE(combo && combo->isEnabled());
+            QWidget *holder = combo;
+            while (holder->parentWidget() != &stage)
+                holder = holder->parentWidget();
+            if (box.takesNoFocus) {
+                click(combo);
+            } else {
+                Focus::set(combo);
+                press(Enter);
+            }
+            ASSERT_TRUE(combo->isOpen());
+            if (!box.takesNoFocus)
+                press(Down);
+            const int chosen = combo->selectedIndex();
+            const QPointer<QWidget> focus = Focus::current();
+            pass(1s);
+
+            way.keys();
+            pass(1s);
+            EXPECT_FALSE(combo && combo->isOpen());
+            EXPECT_FALSE(popUp<ControlMenu>());
+            if (!way.secondIsTheWindowsInAPage || onADevice() || box.takesNoFocus) {
+                ASSERT_TRUE(combo);
+                EXPECT_TRUE(holder->isVisible());
+                EXPECT_EQ(combo->selectedIndex(), chosen);
+                EXPECT_EQ(Focus::current(), focus.data());
+            }
+
+            for (QWidget *window : {static_cast<QWidget *>(popUp<UserPanel>()),
+                                    static_cast<QWidget *>(popUp<SendBookmark>())}) {
+                if (window)
+                    Keys::send(window, KeyEvent::Up, Back);
+            }
+            pass(1s);
+            ASSERT_FALSE(popUp<UserPanel>() || popUp<SendBookmark>());
+        }
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "channels/UnlockChannel.h"
 #include "controls/ClickableLabel.h"
 #include "controls/LogoButton.h"
+#include "controls/RadioButtonGroup.h"
 #include "core/funcs/Dates.h"
 #include "core/overlays/BusyOverlays.h"
 #include "guide_web/EPG.h"
@@ -18,6 +19,8 @@
 #include "support/app/AppTest.h"
 #include "support/base/Printers.h"
 #include "userpanel/UserPanel.h"
+#include "userpanel/UserPanelSetTab.h"
+#include "userpanel/settings/SettingsForm.h"
 
 #include <QCalendarWidget>
 
@@ -137,6 +140,8 @@ TEST_F(WebLayoutTest, TheBarsButtonsOpenWhatTheirKeysOpen)
     UserPanel *panel = await<UserPanel>();
     ASSERT_TRUE(panel && reach([panel] { return panel->isLoaded(); }));
     EXPECT_EQ(panel->currentTab(), USER_PANEL_SETTINGS);
+    // In a page the automatic search's box, where the focus starts, keeps every key-up.
+    Focus::set(panel->findChild<UserPanelSetTab *>()->form().rbgJustKeyFrames->selection());
     EXPECT_TRUE(opens(panel));
 }
 

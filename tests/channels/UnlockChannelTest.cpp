@@ -4,6 +4,7 @@
 #include "channels/ControlChannels.h"
 #include "core/PopUpUtils.h"
 #include "platform/ui/Focus.h"
+#include "platform/ui/Keys.h"
 #include "support/core/CoreTest.h"
 #include "support/remote/Remote.h"
 
@@ -69,16 +70,16 @@ TEST_F(Unlocking, OnlyTheAccountsPinUnlocksAndOnlyUntilTheChannelIsLeft)
     EXPECT_TRUE(channels.isChannelLocked(kLockedChannel));
 }
 
-TEST_F(Unlocking, BackClosesFromTheFieldAndFromTheButtons)
+TEST_F(Unlocking, BackClosesFromTheFieldOrWhenSentToTheDialog)
 {
     ask();
     press(Key::Back);
     clock.advance(1s);
 
-    ask();
-    press({Key::Down, Key::Left});
+    UnlockChannel *dialog = ask();
+    press({Key::Down, Key::Left, Key::Back});
     EXPECT_EQ(focusedCaption(), u"Close"_s);
-    press(Key::Back);
+    Keys::send(dialog, KeyEvent::Up, Key::Back);
     EXPECT_THAT(events, ElementsAre(u"gave up"_s, u"gave up"_s));
 }
 

@@ -166,13 +166,13 @@ TEST_F(Browsing, ClosesOnlyOnceSomethingWasChosenAndPassesOtherKeysOn)
     QList<Key> atStage;
     Keys::onUp(&stage, &guide(), [&](KeyEvent &event) { atStage.append(event.key()); });
     pressKeyboardBack();
-    press({Key::M, Key::Digit1, Key::Escape});
+    press({Key::M, Key::Digit1, Key::Back});
     EXPECT_TRUE(guide().isVisible());
     nextPlay();
-    // Back is the application's, which closes the guide as it does with I.
-    EXPECT_THAT(atStage, ElementsAre(Key::Back, Key::M, Key::Digit1));
+    EXPECT_THAT(atStage, ElementsAre(Key::M, Key::Digit1, Key::Back));
 
     const std::function<void()> presses[] = {
+        [this] { pressKeyboardBack(); },
         [] { press(Key::Escape); },
         [] { press(Key::I); },
         [] { press(Key::MediaStop); },

@@ -44,8 +44,8 @@ protected:
         clock.advance(600ms);
         idle();
     }
-    /// Back as a keyboard in a page window gives it; the guide leaves it to the application's key
-    /// table, as it does the remote control's.
+    /// Back as a keyboard in a page window gives it. The remote control's Back comes up on the
+    /// stage instead, where the application's key table takes it.
     void pressKeyboardBack()
     {
         stage.sendKey(KeyEvent::Down, Key::Back);

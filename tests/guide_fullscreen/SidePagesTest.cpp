@@ -4,7 +4,6 @@
 #include "guide/NowOnRow.h"
 #include "notices/SendBookmark.h"
 #include "platform/ui/Focus.h"
-#include "platform/ui/Keys.h"
 #include "player/BookmarkRequest.h"
 #include "support/remote/Remote.h"
 
@@ -134,14 +133,11 @@ TEST_F(SidePages, SearchesForThePlayingTitleAndRecoversFromAFault)
     guide().searchForCurrItem();
     idle();
     EXPECT_EQ(focused(), "tiSearch");
-    int backs = 0;
-    Keys::onUp(&stage, &guide(), [&](KeyEvent &event) { backs += event.key() == Key::Back; });
     pressKeyboardBack();
-    press(Key::Right);
-    clock.advance(1s);
-    pressKeyboardBack();
-    EXPECT_EQ(backs, 2) << "the application's, from the field as from the button";
     EXPECT_TRUE(guide().isVisible());
+    press(Key::Right);
+    pressKeyboardBack();
+    EXPECT_FALSE(guide().isVisible());
 }
 
 TEST_F(SidePages, ATapInTheTouchVariantSelectsTheRowTapped)

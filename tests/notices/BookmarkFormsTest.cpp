@@ -174,8 +174,6 @@ TEST_F(Post, SaysSoWithoutAPageThatCanPost)
         EXPECT_EQ(dismissBox(), qtTrId("posttofb.error1") + " (EI1)"_L1);
         press(Key::Back);
         EXPECT_FALSE(popUp<PostToFbForm>());
-        // The next Back is not to make a pair with this one.
-        clock.advance(1s);
     }
 }
 

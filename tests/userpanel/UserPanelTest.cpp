@@ -115,10 +115,11 @@ TEST_F(UserPanelTest, ClosesOnlyOnceItHasAppearedAndReportsThatAMomentLater)
 
     clock.advance(1s);
     Focus::set(form().btnSave);
-    press(Key::Escape);
-    EXPECT_TRUE(panel->isVisible()) << "a button keeps Escape";
     press(Key::Back);
-    EXPECT_FALSE(panel->isVisible()) << "but not Back";
+    EXPECT_TRUE(panel->isVisible());
+    Focus::set(form().rbgJustKeyFrames->selection());
+    press(Key::Back, 2);
+    EXPECT_FALSE(panel->isVisible());
     clock.advance(299ms);
     EXPECT_EQ(closed.count(), 0);
     clock.advance(1s);
@@ -215,7 +216,8 @@ TEST_F(UserPanelTest, TheFocusReachesAGroupWithoutAChoiceAndLeavesTheAutomaticSe
     EXPECT_EQ(Focus::current(), form().rbgAutoClosePanelsOnPlaying->button(1));
 }
 
-TEST_F(UserPanelTest, BackClosesThePanelFromWhereTheFocusStartsOnAFirstRun)
+// The box keeps every key-up; the panel closes from the control that follows.
+TEST_F(UserPanelTest, BackClosesThePanelFromBeyondTheAutomaticSearchWhereTheFocusStartsOnAFirstRun)
 {
     record.connProtocolAutoFind = 1;
     show();
@@ -226,6 +228,9 @@ TEST_F(UserPanelTest, BackClosesThePanelFromWhereTheFocusStartsOnAFirstRun)
     press(Key::Enter);
 
     const SignalLog closed(panel.data(), &UserPanel::closeUserPanel);
+    press({Key::Back, Key::Escape});
+    EXPECT_TRUE(panel->isVisible());
+    Focus::set(form().rbgJustKeyFrames->selection());
     press(Key::Back);
     EXPECT_FALSE(panel->isVisible());
     clock.advance(1s);

@@ -4,6 +4,7 @@
 #include "app/commands/UserCommands.h"
 #include "app/controller/Screens.h"
 #include "app/keys/KeyCommandTable.h"
+#include "controls/JexCombobox.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Stage.h"
 #include "player/FastForwardHelper.h"
@@ -25,8 +26,10 @@ KeyDispatcher::KeyDispatcher(MirnakMenu &menu)
 
 void KeyDispatcher::checkPassKey(KeyEvent &event)
 {
-    // What is sent on to a window would otherwise come back as a new command, for ever.
-    if (!m_menu.playerFullyLoaded() || m_offering)
+    // What is sent on to a window would otherwise come back as a new command, for ever. Until the
+    // player has loaded, Back is still the way out of the window on top, such as a keyboard over
+    // the login: nothing else would close it on a device.
+    if (m_offering || (!m_menu.playerFullyLoaded() && event.key() != Key::Back))
         return;
     if (Keys::isTextEntry(event.target()) && event.target()->isVisible())
         return;
@@ -38,7 +41,7 @@ void KeyDispatcher::checkPassKey(KeyEvent &event)
 
 void KeyDispatcher::onKeyCommand(const KeyCommand &command)
 {
-    if (offerToWindows(command))
+    if (offerToWindows(command) || !m_menu.playerFullyLoaded())
         return;
     if (const std::optional<CommandCall> call = commandOf(m_menu.keyState(), command))
         m_menu.commands().run(*call);
@@ -48,10 +51,22 @@ bool KeyDispatcher::offerToWindows(const KeyCommand &command)
 {
     const QScopedValueRollback offering(m_offering, true);
     Screens &screens = m_menu.screens();
-    if (QWidget *window = screens.windowClosedByBack(); window && command.key1 == Key::Back) {
-        Keys::send(window, KeyEvent::Up, Key::Back);
-        return true;
+    // An open list lies above every window, and Back and Escape close it alone, wherever the focus
+    // is: the channel bar's groups open by the pointer and leave the keys with the guide.
+    if (command.key1 == Key::Back || command.key1 == Key::Escape) {
+        if (JexCombobox *box = JexCombobox::withOpenList()) {
+            box->closeList();
+            return true;
+        }
     }
+    if (command.key1 == Key::Back) {
+        if (QWidget *window = screens.windowClosedByBack()) {
+            Keys::send(window, KeyEvent::Up, Key::Back);
+            return true;
+        }
+    }
+    if (!m_menu.playerFullyLoaded())
+        return false;
     return screens.giveKeysToWindow(command.key1);
 }
 

@@ -56,9 +56,6 @@ private:
     bool m_shift;
     bool m_autoRepeat;
     QPointer<QWidget> m_target;
-    /// The widget whose listeners stopped the event, null while none has; only compared, since
-    /// those listeners may have deleted it.
-    const QWidget *m_stoppedAt = nullptr;
     bool m_pressedElsewhere = false;
     bool m_stopped = false;
     bool m_stoppedAtOnce = false;

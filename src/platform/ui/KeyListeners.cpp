@@ -21,21 +21,19 @@ void KeyListeners::bubble(QWidget *target, KeyEvent &event)
     event.m_target = target;
 
     // The way is fixed beforehand, because a listener may close the form it belongs to.
-    QList<std::pair<const QWidget *, QPointer<KeyListeners>>> way;
+    QList<QPointer<KeyListeners>> way;
     for (const QWidget *widget = target; widget; widget = widget->parentWidget())
-        way.append({widget, existingListeners(widget)});
+        way.append(existingListeners(widget));
 
-    for (const auto &[widget, listeners] : std::as_const(way)) {
+    for (const QPointer<KeyListeners> &listeners : std::as_const(way)) {
         if (!listeners)
             continue;
         if (event.isDown())
             emit listeners->keyDown(event);
         else
             emit listeners->keyUp(event);
-        if (event.isPropagationStopped()) {
-            event.m_stoppedAt = widget;
+        if (event.isPropagationStopped())
             return;
-        }
     }
 }
 

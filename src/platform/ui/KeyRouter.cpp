@@ -6,8 +6,6 @@
 
 #include <QKeyEvent>
 
-#include <utility>
-
 namespace orvelin {
 
 void KeyRouter::route(QKeyEvent &native)
@@ -41,17 +39,13 @@ void KeyRouter::route(QKeyEvent &native)
 KeyEvent KeyRouter::route(KeyEvent event)
 {
     QWidget *target = m_focus.keyTarget();
-    const int code = keyCode(event.key());
     if (event.isDown()) {
-        if (!event.isAutoRepeat())
-            m_pressedOn.insert(code, target);
+        notePress(event, target);
         if (isArrow(event.key()) || event.key() == Key::Tab)
             m_focus.setIndicatorShown(true);
-    } else if (m_pressedOn.contains(code)) {
-        event.m_pressedElsewhere = m_pressedOn.take(code) != target;
+    } else {
+        event.m_pressedElsewhere = pressedElsewhere(event, target);
     }
-    if (event.key() == Key::Back)
-        return routeBack(event, target);
 
     KeyListeners::bubble(target, event);
 
@@ -62,37 +56,35 @@ KeyEvent KeyRouter::route(KeyEvent event)
 
 KeyEvent KeyRouter::raise(KeyEvent event)
 {
-    const int code = keyCode(event.key());
-    if (event.isDown()) {
-        m_pressedOn.insert(code, &m_root);
-    } else if (m_pressedOn.contains(code)) {
-        const QWidget *pressedOn = m_pressedOn.take(code);
-        event.m_pressedElsewhere = pressedOn != &m_root && pressedOn != m_focus.keyTarget();
-    }
-    if (event.key() == Key::Back && !event.isDown())
-        return routeBack(event, m_focus.keyTarget());
+    if (event.isDown())
+        notePress(event, &m_root);
+    else
+        event.m_pressedElsewhere = pressedElsewhere(event, nullptr);
     KeyListeners::bubble(&m_root, event);
     return event;
 }
 
-KeyEvent KeyRouter::routeBack(KeyEvent event, QWidget *target)
+void KeyRouter::notePress(const KeyEvent &event, QWidget *target)
 {
-    // A press that moved the focus within its window has not done the window's work.
-    if (event.isDown() && !event.isAutoRepeat()) {
-        m_backPressedIn = windowOf(target);
-    } else if (!event.isDown()) {
-        const QPointer<QWidget> pressedIn = std::exchange(m_backPressedIn, nullptr);
-        event.m_pressedElsewhere =
-            event.m_pressedElsewhere
-            && (!pressedIn || pressedIn->isHidden() || pressedIn != windowOf(target));
-    }
-    if (!m_back.admits(event)) {
-        event.consume();
-        return event;
-    }
-    KeyListeners::bubble(event.isDown() ? target : windowOf(target), event);
-    m_back.delivered(event, event.m_stoppedAt && event.m_stoppedAt != &m_root);
-    return event;
+    if (!event.isAutoRepeat())
+        m_pressedOn.insert(keyCode(event.key()),
+                           {target, windowOf(target), !windowOf(target)->isHidden()});
+}
+
+bool KeyRouter::pressedElsewhere(const KeyEvent &up, const QWidget *releasedOn)
+{
+    const auto press = m_pressedOn.constFind(keyCode(up.key()));
+    if (press == m_pressedOn.cend())
+        return false;
+    const Press pressed = *press;
+    m_pressedOn.erase(press);
+    // A window that a Back opened, or that took the focus meanwhile, is still the one to leave; a
+    // window that its press closed is all that this Back does.
+    if (up.key() == Key::Back)
+        return pressed.windowShown && (!pressed.window || pressed.window->isHidden());
+    if (!releasedOn)
+        return pressed.target != &m_root && pressed.target != m_focus.keyTarget();
+    return pressed.target != releasedOn;
 }
 
 QWidget *KeyRouter::windowOf(QWidget *widget) const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/ui/BackGesture.h"
 #include "platform/ui/HeldRelease.h"
 #include "platform/ui/KeyEvent.h"
 
@@ -12,10 +11,10 @@ class FocusManager;
 
 /// Takes a key to the control that holds the focus, and carries out its default afterwards.
 ///
-/// Back is the way out of the window that holds the focus, wherever in it the focus sits: its
-/// press goes to the control, for the windows that close as it goes down, and its release to the
-/// window itself, past any control that keeps the keys that it does not use. Two Backs in quick
-/// succession count as one (BackGesture). A device's remote control delivers its Back the same way.
+/// Every key, Back included, bubbles from the control that holds the focus through its containers
+/// and its pop-up to the stage, and any of them may keep it. A key does its work once: an up whose
+/// down went elsewhere says so (KeyEvent::wasPressedElsewhere), and for Back that means a press
+/// that closed its window, which is then the whole of what that Back did.
 class KeyRouter final
 {
 public:
@@ -27,23 +26,30 @@ public:
 
     void route(QKeyEvent &native);
     KeyEvent route(KeyEvent event);
-    /// Bubbles from the root alone, as a key that a device raises there; Back's release goes to
-    /// the window, as any Back's does. An up whose down went through the focus to a control that
-    /// has lost it since counts as pressed elsewhere.
+    /// Bubbles from the root alone, as a key that a device raises there, whatever has the focus.
     KeyEvent raise(KeyEvent event);
 
 private:
-    KeyEvent routeBack(KeyEvent event, QWidget *target);
+    struct Press
+    {
+        QPointer<QWidget> target;
+        /// Its pop-up, or the content.
+        QPointer<QWidget> window;
+        /// A key still reaches a hidden window that holds the focus.
+        bool windowShown = false;
+    };
+
+    void notePress(const KeyEvent &event, QWidget *target);
+    /// Whether the up's down went to another widget than `releasedOn`, or for Back, closed its
+    /// window. Null for a key raised on the root, which counts the root and the focus alike.
+    bool pressedElsewhere(const KeyEvent &up, const QWidget *releasedOn);
     /// The child of the root that holds `widget`: its pop-up, or the content.
     QWidget *windowOf(QWidget *widget) const;
 
     FocusManager &m_focus;
     QWidget &m_root;
-    BackGesture m_back;
-    /// The window that the last press of Back went to.
-    QPointer<QWidget> m_backPressedIn;
     HeldRelease m_heldRelease;
-    QHash<int, QPointer<QWidget>> m_pressedOn;
+    QHash<int, Press> m_pressedOn;
 };
 
 } // namespace orvelin

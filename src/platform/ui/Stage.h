@@ -41,8 +41,7 @@ public:
     /// Routes a made-up key as if it had been pressed, and returns it as the listeners left it.
     KeyEvent sendKey(KeyEvent::Type type, Key key);
     /// Raises a key on the stage itself, as a device does with its remote control's keys: only the
-    /// stage's listeners hear it, whatever has the focus. Back's release goes to the window that
-    /// holds the focus first, as every Back's does.
+    /// stage's listeners hear it, whatever has the focus.
     KeyEvent raiseKey(KeyEvent::Type type, Key key);
 
 signals:

@@ -1,4 +1,3 @@
-#include "platform/ui/BackGesture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/FocusRing.h"
@@ -150,117 +149,72 @@ TEST_F(StageKeys, AKeyRaisedOnTheStageReachesItAloneAndKnowsWhereItsPressWent)
     EXPECT_THAT(pressedElsewhere, ElementsAre(false, false, true));
 }
 
-// A control may keep every key that it does not use; Back's release is the window's all the same.
-TEST_F(StageKeys, BackIsReleasedOnTheWindowWhereverTheFocusSits)
+// Back is a key like any other: a control that keeps its key-ups keeps Back's too.
+TEST_F(StageKeys, BackBubblesFromTheFocusAndAControlMayKeepIt)
 {
-    for (QWidget *control : std::initializer_list<QWidget *>{dialog->field, dialog->first})
-        Keys::onUp(control, control, [](KeyEvent &event) { event.consume(); });
+    Keys::onUp(dialog->first, dialog, [](KeyEvent &event) { event.consume(); });
     std::vector<std::string> ups;
-    Keys::onUp(dialog, dialog, [&](KeyEvent &event) {
-        if (event.key() == Key::Back)
-            ups.push_back(event.wasPressedElsewhere() ? "elsewhere" : "window");
-    });
+    for (QWidget *widget : std::initializer_list<QWidget *>{dialog, &stage}) {
+        Keys::onUp(widget, widget, [&ups, widget, this](KeyEvent &) {
+            ups.push_back(widget == &stage ? "stage" : "window");
+        });
+    }
+    press(Key::Back);
+    Focus::set(dialog->second);
+    press(Key::Back);
+    keyDown(Key::Back);
+    stage.raiseKey(KeyEvent::Up, Key::Back);
+    EXPECT_THAT(ups, ElementsAre("window", "stage", "stage"));
+}
 
+// A Back does its work once: where its press closed a window, its release counts as pressed
+// elsewhere. A Back pressed just before a window opened or took the focus is that window's.
+TEST_F(StageKeys, ABackWhosePressClosedItsWindowDoesNothingMore)
+{
     const struct
     {
-        QWidget *focus;
+        const char *name;
+        /// What the press does, in the window on top, which holds the focus.
+        bool closesOnPress;
         bool raised;
-    } cases[] = {{dialog->field, false},
-                 {dialog->first, false},
-                 {dialog->field, true},
-                 {dialog->first, true}};
+        bool elsewhere;
+    } cases[] = {
+        {"closed on the press, released through the focus", true, false, true},
+        {"closed on the press, raised on the stage", true, true, true},
+        {"a window opened by the press, released through the focus", false, false, false},
+        {"a window opened by the press, raised on the stage", false, true, false},
+    };
     for (const auto &each : cases) {
-        Focus::set(each.focus);
+        SCOPED_TRACE(each.name);
+        auto *window = open(new Dialog);
+        Focus::set(window->first);
+        std::optional<bool> heard;
+        const QMetaObject::Connection up = Keys::onUp(
+            &stage, &stage, [&heard](KeyEvent &event) { heard = event.wasPressedElsewhere(); });
+        QPointer<Dialog> opened;
+        const QMetaObject::Connection down =
+            Keys::onDown(window, window, [&, window](KeyEvent &event) {
+                event.stopPropagation();
+                if (each.closesOnPress) {
+                    stage.popUps().remove(window);
+                } else {
+                    opened = open(new Dialog);
+                    Focus::set(opened->first);
+                }
+            });
         keyDown(Key::Back);
         if (each.raised)
             stage.raiseKey(KeyEvent::Up, Key::Back);
         else
             keyUp(Key::Back);
-        clock.advance(BackGesture::kPairTime);
+        EXPECT_EQ(heard, each.elsewhere);
+        QObject::disconnect(up);
+        QObject::disconnect(down);
+        for (QWidget *each : std::initializer_list<QWidget *>{opened, window}) {
+            if (each)
+                stage.popUps().remove(each);
+        }
     }
-    EXPECT_THAT(ups, ElementsAre("window", "window", "window", "window"));
-
-    // A press that moves the focus within the window has not done the window's work.
-    Keys::onDown(dialog->field, dialog, [this](KeyEvent &) { Focus::set(dialog->first); });
-    Focus::set(dialog->field);
-    press(Key::Back);
-    clock.advance(20ms);
-    EXPECT_THAT(ups, ElementsAre("window", "window", "window", "window", "window"));
-}
-
-TEST_F(StageKeys, ASecondBackSoonAfterAWindowTookTheFirstGoesNowhere)
-{
-    auto *beneath = open(new Dialog);
-    std::vector<std::string> heard;
-    const auto hear = [&heard](QWidget *widget, const std::string &name, bool keeps) {
-        const auto listener = [&heard, name, keeps](KeyEvent &event) {
-            heard.push_back(name + (event.isDown() ? " down" : " up"));
-            if (keeps)
-                event.stopPropagation();
-        };
-        Keys::onDown(widget, widget, listener);
-        Keys::onUp(widget, widget, listener);
-    };
-    hear(&stage, "stage", false);
-    hear(beneath, "beneath", true);
-    const std::vector<std::string> beneathHearsIt{"beneath down", "beneath up"};
-
-    const struct
-    {
-        const char *name;
-        /// Whether the window on top closes as Back goes down, or as it comes up.
-        bool closesOnPress;
-        Clock::Duration pause;
-        std::vector<std::string> heard;
-    } cases[] = {
-        {"closed on the release, then at once", false, 100ms, {}},
-        {"closed on the release, then later", false, BackGesture::kPairTime, beneathHearsIt},
-        {"closed on the press, then at once", true, 100ms, {}},
-        {"closed on the press, then later", true, BackGesture::kPairTime, beneathHearsIt},
-    };
-    for (const auto &each : cases) {
-        SCOPED_TRACE(each.name);
-        Focus::set(beneath->first);
-        auto *window = open(new Dialog);
-        Focus::set(window->first);
-        const auto close = [this, window](KeyEvent &event) {
-            event.stopPropagation();
-            stage.popUps().remove(window);
-        };
-        if (each.closesOnPress)
-            Keys::onDown(window, window, close);
-        else
-            Keys::onUp(window, window, close);
-
-        press(Key::Back);
-        clock.advance(20ms);
-        ASSERT_TRUE(Focus::isWithin(beneath));
-        heard.clear();
-        clock.advance(each.pause);
-        press(Key::Back);
-        clock.advance(20ms);
-        EXPECT_EQ(heard, each.heard);
-
-        // A third Back is a new one.
-        clock.advance(BackGesture::kPairTime);
-        heard.clear();
-        press(Key::Back);
-        clock.advance(20ms);
-        EXPECT_EQ(heard, beneathHearsIt);
-        clock.advance(BackGesture::kPairTime);
-    }
-}
-
-// With no window to take it, a pair of Backs is the application's to make a command of.
-TEST_F(StageKeys, TwoBacksThatNoWindowTakesBothReachTheStage)
-{
-    int ups = 0;
-    Keys::onUp(&stage, &stage, [&](KeyEvent &event) { ups += event.key() == Key::Back; });
-    press(Key::Back);
-    stage.raiseKey(KeyEvent::Up, Key::Back);
-    press(Key::Back);
-    clock.advance(20ms);
-    EXPECT_EQ(ups, 3);
 }
 
 TEST_F(StageKeys, TypingIsADefaultThatStoppingLeavesAlone)
