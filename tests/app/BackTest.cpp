@@ -313,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, DropDown,
                                          Layout{GUI_STYLE_STB, Window::Page},
                                          Layout{GUI_STYLE_WEB, Window::Device},
                                          Layout{GUI_STYLE_STB, Window::Device}),
-                         nameOf);
+                         testing::PrintToStringParamName());
 
 // Over an open list, Back and Escape close the list alone, whatever way they come: the window
 // beneath stays, with the choice just made in the list and the focus on its box.
