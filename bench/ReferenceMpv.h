@@ -42,7 +42,7 @@ inline QStringList mpvArguments(MpvSettings settings, QRect place, const QString
 
 /// Whether the mpv program's output says that its X11 output ran and could put the picture in
 /// shared memory, as the viewer's does. Without, mpv copies each frame through the X socket and
-/// costs up to a quarter more: it takes shared memory only on displays numbered below 10.
+/// costs more: it takes shared memory only on displays numbered below 10.
 inline bool usesSharedMemory(const QByteArray &output)
 {
     return output.contains("[vo/x11]") && !output.contains("Shared memory not supported");

@@ -10,10 +10,10 @@ namespace orvelin {
 /// failed check and calls it then.
 ///
 /// Its cost falls on everything else that allocates as much: each such buffer is mapped, its
-/// pages faulted in one by one as they are first written, and unmapped again. An image of 1.66 MB
-/// made, filled and freed costs about 1.1 ms and 406 page faults this way, against 0.03 ms from a
-/// heap. So no code that runs at every frame or every paint may allocate a buffer that large; it
-/// keeps one.
+/// pages faulted in one by one as they are first written, and unmapped again, which costs far more
+/// than a buffer from a heap. So no code that runs at every frame or every paint may allocate a
+/// buffer that large; it keeps one. docs/benchmarks.md, under `zap`, gives what it was measured to
+/// cost.
 void returnLargeBuffersToTheSystem();
 /// Whether this process has called returnLargeBuffersToTheSystem().
 bool largeBuffersGoBackToTheSystem();

@@ -64,7 +64,7 @@ OpenGlVideoWidget::~OpenGlVideoWidget()
 
 bool OpenGlVideoWidget::hasGraphicsCard()
 {
-    // Asking the driver loads it, and an emulating one alone takes some 100 MB.
+    // Asking the driver loads it, and an emulating one alone takes a great deal of memory.
     if (QGuiApplication::platformName() == "offscreen"_L1 || !hasGraphicsDevice())
         return false;
 
