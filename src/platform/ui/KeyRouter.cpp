@@ -73,11 +73,10 @@ void KeyRouter::notePress(const KeyEvent &event, QWidget *target)
 
 bool KeyRouter::pressedElsewhere(const KeyEvent &up, const QWidget *releasedOn)
 {
-    const auto press = m_pressedOn.constFind(keyCode(up.key()));
-    if (press == m_pressedOn.cend())
+    const int code = keyCode(up.key());
+    if (!m_pressedOn.contains(code))
         return false;
-    const Press pressed = *press;
-    m_pressedOn.erase(press);
+    const Press pressed = m_pressedOn.take(code);
     // A window that a Back opened, or that took the focus meanwhile, is still the one to leave; a
     // window that its press closed is all that this Back does.
     if (up.key() == Key::Back)
