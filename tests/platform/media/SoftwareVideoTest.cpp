@@ -233,6 +233,21 @@ struct CheckedWindow
     /// What the window shows, in its device pixels.
     QImage screen() const { return shownPixels(window); }
 
+    /// Whether libmpv can write the picture's rows into the window's backing store as they lie
+    /// there: each from a pixel on 32 bytes, and in whole blocks, so that none reaches past the
+    /// picture. At some ratios no corner in units falls on such a pixel.
+    bool storeTakesThePicture() const
+    {
+        const auto *store = dynamic_cast<const QImage *>(window.backingStore()->paintDevice());
+        if (!store)
+            return false;
+        const auto first = reinterpret_cast<quintptr>(store->constBits())
+                           + quintptr(widget().left()) * sizeof(QRgb);
+        return store->bytesPerLine() % (kAlignedPixels * qsizetype(sizeof(QRgb))) == 0
+               && first % (kAlignedPixels * sizeof(QRgb)) == 0
+               && widget().width() % kBlockPixels == 0;
+    }
+
     /// Describes the first pixel where the picture is not the clip's, pixel for pixel, at this
     /// share of its brightness.
     std::string checksMismatch(const QImage &image, QRect area = {}, double share = 1) const
@@ -321,11 +336,12 @@ TEST(SoftwareVideo, RendersStraightIntoTheWindowWhereLibmpvCanScaleIntoItsRows)
         expectExactPicture(tv);
         waitForFrames(tv, 5);
         // libmpv writes each row in whole blocks. Where they could reach past the picture, over
-        // what lies beside it, the picture is put from memory shared with the server, which shows
-        // its own columns alone.
-        const QString expected = tv.widget().width() % kBlockPixels
-                                     ? u"goes to the window from memory shared with the X server"_s
-                                     : u"goes straight into the window"_s;
+        // what lies beside it, or where the rows do not begin where libmpv can scale into them,
+        // the picture is put from memory shared with the server, which shows its own columns
+        // alone.
+        const QString expected = tv.storeTakesThePicture()
+                                     ? u"goes straight into the window"_s
+                                     : u"goes to the window from memory shared with the X server"_s;
         const QStringList paths = pathsTaken(trace);
         EXPECT_TRUE(paths.size() == 1 && paths.first().contains(expected))
             << "at " << tv.ratio() << " in place " << int(place) << ": "
@@ -436,8 +452,9 @@ TEST(SoftwareVideo, KeepsTheTranslucentPopUpAboveItRightWhileEitherIsRepainted)
         // On X the pop-up's repaints keep the frames on their path: straight into the window
         // where it can take them, put into it by the widget elsewhere.
         if (hasStoreForLibmpv()) {
-            const QString path = place == Place::Inset ? u"from memory shared with the X server"_s
-                                                       : u"goes straight"_s;
+            const QString path = tv.storeTakesThePicture()
+                                     ? u"goes straight"_s
+                                     : u"from memory shared with the X server"_s;
             const QStringList paths = pathsTaken(trace);
             EXPECT_TRUE(paths.size() == 1 && paths.first().contains(path))
                 << "at " << tv.ratio() << ": " << qPrintable(paths.join(u'\n'));
