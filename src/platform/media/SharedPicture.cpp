@@ -7,6 +7,7 @@
 
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -27,6 +28,19 @@ template <typename Reply>
 ReplyPointer<Reply> owned(Reply *reply)
 {
     return {reply, &std::free};
+}
+
+/// The server's error for a request, if any; without asking the server where it has answered
+/// for a later request.
+ReplyPointer<xcb_generic_error_t> errorFor(xcb_connection_t *connection, unsigned int request)
+{
+    void *reply = nullptr;
+    xcb_generic_error_t *error = nullptr;
+    if (xcb_poll_for_reply(connection, request, &reply, &error)) {
+        std::free(reply);
+        return owned(error);
+    }
+    return owned(xcb_request_check(connection, {request}));
 }
 
 xcb_connection_t *qtConnection()
@@ -125,6 +139,8 @@ SharedPicture::~SharedPicture()
         return;
     for (const unsigned int request : m_unanswered)
         xcb_discard_reply(m_connection, request);
+    if (m_receipt)
+        xcb_discard_reply(m_connection, m_receipt);
     // The server reads its own mapping, which the detach, after all puts, releases. Where it
     // refused the segment, it may no longer know it: its answer is of no interest, and is not
     // reported to Qt as an error of its own.
@@ -141,8 +157,12 @@ uchar *SharedPicture::pixelsForWriting()
 
 bool SharedPicture::refused()
 {
+    if (m_receipt) {
+        // Mostly read already, by Qt's reader of the connection, when the next frame asks.
+        std::free(xcb_get_input_focus_reply(m_connection, {std::exchange(m_receipt, 0)}, nullptr));
+    }
     for (const unsigned int request : std::exchange(m_unanswered, {})) {
-        if (const auto error = owned(xcb_request_check(m_connection, {request}))) {
+        if (const auto error = errorFor(m_connection, request)) {
             if (!m_refused) {
                 qCInfo(lcMedia, "The X server refused the picture (error %d)",
                        int(error->error_code));
@@ -170,6 +190,11 @@ bool SharedPicture::put(const QWindow &window, QPoint corner, const QRegion &par
                 std::int16_t(at.y()), m_depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_segment, 0)
                 .sequence);
     }
+    // Its answer comes after the server has handled the puts, and tells without a question of
+    // their own, which would make the next frame wait for the server, whether it took them.
+    if (m_receipt)
+        xcb_discard_reply(m_connection, m_receipt);
+    m_receipt = xcb_get_input_focus(m_connection).sequence;
     xcb_flush(m_connection);
     return true;
 }

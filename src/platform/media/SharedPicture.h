@@ -63,8 +63,10 @@ private:
     std::uint32_t m_window = 0;
     std::uint8_t m_depth = 0;
     std::uint32_t m_context = 0;
-    /// The puts that the server has not answered for yet.
+    /// The puts that the server has not answered for yet, and a request sent after them whose
+    /// answer comes once it has handled them all.
     std::vector<unsigned int> m_unanswered;
+    unsigned int m_receipt = 0;
     bool m_refused = false;
 };
 

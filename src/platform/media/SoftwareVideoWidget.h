@@ -26,11 +26,12 @@ class SharedPicture;
 /// backing store the pixels beside the picture are saved and put back, or the picture fills its
 /// rows with whole blocks; never do the last row's blocks reach past the pixels.
 ///
-/// On an X server that shares memory with it, where the backing store's rows do not suit libmpv,
-/// or where libmpv would write past the picture's width over what lies beside it, libmpv renders
-/// into a picture shared with the server instead, which puts it into the window
-/// itself wherever no other widget covers it; Qt repaints only what the others cover, from the same
-/// picture, and any paint of the whole widget paints it too.
+/// On an X server that shares memory with it, libmpv renders into a picture shared with the
+/// server instead, which puts it into the window itself wherever no other widget covers it; Qt
+/// repaints only what the others cover, from the same picture, and any paint of the whole widget
+/// paints it too. Nothing waits for the server there: the answer to each put is read by the time
+/// that the next frame asks for it. Through Qt's backing store each frame would wait for the server
+/// and have the whole window painted and flushed.
 class SoftwareVideoWidget final : public QWidget
 {
     Q_OBJECT
@@ -61,8 +62,6 @@ private:
     bool putFrame();
     /// Whether the window is one that the shared picture can be put into now.
     bool canPut() const;
-    /// Whether libmpv can render straight into the backing store at the widget's place.
-    bool straightFits() const;
     /// What of the widget other widgets of its window lie above, in its units.
     QRegion coveredByOthers() const;
     /// What of the widget its window shows, in its units, where nothing lies above.

@@ -2,6 +2,7 @@
 #include "platform/media/MediaContainer.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/MpvEngine.h"
+#include "platform/media/SharedPicture.h"
 #include "platform/media/SoftwareVideoWidget.h"
 #include "platform/media/VideoStream.h"
 #include "platform/ui/DevicePixels.h"
@@ -86,8 +87,6 @@ enum class Place {
 
 /// libmpv scales straight into rows that begin on a multiple of 32 bytes.
 constexpr int kAlignedPixels = 8;
-/// The widest blocks in which the widget lets libmpv write each row, whatever the CPU.
-constexpr int kBlockPixels = 32;
 
 /// The nearest corner, in units, that falls on an aligned pixel at this ratio.
 QPoint alignedCorner(qreal ratio)
@@ -234,8 +233,8 @@ struct CheckedWindow
     QImage screen() const { return shownPixels(window); }
 
     /// Whether libmpv can write the picture's rows into the window's backing store as they lie
-    /// there: each from a pixel on 32 bytes, and in whole blocks, so that none reaches past the
-    /// picture. At some ratios no corner in units falls on such a pixel.
+    /// there: each from a pixel on 32 bytes. At some ratios no corner in units falls on such a
+    /// pixel.
     bool storeTakesThePicture() const
     {
         const auto *store = dynamic_cast<const QImage *>(window.backingStore()->paintDevice());
@@ -244,8 +243,7 @@ struct CheckedWindow
         const auto first = reinterpret_cast<quintptr>(store->constBits())
                            + quintptr(widget().left()) * sizeof(QRgb);
         return store->bytesPerLine() % (kAlignedPixels * qsizetype(sizeof(QRgb))) == 0
-               && first % (kAlignedPixels * sizeof(QRgb)) == 0
-               && widget().width() % kBlockPixels == 0;
+               && first % (kAlignedPixels * sizeof(QRgb)) == 0;
     }
 
     /// Describes the first pixel where the picture is not the clip's, pixel for pixel, at this
@@ -322,30 +320,6 @@ TEST(SoftwareVideo, ShowsAPictureOfOddWidthAsWideAsItIs)
         // column; where libmpv renders it straight into the window, the background beside it
         // stays.
         expectExactPicture(tv);
-    }
-}
-
-TEST(SoftwareVideo, RendersStraightIntoTheWindowWhereLibmpvCanScaleIntoItsRows)
-{
-    if (!hasStoreForLibmpv())
-        GTEST_SKIP() << "The backing store of " << qPrintable(QGuiApplication::platformName())
-                     << " is not aligned for libmpv";
-    for (const Place place : {Place::FullWidth, Place::AlignedInset, Place::AlignedOddWidth}) {
-        const test::TraceCapture trace(u"orvelin.media=true"_s);
-        CheckedWindow tv(place);
-        expectExactPicture(tv);
-        waitForFrames(tv, 5);
-        // libmpv writes each row in whole blocks. Where they could reach past the picture, over
-        // what lies beside it, or where the rows do not begin where libmpv can scale into them,
-        // the picture is put from memory shared with the server, which shows its own columns
-        // alone.
-        const QString expected = tv.storeTakesThePicture()
-                                     ? u"goes straight into the window"_s
-                                     : u"goes to the window from memory shared with the X server"_s;
-        const QStringList paths = pathsTaken(trace);
-        EXPECT_TRUE(paths.size() == 1 && paths.first().contains(expected))
-            << "at " << tv.ratio() << " in place " << int(place) << ": "
-            << qPrintable(paths.join(u'\n'));
     }
 }
 
@@ -449,14 +423,12 @@ TEST(SoftwareVideo, KeepsTheTranslucentPopUpAboveItRightWhileEitherIsRepainted)
             EXPECT_EQ(tv.checksMismatch(screen, open), "") << "at " << tv.ratio();
             EXPECT_EQ(tv.checksMismatch(screen, covered, 128.0 / 255), "") << "at " << tv.ratio();
         }
-        // On X the pop-up's repaints keep the frames on their path: straight into the window
-        // where it can take them, put into it by the widget elsewhere.
+        // On X the pop-up's repaints keep the frames on their path, put into the window by the
+        // widget.
         if (hasStoreForLibmpv()) {
-            const QString path = tv.storeTakesThePicture()
-                                     ? u"goes straight"_s
-                                     : u"from memory shared with the X server"_s;
             const QStringList paths = pathsTaken(trace);
-            EXPECT_TRUE(paths.size() == 1 && paths.first().contains(path))
+            EXPECT_TRUE(paths.size() == 1
+                        && paths.first().contains(u"from memory shared with the X server"_s))
                 << "at " << tv.ratio() << ": " << qPrintable(paths.join(u'\n'));
         }
     }
@@ -703,6 +675,33 @@ struct SteppedWindow
     const QList<QByteArray> steps = flv::stepsClip();
 };
 
+TEST(SoftwareVideo, PutsThePictureOnXAndRendersStraightIntoTheWindowWhereTheServerRefuses)
+{
+    if (!hasStoreForLibmpv())
+        GTEST_SKIP() << "The backing store of " << qPrintable(QGuiApplication::platformName())
+                     << " is not aligned for libmpv";
+    for (const Place place : {Place::FullWidth, Place::AlignedInset, Place::AlignedOddWidth}) {
+        const test::TraceCapture trace(u"orvelin.media=true"_s);
+        CheckedWindow tv(place);
+        expectExactPicture(tv);
+        const std::uint32_t segment = sharedSegmentOnceShown(tv);
+        ASSERT_NE(segment, 0u) << "at " << tv.ratio() << " in place " << int(place);
+        // Then through Qt's backing store: straight into it where the rows begin where libmpv can
+        // scale into them, with what libmpv writes beside the picture put back; else each frame is
+        // copied from one of the widget's own.
+        ASSERT_TRUE(shared::forget(segment));
+        waitForFrames(tv, 5);
+        expectExactPicture(tv);
+        const QString expected =
+            tv.storeTakesThePicture() ? u"goes straight into the window"_s : u"is copied"_s;
+        const QStringList paths = pathsTaken(trace);
+        EXPECT_TRUE(paths.size() >= 2 && paths.first().contains(u"from memory shared"_s)
+                    && paths.last().contains(expected))
+            << "at " << tv.ratio() << " in place " << int(place) << ": "
+            << qPrintable(paths.join(u'\n'));
+    }
+}
+
 TEST(SoftwareVideo, GoesOnThroughQtFromTheNextFrameWhereTheServerRefusesAPut)
 {
     if (!hasStoreForLibmpv())
@@ -711,8 +710,7 @@ TEST(SoftwareVideo, GoesOnThroughQtFromTheNextFrameWhereTheServerRefusesAPut)
     SteppedWindow tv;
     ASSERT_TRUE(test::waitFor([&] { return tv.shownSecond() == 0; })) << "at " << tv.tv.ratio();
     const std::uint32_t segment = sharedSegmentOnceShown(tv.tv);
-    if (!segment)
-        GTEST_SKIP() << "At " << tv.tv.ratio() << " the picture goes straight into the window";
+    ASSERT_NE(segment, 0u) << "at " << tv.tv.ratio();
     // The first second is shown as far as libmpv lets it go before more comes.
     test::runFor(1200ms);
 
@@ -751,8 +749,7 @@ TEST(SoftwareVideo, ShowsTheFrameWhosePutWasRefusedWhereNoFrameComesAfterIt)
     tv.stream().appendBytes(tv.steps[1] + tv.steps[2]);
     ASSERT_TRUE(test::waitFor([&] { return tv.shownSecond() == 1; })) << "at " << tv.tv.ratio();
     const std::uint32_t segment = sharedSegmentOnceShown(tv.tv);
-    if (!segment)
-        GTEST_SKIP() << "At " << tv.tv.ratio() << " the picture goes straight into the window";
+    ASSERT_NE(segment, 0u) << "at " << tv.tv.ratio();
 
     // After a frame has been put, the server forgets the segment and the window is painted over
     // outside Qt, as if it still showed an older frame. The next frame's put is refused, and the
@@ -788,6 +785,35 @@ TEST(SoftwareVideo, ShowsTheFrameWhosePutWasRefusedWhereNoFrameComesAfterIt)
     EXPECT_EQ(shared::mappings(), 0);
 }
 
+TEST(SharedPicture, KnowsWhetherTheServerTookItsPutsWithoutAskingItAgain)
+{
+    if (!hasStoreForLibmpv())
+        GTEST_SKIP() << "Only an X server shares memory";
+    QWidget window;
+    window.resize(64, 48);
+    window.show();
+    ASSERT_TRUE(test::waitFor([&] { return window.windowHandle()->isExposed(); }));
+    xcb_connection_t *x = shared::connection();
+    // The server's requests are numbered; a request of its own between the two numbers would be
+    // a question, for which the next frame would wait.
+    const auto requestsWhileAsked = [x](SharedPicture &picture) {
+        const unsigned int before = xcb_no_operation(x).sequence;
+        const bool given = picture.pixelsForWriting() != nullptr;
+        return std::pair{given, xcb_no_operation(x).sequence - before - 1};
+    };
+    for (const bool forgotten : {false, true}) {
+        const auto picture = SharedPicture::create({64, 48}, 128);
+        ASSERT_NE(picture, nullptr);
+        if (forgotten)
+            ASSERT_TRUE(shared::forget(picture->segment()));
+        ASSERT_TRUE(picture->put(*window.windowHandle(), {}, QRect(0, 0, 64, 48)));
+        // Qt's reader of the connection takes in the answers while the event loop runs.
+        test::runFor(100ms);
+        EXPECT_EQ(requestsWhileAsked(*picture), std::pair(!forgotten, 0u))
+            << (forgotten ? "a refused put" : "a put");
+    }
+}
+
 TEST(SoftwareVideo, LetsGoOfTheSharedPictureWhereItIsNoLongerShown)
 {
     if (!hasStoreForLibmpv())
@@ -801,8 +827,7 @@ TEST(SoftwareVideo, LetsGoOfTheSharedPictureWhereItIsNoLongerShown)
     const QList<QByteArray> steps = flv::stepsClip();
     tv->player.media()->netStream()->appendBytes(steps[0] + steps[1] + steps[2] + steps[3]);
     std::uint32_t segment = sharedSegmentOnceShown(*tv);
-    if (!segment)
-        GTEST_SKIP() << "At " << tv->ratio() << " the picture goes straight into the window";
+    ASSERT_NE(segment, 0u) << "at " << tv->ratio();
     EXPECT_TRUE(shared::serverKnows(segment));
     EXPECT_EQ(shared::openFiles(), 0) << "the server holds the file, not this process";
     EXPECT_EQ(shared::mappings(), 1);
