@@ -353,9 +353,20 @@ void SoftwareVideoWidget::renderFrame()
 bool SoftwareVideoWidget::putFrame()
 {
     // Also where libmpv could render straight into Qt's backing store: Qt's way to the window
-    // waits for the server at each frame, and paints and flushes the whole window.
+    // waits for the server at each frame, and paints and flushes the whole window. But where other
+    // widgets lie above the picture, Qt repaints them at each frame anyway, and one paint straight
+    // into its backing store shows both.
     if (!canPut())
         return false;
+    const QRegion covered = coveredByOthers();
+    if (!covered.isEmpty() && straightFits()) {
+        if (m_shared) {
+            m_frame = {};
+            m_frameHolds = {};
+            m_shared.reset();
+        }
+        return false;
+    }
     const QSize picture = pictureSize();
     const QSize rendered(picture.width() + picture.width() % 2, picture.height());
     if (!m_shared || m_shared->size() != rendered) {
@@ -396,7 +407,6 @@ bool SoftwareVideoWidget::putFrame()
     };
     // Qt rounds the edges of what it repaints: a unit more of it is repainted than is left out of
     // the put, so that one of the two paints each pixel.
-    const QRegion covered = coveredByOthers();
     QRegion coveredPixels;
     QRegion repainted;
     for (const QRect &part : covered) {
@@ -444,6 +454,23 @@ bool SoftwareVideoWidget::canPut() const
             break;
     }
     return devicePixelRatioF() >= 1 || scaled;
+}
+
+bool SoftwareVideoWidget::straightFits() const
+{
+    QBackingStore *backingStore = window()->backingStore();
+    const auto *store =
+        backingStore ? dynamic_cast<const QImage *>(backingStore->paintDevice()) : nullptr;
+    if (!store)
+        return false;
+    // Beside a picture whose width is not a whole number of libmpv's blocks, what libmpv writes
+    // past it would have to be saved and put back at every frame, a short copy for each row; the
+    // put shows the picture's own columns alone.
+    if (pictureSize().width() % kWrittenPixels)
+        return false;
+    const auto first = reinterpret_cast<quintptr>(store->constBits())
+                       + quintptr(cornerInWindow().x()) * kBytesPerPixel;
+    return store->bytesPerLine() % qsizetype(kRowAlignment) == 0 && first % kRowAlignment == 0;
 }
 
 QRegion SoftwareVideoWidget::coveredByOthers() const

@@ -31,7 +31,9 @@ class SharedPicture;
 /// repaints only what the others cover, from the same picture, and any paint of the whole widget
 /// paints it too. Nothing waits for the server there: the answer to each put is read by the time
 /// that the next frame asks for it. Through Qt's backing store each frame would wait for the server
-/// and have the whole window painted and flushed.
+/// and have the whole window painted and flushed; so the frames go there only while other widgets
+/// lie above the picture, which Qt repaints at each frame anyway, and libmpv can render straight
+/// into the backing store.
 class SoftwareVideoWidget final : public QWidget
 {
     Q_OBJECT
@@ -62,6 +64,8 @@ private:
     bool putFrame();
     /// Whether the window is one that the shared picture can be put into now.
     bool canPut() const;
+    /// Whether libmpv can render straight into the backing store at the widget's place.
+    bool straightFits() const;
     /// What of the widget other widgets of its window lie above, in its units.
     QRegion coveredByOthers() const;
     /// What of the widget its window shows, in its units, where nothing lies above.

@@ -87,6 +87,8 @@ enum class Place {
 
 /// libmpv scales straight into rows that begin on a multiple of 32 bytes.
 constexpr int kAlignedPixels = 8;
+/// The widest blocks in which the widget lets libmpv write each row, whatever the CPU.
+constexpr int kBlockPixels = 32;
 
 /// The nearest corner, in units, that falls on an aligned pixel at this ratio.
 QPoint alignedCorner(qreal ratio)
@@ -423,12 +425,16 @@ TEST(SoftwareVideo, KeepsTheTranslucentPopUpAboveItRightWhileEitherIsRepainted)
             EXPECT_EQ(tv.checksMismatch(screen, open), "") << "at " << tv.ratio();
             EXPECT_EQ(tv.checksMismatch(screen, covered, 128.0 / 255), "") << "at " << tv.ratio();
         }
-        // On X the pop-up's repaints keep the frames on their path, put into the window by the
-        // widget.
+        // On X the pop-up's repaints keep the frames on their path. Qt repaints the pop-up at each
+        // frame: where libmpv can write whole blocks into the window's rows, one paint straight
+        // into the window shows both; elsewhere the widget puts the picture into the window.
         if (hasStoreForLibmpv()) {
+            const QString path =
+                tv.storeTakesThePicture() && tv.widget().width() % kBlockPixels == 0
+                    ? u"goes straight"_s
+                    : u"from memory shared with the X server"_s;
             const QStringList paths = pathsTaken(trace);
-            EXPECT_TRUE(paths.size() == 1
-                        && paths.first().contains(u"from memory shared with the X server"_s))
+            EXPECT_TRUE(paths.size() == 1 && paths.first().contains(path))
                 << "at " << tv.ratio() << ": " << qPrintable(paths.join(u'\n'));
         }
     }
