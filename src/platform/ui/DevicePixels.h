@@ -4,7 +4,6 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
-#include <QSize>
 
 /// Where Qt paints a widget among its window's device pixels, where a unit is no whole number of
 /// them. Each edge goes by itself to the pixel boundary nearest it, halves away from zero as
@@ -58,12 +57,6 @@ constexpr QPointF pointerAt(const QPointF &units, qreal ratio)
 {
     return {qreal(qRound64(units.x() * ratio * kPointerSteps)) / kPointerSteps,
             qreal(qRound64(units.y() * ratio * kPointerSteps)) / kPointerSteps};
-}
-
-/// The pixels of `units` at `ratio` pixels a unit where they begin on a whole pixel, as a window's.
-constexpr QSize sizeOf(const QSize &units, qreal ratio)
-{
-    return covered(QPointF(), QPointF(units.width() * ratio, units.height() * ratio)).size();
 }
 
 } // namespace orvelin::DevicePixels
