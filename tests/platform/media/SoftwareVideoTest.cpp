@@ -26,6 +26,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <memory>
 #include <thread>
@@ -114,11 +117,48 @@ QPoint cornerFor(Place place, qreal ratio)
     }
 }
 
-/// Only an X display's backing store lies in memory where libmpv can scale into it; the tests
-/// run again on one.
-bool hasStoreForLibmpv()
+/// The tests run again on an X display.
+bool onX()
 {
     return QGuiApplication::platformName() == u"xcb"_s;
+}
+
+/// Why the program cannot share memory with the display server, asked of it as the program asks;
+/// empty where it can. Only an X server takes pictures from the program's memory, and only one
+/// that has the shared memory extension and runs on this machine; over TCP it refuses them.
+std::string whyNoSharedMemory()
+{
+    if (!onX())
+        return "Only an X server shares memory";
+    xcb_connection_t *x =
+        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const xcb_query_extension_reply_t *extension = xcb_get_extension_data(x, &xcb_shm_id);
+    if (!extension || !extension->present)
+        return "The X server has no MIT-SHM extension";
+    const int file = memfd_create("orvelin-probe", MFD_CLOEXEC);
+    if (file < 0)
+        return "No memory file to share";
+    if (ftruncate(file, 4096) != 0) {
+        close(file);
+        return "No memory file to share";
+    }
+    const std::uint32_t segment = xcb_generate_id(x);
+    // The connection closes the file.
+    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> refused(
+        xcb_request_check(x, xcb_shm_attach_fd_checked(x, segment, file, 1)), &std::free);
+    if (refused)
+        return "The X server does not take this program's memory, as over TCP";
+    xcb_shm_detach(x, segment);
+    xcb_flush(x);
+    return {};
+}
+
+/// Only an X display that shares memory with the program has a backing store, Qt's own, in memory
+/// where libmpv can scale into it.
+bool hasStoreForLibmpv()
+{
+    static const bool has = whyNoSharedMemory().empty();
+    return has;
 }
 
 /// What the X server shows of the window, in its device pixels; none where it is not on X.
@@ -160,7 +200,7 @@ QImage shownPixels(const QWidget &window)
 {
     if (!window.windowHandle() || !window.windowHandle()->isExposed())
         return {};
-    return hasStoreForLibmpv() ? windowPixels(window) : storedPixels(window);
+    return onX() ? windowPixels(window) : storedPixels(window);
 }
 
 /// The lines in which the picture says how its frames reach the window.
@@ -349,6 +389,8 @@ TEST(SoftwareVideo, PutsThePictureOnTheCommonestLaptopScreenIntoTheWindowWithout
     // scaler cannot write into. On X the frames go to the window from a picture of the widget's
     // own with padded rows; elsewhere each is copied from the widget's frame.
     constexpr QSize kScreen{1366, 768};
+    if (onX() && !hasStoreForLibmpv())
+        GTEST_SKIP() << whyNoSharedMemory() << ", and the program copies each frame";
     const test::TraceCapture trace(u"orvelin.media=true"_s);
     QWidget window;
     MpvEngine engine{{MpvOptions::Surface::Software, true}};
@@ -438,6 +480,8 @@ TEST(SoftwareVideo, KeepsTheTranslucentPopUpAboveItRightWhileEitherIsRepainted)
                 << "at " << tv.ratio() << ": " << qPrintable(paths.join(u'\n'));
         }
     }
+    if (onX() && !hasStoreForLibmpv())
+        GTEST_SKIP() << whyNoSharedMemory() << ": the pictures' paths are not checked";
 }
 
 TEST(SoftwareVideo, ShowsEachNewFrameBeneathAPopUpThatIsRepaintedBetweenTheFrames)
@@ -495,7 +539,7 @@ TEST(SoftwareVideo, ShowsTheFrameOfNowWhereTheWindowIsUncoveredOrResized)
 
     // Another window over it and away: the exposed window is painted anew, with the frame of now.
     // Only a window system has windows that cover others.
-    if (hasStoreForLibmpv()) {
+    if (onX()) {
         QWidget cover;
         cover.setWindowFlag(Qt::FramelessWindowHint);
         cover.setPalette(QColor(0, 0, 255));
@@ -530,6 +574,8 @@ TEST(SoftwareVideo, GoesOnShowingThePictureWhenItsWindowIsMadeAnew)
     ASSERT_NE(tv.window.winId(), before);
     waitForFrames(tv, 5);
     expectExactPicture(tv);
+    if (onX() && !hasStoreForLibmpv())
+        GTEST_SKIP() << whyNoSharedMemory() << ": the picture's path is not checked";
     if (hasStoreForLibmpv()) {
         const QStringList paths = pathsTaken(trace);
         EXPECT_TRUE(paths.size() == 1 && paths.first().contains(u"from memory shared"_s))
@@ -683,9 +729,8 @@ struct SteppedWindow
 
 TEST(SoftwareVideo, PutsThePictureOnXAndRendersStraightIntoTheWindowWhereTheServerRefuses)
 {
-    if (!hasStoreForLibmpv())
-        GTEST_SKIP() << "The backing store of " << qPrintable(QGuiApplication::platformName())
-                     << " is not aligned for libmpv";
+    if (const std::string why = whyNoSharedMemory(); !why.empty())
+        GTEST_SKIP() << why;
     for (const Place place : {Place::FullWidth, Place::AlignedInset, Place::AlignedOddWidth}) {
         const test::TraceCapture trace(u"orvelin.media=true"_s);
         CheckedWindow tv(place);
@@ -710,8 +755,8 @@ TEST(SoftwareVideo, PutsThePictureOnXAndRendersStraightIntoTheWindowWhereTheServ
 
 TEST(SoftwareVideo, GoesOnThroughQtFromTheNextFrameWhereTheServerRefusesAPut)
 {
-    if (!hasStoreForLibmpv())
-        GTEST_SKIP() << "Only an X server shares memory";
+    if (const std::string why = whyNoSharedMemory(); !why.empty())
+        GTEST_SKIP() << why;
     const test::TraceCapture trace(u"orvelin.media=true"_s);
     SteppedWindow tv;
     ASSERT_TRUE(test::waitFor([&] { return tv.shownSecond() == 0; })) << "at " << tv.tv.ratio();
@@ -749,8 +794,8 @@ TEST(SoftwareVideo, GoesOnThroughQtFromTheNextFrameWhereTheServerRefusesAPut)
 
 TEST(SoftwareVideo, ShowsTheFrameWhosePutWasRefusedWhereNoFrameComesAfterIt)
 {
-    if (!hasStoreForLibmpv())
-        GTEST_SKIP() << "Only an X server shares memory";
+    if (const std::string why = whyNoSharedMemory(); !why.empty())
+        GTEST_SKIP() << why;
     SteppedWindow tv;
     tv.stream().appendBytes(tv.steps[1] + tv.steps[2]);
     ASSERT_TRUE(test::waitFor([&] { return tv.shownSecond() == 1; })) << "at " << tv.tv.ratio();
@@ -793,8 +838,8 @@ TEST(SoftwareVideo, ShowsTheFrameWhosePutWasRefusedWhereNoFrameComesAfterIt)
 
 TEST(SharedPicture, KnowsWhetherTheServerTookItsPutsWithoutAskingItAgain)
 {
-    if (!hasStoreForLibmpv())
-        GTEST_SKIP() << "Only an X server shares memory";
+    if (const std::string why = whyNoSharedMemory(); !why.empty())
+        GTEST_SKIP() << why;
     QWidget window;
     window.resize(64, 48);
     window.show();
@@ -822,8 +867,8 @@ TEST(SharedPicture, KnowsWhetherTheServerTookItsPutsWithoutAskingItAgain)
 
 TEST(SoftwareVideo, LetsGoOfTheSharedPictureWhereItIsNoLongerShown)
 {
-    if (!hasStoreForLibmpv())
-        GTEST_SKIP() << "Only an X server shares memory";
+    if (const std::string why = whyNoSharedMemory(); !why.empty())
+        GTEST_SKIP() << why;
     const auto expectReleased = [](std::uint32_t segment, const char *when) {
         EXPECT_FALSE(shared::serverKnows(segment)) << when;
         EXPECT_EQ(shared::openFiles(), 0) << when;
