@@ -90,8 +90,9 @@ enum class Place {
 
 /// libmpv scales straight into rows that begin on a multiple of 32 bytes.
 constexpr int kAlignedPixels = 8;
-/// The widest blocks in which the widget lets libmpv write each row, whatever the CPU.
-constexpr int kBlockPixels = 32;
+constexpr qsizetype kAlignedBytes = kAlignedPixels * qsizetype(sizeof(QRgb));
+/// It writes each row in blocks of up to 128 bytes, past the picture's right edge.
+constexpr qsizetype kBlockBytes = 128;
 
 /// The nearest corner, in units, that falls on an aligned pixel at this ratio.
 QPoint alignedCorner(qreal ratio)
@@ -274,18 +275,16 @@ struct CheckedWindow
     /// What the window shows, in its device pixels.
     QImage screen() const { return shownPixels(window); }
 
-    /// Whether libmpv can write the picture's rows into the window's backing store as they lie
-    /// there: each from a pixel on 32 bytes. At some ratios no corner in units falls on such a
-    /// pixel.
-    bool storeTakesThePicture() const
+    /// Whether each of the picture's rows begins on a multiple of `bytes` in the window's backing
+    /// store, as the store lies in memory. At some ratios no corner in units falls on such a pixel.
+    bool rowsInStoreBeginOn(qsizetype bytes) const
     {
         const auto *store = dynamic_cast<const QImage *>(window.backingStore()->paintDevice());
-        if (!store)
+        if (!store || !store->rect().contains(widget().topLeft()))
             return false;
-        const auto first = reinterpret_cast<quintptr>(store->constBits())
-                           + quintptr(widget().left()) * sizeof(QRgb);
-        return store->bytesPerLine() % (kAlignedPixels * qsizetype(sizeof(QRgb))) == 0
-               && first % (kAlignedPixels * sizeof(QRgb)) == 0;
+        const auto *first = store->constScanLine(widget().top()) + widget().left() * sizeof(QRgb);
+        return store->bytesPerLine() % bytes == 0
+               && reinterpret_cast<quintptr>(first) % quintptr(bytes) == 0;
     }
 
     /// Describes the first pixel where the picture is not the clip's, pixel for pixel, at this
@@ -434,9 +433,18 @@ TEST(SoftwareVideo, PutsThePictureOnTheCommonestLaptopScreenIntoTheWindowWithout
 
 TEST(SoftwareVideo, KeepsTheTranslucentPopUpAboveItRightWhileEitherIsRepainted)
 {
-    for (const Place place : {Place::Inset, Place::FullWidth, Place::AlignedInset}) {
+    // The checks are a whole number of libmpv's blocks wide, the uneven checks not.
+    const CheckedClip uneven{flv::unevenChecksClip(), flv::kUnevenChecksSize};
+    const std::pair<Place, CheckedClip> cases[] = {{Place::Inset, checks()},
+                                                   {Place::FullWidth, checks()},
+                                                   {Place::AlignedInset, checks()},
+                                                   {Place::AlignedInset, uneven}};
+    for (const auto &[place, clip] : cases) {
         const test::TraceCapture trace(u"orvelin.media=true"_s);
-        CheckedWindow tv(place);
+        CheckedWindow tv(place, clip);
+        // Scaled, the checks would blur.
+        if (tv.widget().size() != clip.size)
+            continue;
         auto *popUp = new QWidget(&tv.window);
         popUp->setGeometry(QRect(tv.corner + QPoint(tv.units.width() / 2, 0), tv.units));
         popUp->setPalette(QColor(0, 0, 0, 128));
@@ -468,16 +476,20 @@ TEST(SoftwareVideo, KeepsTheTranslucentPopUpAboveItRightWhileEitherIsRepainted)
             EXPECT_EQ(tv.checksMismatch(screen, covered, 128.0 / 255), "") << "at " << tv.ratio();
         }
         // On X the pop-up's repaints keep the frames on their path. Qt repaints the pop-up at each
-        // frame: where libmpv can write whole blocks into the window's rows, one paint straight
-        // into the window shows both; elsewhere the widget puts the picture into the window.
+        // frame: where the picture's rows lie in the window's backing store where libmpv scales
+        // into them and it fills them with whole blocks, one paint straight into the window shows
+        // both; elsewhere what libmpv writes beside it would be saved and put back at every frame,
+        // or it cannot write there, and the widget puts the picture into the window.
         if (hasStoreForLibmpv()) {
+            const bool straight =
+                tv.rowsInStoreBeginOn(kAlignedBytes)
+                && tv.widget().width() * qsizetype(sizeof(QRgb)) % kBlockBytes == 0;
             const QString path =
-                tv.storeTakesThePicture() && tv.widget().width() % kBlockPixels == 0
-                    ? u"goes straight"_s
-                    : u"from memory shared with the X server"_s;
+                straight ? u"goes straight"_s : u"from memory shared with the X server"_s;
             const QStringList paths = pathsTaken(trace);
             EXPECT_TRUE(paths.size() == 1 && paths.first().contains(path))
-                << "at " << tv.ratio() << ": " << qPrintable(paths.join(u'\n'));
+                << "at " << tv.ratio() << " in place " << int(place) << ", " << tv.widget().width()
+                << " wide: " << qPrintable(paths.join(u'\n'));
         }
     }
     if (onX() && !hasStoreForLibmpv())
@@ -743,8 +755,9 @@ TEST(SoftwareVideo, PutsThePictureOnXAndRendersStraightIntoTheWindowWhereTheServ
         ASSERT_TRUE(shared::forget(segment));
         waitForFrames(tv, 5);
         expectExactPicture(tv);
-        const QString expected =
-            tv.storeTakesThePicture() ? u"goes straight into the window"_s : u"is copied"_s;
+        const QString expected = tv.rowsInStoreBeginOn(kAlignedBytes)
+                                     ? u"goes straight into the window"_s
+                                     : u"is copied"_s;
         const QStringList paths = pathsTaken(trace);
         EXPECT_TRUE(paths.size() >= 2 && paths.first().contains(u"from memory shared"_s)
                     && paths.last().contains(expected))
