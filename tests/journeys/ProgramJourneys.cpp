@@ -69,6 +69,31 @@ TEST_F(Refusal, NamesAMissingSettingsFileAndWhereToReadHowToWriteOne)
                             + " says how to write one.\n");
 }
 
+TEST_F(Refusal, NamesASettingsFileThatHoldsNoSettingsAndWhereToReadHowToWriteOne)
+{
+    const QString described =
+        QFileInfo(QStringLiteral(ORVELIN_BINARY_DIR "/share/doc/orvelin/configuration.md"))
+            .canonicalFilePath();
+    configFile = dataDir.filePath("orvelin.conf");
+    const struct
+    {
+        QByteArray content;
+        const char *reason;
+    } files[] = {
+        {R"({"gateway": "https://tv.example/"})",
+         "line 1 is neither [section], key=value nor a comment"},
+        {"", "the settings file is empty"},
+    };
+    for (const auto &file : files) {
+        writeFile(configFile, file.content);
+        const qsizetype before = output().size();
+        start();
+        EXPECT_EQ(closeTheBox(), 2);
+        EXPECT_EQ(output().sliced(before), "orvelin: " + configFile + ": " + file.reason + ". "
+                                               + described + " says how to write one.\n");
+    }
+}
+
 TEST_F(Refusal, EndsIfItsDataFolderCannotBeMade)
 {
     const QString file = dataDir.filePath("file");

@@ -81,6 +81,36 @@ TEST_F(Configurations, NameTheFileAndTheKeyThatIsWrong)
     }
 }
 
+TEST_F(Configurations, SayWhatIsWrongWithAFileThatHoldsNoSettingsAtAll)
+{
+    const char *const syntax = "line 1 is neither [section], key=value nor a comment";
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+        const char *message;
+    } cases[] = {
+        {"text", "Write the gateway's address here.\n", syntax},
+        {"JSON", R"({"service": {"gateway": "https://tv.example/gateway"}})", syntax},
+        // The head of a program, as a wrong file given to --config would bring.
+        {"bytes", QByteArray::fromHex("7f454c4602010100000000000000000003003e0001000000"), syntax},
+        {"garbage above", "<html>\n" + kValid, syntax},
+        {"garbage below", kValid + "}\n", "line 17 is neither [section], key=value nor a comment"},
+        {"empty", "", "the settings file is empty"},
+        {"only comments", "; orvelin.conf\n\n# to be written\n",
+         "the settings file holds no settings"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(load(c.content));
+        EXPECT_EQ(error, path + ": " + c.message);
+        EXPECT_EQ(Configuration::wholeFileReason(path), c.message);
+    }
+    // A wrong setting is no fault of the whole file.
+    EXPECT_FALSE(load(QByteArray(kValid).replace("defaultPin=001234", "")));
+    EXPECT_EQ(Configuration::wholeFileReason(path), "");
+}
+
 TEST_F(Configurations, RefuseAPipeWithoutWaitingForAWriter)
 {
     path = directory.filePath("pipe");
