@@ -166,8 +166,27 @@ TEST(CommandLines, AreCheckedAndDefaultToTheUsersDirectories)
     EXPECT_EQ(given->page, "https://tv.example/?a=%20");
     EXPECT_EQ(given->configFile, qEnvironmentVariable("XDG_CONFIG_HOME") + "/orvelin/orvelin.conf");
 
-    for (const char *wrong : {"--screen 0x0", "--screen big", "--page file:///x", "--what", "x"})
-        EXPECT_FALSE(parse(QString("orvelin ") + wrong)) << wrong;
+    const struct
+    {
+        const char *line, *error;
+    } wrong[] = {
+        {"--screen 0x0", "--screen must be a size from 320x240 to 8192x8192."},
+        {"--screen big", "--screen must be a size from 320x240 to 8192x8192."},
+        {"--page file:///x", "--page must be an http or https address."},
+        {"--what", "Unknown option 'what'."},
+        {"--config", "Missing value after '--config'."},
+        {"x", "Unexpected argument 'x'."},
+    };
+    for (const auto &c : wrong) {
+        EXPECT_FALSE(parse(QString("orvelin ") + c.line)) << c.line;
+        EXPECT_EQ(error, c.error);
+    }
+    // Every option of the help is one that the parser takes.
+    for (const CommandLine::Option &option : CommandLine::options()) {
+        const QString line = u"orvelin --%1 %2"_s.arg(option.longName, option.valueName);
+        EXPECT_TRUE(parse(line.trimmed().replace("WxH", "640x480").replace("URL", "https://a/")))
+            << line << ": " << error;
+    }
 
     for (const char *asked : {"-h", "--help"})
         EXPECT_EQ(parse(QString("orvelin ") + asked)->information, CommandLine::help()) << asked;
@@ -179,6 +198,8 @@ TEST(CommandLines, HelpGivesEveryOptionWithinEightyColumns)
     const QString help = CommandLine::help();
     for (const QString &line : help.split(u'\n'))
         EXPECT_LE(line.size(), 80) << line;
+    EXPECT_TRUE(help.startsWith(
+        "Usage: orvelin [--config FILE] [--data-dir DIR] [--page URL] [--screen WxH]\n"));
     const QString words = help.simplified();
     for (const CommandLine::Option &option : CommandLine::options()) {
         const QString name = u"--"_s + option.longName;
