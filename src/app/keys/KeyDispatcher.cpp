@@ -33,7 +33,8 @@ void KeyDispatcher::checkPassKey(KeyEvent &event)
         return;
     if (Keys::isTextEntry(event.target()) && event.target()->isVisible())
         return;
-    // A press that closed a window has done its work. A held seek key must still be let go.
+    // A press that closed a window has done its work, and on a device so has the Back that pairs
+    // with it. A held seek key must still be let go.
     if (event.wasPressedElsewhere() && !m_processor.isSeekKeyHeld())
         return;
     m_processor.checkKey(event, m_menu.isEpgPanelVisible());

@@ -39,6 +39,10 @@ void KeyRouter::route(QKeyEvent &native)
 KeyEvent KeyRouter::route(KeyEvent event)
 {
     QWidget *target = m_focus.keyTarget();
+    if (event.isDown() && pairsWithSpentBack(event)) {
+        event.consume();
+        return event;
+    }
     if (event.isDown()) {
         notePress(event, target);
         if (isArrow(event.key()) || event.key() == Key::Tab)
@@ -56,10 +60,16 @@ KeyEvent KeyRouter::route(KeyEvent event)
 
 KeyEvent KeyRouter::raise(KeyEvent event)
 {
-    if (event.isDown())
+    if (event.isDown() && pairsWithSpentBack(event)) {
+        event.consume();
+        return event;
+    }
+    if (event.isDown()) {
         notePress(event, &m_root);
-    else
+    } else {
         event.m_pressedElsewhere = pressedElsewhere(event, nullptr);
+        spendRaisedBack(event);
+    }
     KeyListeners::bubble(&m_root, event);
     return event;
 }
@@ -84,6 +94,34 @@ bool KeyRouter::pressedElsewhere(const KeyEvent &up, const QWidget *releasedOn)
     if (!releasedOn)
         return pressed.target != &m_root && pressed.target != m_focus.keyTarget();
     return pressed.target != releasedOn;
+}
+
+bool KeyRouter::pairsWithSpentBack(const KeyEvent &down)
+{
+    if (down.key() != Key::Back)
+        return false;
+    // A held Back stays the pair that its first press was.
+    m_backPaired = isWithinPairTimeOfSpentBack() || (m_backPaired && down.isAutoRepeat());
+    m_spentBackRaised.reset();
+    return m_backPaired;
+}
+
+void KeyRouter::spendRaisedBack(KeyEvent &up)
+{
+    if (up.key() != Key::Back)
+        return;
+    // A device may also raise the release alone, without a press that went on to the focus.
+    const bool paired = std::exchange(m_backPaired, false) || isWithinPairTimeOfSpentBack();
+    m_spentBackRaised.reset();
+    if (paired)
+        up.m_pressedElsewhere = true;
+    else if (up.m_pressedElsewhere)
+        m_spentBackRaised = Clock::uptime();
+}
+
+bool KeyRouter::isWithinPairTimeOfSpentBack() const
+{
+    return m_spentBackRaised && Clock::uptime() - *m_spentBackRaised < kKeyPairTime;
 }
 
 QWidget *KeyRouter::windowOf(QWidget *widget) const

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/base/Clock.h"
 #include "platform/ui/HeldRelease.h"
 #include "platform/ui/KeyEvent.h"
 
 #include <QHash>
+
+#include <optional>
 
 namespace orvelin {
 
@@ -14,7 +17,9 @@ class FocusManager;
 /// Every key, Back included, bubbles from the control that holds the focus through its containers
 /// and its pop-up to the stage, and any of them may keep it. A key does its work once: an up whose
 /// down went elsewhere says so (KeyEvent::wasPressedElsewhere), and for Back that means a press
-/// that closed its window, which is then the whole of what that Back did.
+/// that closed its window, which is then the whole of what that Back did. On a device, whose
+/// remote raises Back's release on the stage, the Back that pairs with such a Back is spent with
+/// it: its press reaches no control, and its release counts as pressed elsewhere too.
 class KeyRouter final
 {
 public:
@@ -40,6 +45,11 @@ private:
     };
 
     void notePress(const KeyEvent &event, QWidget *target);
+    /// Whether `down` is the press of a Back that pairs with a spent one, which then goes nowhere.
+    bool pairsWithSpentBack(const KeyEvent &down);
+    /// Marks a raised Back's release that pairs with a spent one, and notes one that is spent.
+    void spendRaisedBack(KeyEvent &up);
+    bool isWithinPairTimeOfSpentBack() const;
     /// Whether the up's down went to another widget than `releasedOn`, or for Back, closed its
     /// window. Null for a key raised on the root, which counts the root and the focus alike.
     bool pressedElsewhere(const KeyEvent &up, const QWidget *releasedOn);
@@ -50,6 +60,10 @@ private:
     QWidget &m_root;
     HeldRelease m_heldRelease;
     QHash<int, Press> m_pressedOn;
+    /// When the release of a Back whose press closed its window was raised.
+    std::optional<Clock::Duration> m_spentBackRaised;
+    /// The press of the Back that pairs with it has been kept from the controls.
+    bool m_backPaired = false;
 };
 
 } // namespace orvelin

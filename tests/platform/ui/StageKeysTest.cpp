@@ -217,6 +217,68 @@ TEST_F(StageKeys, ABackWhosePressClosedItsWindowDoesNothingMore)
     }
 }
 
+// On a device the remote's Back goes down through the focus and comes up raised on the stage. The
+// Back that pairs with one whose press closed its window is spent with it: its press reaches no
+// window beneath, which would close as well, and its release counts as pressed elsewhere. A third
+// quick Back is a new one. In a page each Back closes one window.
+TEST_F(StageKeys, TheBackThatPairsWithASpentOneIsSpentTooOnADevice)
+{
+    const struct
+    {
+        const char *name;
+        std::chrono::milliseconds gap;
+        bool raised;
+        /// Whether the second Back's press goes on to the focus, or the device raises its release
+        /// alone.
+        bool secondPressed;
+        /// How many Backs it takes to close the window beneath.
+        int closesBeneath;
+        std::vector<bool> elsewhere;
+    } cases[] = {
+        {"a quick pair on a device", 120ms, true, true, 3, {true, true, true}},
+        {"a quick release alone on a device", 120ms, true, false, 3, {true, true, true}},
+        {"a slow second Back on a device", kKeyPairTime, true, true, 2, {true, true}},
+        {"a quick pair in a page", 120ms, false, true, 2, {true, true}},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.name);
+        std::vector<bool> elsewhere;
+        const QMetaObject::Connection up = Keys::onUp(&stage, &stage, [&](KeyEvent &event) {
+            elsewhere.push_back(event.wasPressedElsewhere());
+        });
+        auto *beneath = open(new Dialog);
+        auto *top = open(new Dialog);
+        const QPointer<Dialog> watched = beneath;
+        for (Dialog *window : {beneath, top}) {
+            Keys::onDown(window, window, [this, window, beneath](KeyEvent &event) {
+                event.stopPropagation();
+                stage.popUps().remove(window);
+                if (window != beneath)
+                    Focus::set(beneath->first);
+            });
+        }
+        Focus::set(top->first);
+        int backs = 0;
+        for (; backs < 3 && watched && watched->isVisible(); ++backs) {
+            if (backs > 0)
+                clock.advance(each.gap);
+            if (backs != 1 || each.secondPressed)
+                keyDown(Key::Back);
+            if (each.raised)
+                stage.raiseKey(KeyEvent::Up, Key::Back);
+            else
+                keyUp(Key::Back);
+        }
+        EXPECT_FALSE(watched && watched->isVisible());
+        EXPECT_EQ(backs, each.closesBeneath);
+        EXPECT_EQ(elsewhere, each.elsewhere);
+        QObject::disconnect(up);
+        if (watched)
+            stage.popUps().remove(watched);
+        clock.advance(1s);
+    }
+}
+
 TEST_F(StageKeys, TypingIsADefaultThatStoppingLeavesAlone)
 {
     Keys::onDown(dialog, dialog, [](KeyEvent &event) {
