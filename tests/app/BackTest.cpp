@@ -480,7 +480,11 @@ TEST_P(DropDown, BackAndEscapeCloseAnOpenListAlone)
     if (GetParam().style == GUI_STYLE_WEB) {
         boxes.push_back({"web guide: audio", inWebGuide});
         boxes.push_back({"channel bar: groups",
-                         [this] { return stage.findChild<ChannelGroupsComboBox *>(); }, true});
+                         [this, inWebGuide]() -> JexCombobox * {
+                             return inWebGuide() ? stage.findChild<ChannelGroupsComboBox *>()
+                                                 : nullptr;
+                         },
+                         true});
     }
     // Last, as the speed test stops the picture.
     const auto inSpeedTest = [&](JexCombobox *const UserPanelSpeedtestTab::*box) {
@@ -498,8 +502,7 @@ TEST_P(DropDown, BackAndEscapeCloseAnOpenListAlone)
     {
         const char *name;
         std::function<void()> keys;
-        /// In a page a Back that a window or a control takes itself makes no pair: the second
-        /// is the window's own.
+        /// In a page each Back closes one layer: the second is the window's own, or the guide's.
         bool secondIsTheWindowsInAPage = false;
     } ways[] = {
         {"one Back", [] { press(Back); }},
@@ -538,7 +541,7 @@ TEST_P(DropDown, BackAndEscapeCloseAnOpenListAlone)
             pass(1s);
             EXPECT_FALSE(combo && combo->isOpen());
             EXPECT_FALSE(popUp<ControlMenu>());
-            if (!way.secondIsTheWindowsInAPage || onADevice() || box.takesNoFocus) {
+            if (!way.secondIsTheWindowsInAPage || onADevice()) {
                 ASSERT_TRUE(combo);
                 EXPECT_TRUE(holder->isVisible());
                 EXPECT_EQ(combo->selectedIndex(), chosen);

@@ -39,6 +39,8 @@ void KeyRouter::route(QKeyEvent &native)
 KeyEvent KeyRouter::route(KeyEvent event)
 {
     QWidget *target = m_focus.keyTarget();
+    if (closesTopLayer(event, false))
+        return event;
     if (event.isDown() && pairsWithSpentBack(event)) {
         event.consume();
         return event;
@@ -60,6 +62,8 @@ KeyEvent KeyRouter::route(KeyEvent event)
 
 KeyEvent KeyRouter::raise(KeyEvent event)
 {
+    if (closesTopLayer(event, true))
+        return event;
     if (event.isDown() && pairsWithSpentBack(event)) {
         event.consume();
         return event;
@@ -72,6 +76,33 @@ KeyEvent KeyRouter::raise(KeyEvent event)
     }
     KeyListeners::bubble(&m_root, event);
     return event;
+}
+
+void KeyRouter::openLayer(QWidget &layer, std::function<void()> close)
+{
+    m_layer = &layer;
+    m_closeLayer = std::move(close);
+}
+
+bool KeyRouter::closesTopLayer(KeyEvent &event, bool raised)
+{
+    if ((event.key() != Key::Back && event.key() != Key::Escape) || !m_layer
+        || !m_layer->isVisible())
+        return false;
+    event.consume();
+    if (event.isDown())
+        return true;
+    m_pressedOn.remove(keyCode(event.key()));
+    // On a device a Back that closed the layer is spent, with the Back that pairs with it.
+    if (raised && event.key() == Key::Back) {
+        m_backPaired = false;
+        m_spentBackRaised = Clock::uptime();
+    }
+    m_layer = nullptr;
+    // Taken first: closing may open another layer.
+    if (const std::function<void()> close = std::exchange(m_closeLayer, nullptr))
+        close();
+    return true;
 }
 
 void KeyRouter::notePress(const KeyEvent &event, QWidget *target)

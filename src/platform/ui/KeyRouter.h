@@ -6,6 +6,7 @@
 
 #include <QHash>
 
+#include <functional>
 #include <optional>
 
 namespace orvelin {
@@ -20,6 +21,9 @@ class FocusManager;
 /// that closed its window, which is then the whole of what that Back did. On a device, whose
 /// remote raises Back's release on the stage, the Back that pairs with such a Back is spent with
 /// it: its press reaches no control, and its release counts as pressed elsewhere too.
+///
+/// A layer that lies open above every window, such as a combo box's list, is the top: Back and
+/// Escape reach no control and no listener while it is shown, and their release closes it alone.
 class KeyRouter final
 {
 public:
@@ -34,6 +38,10 @@ public:
     /// Bubbles from the root alone, as a key that a device raises there, whatever has the focus.
     KeyEvent raise(KeyEvent event);
 
+    /// Makes `layer` the top layer while it is shown; `close` runs on the release of Back or
+    /// Escape. A later layer takes its place.
+    void openLayer(QWidget &layer, std::function<void()> close);
+
 private:
     struct Press
     {
@@ -45,6 +53,8 @@ private:
     };
 
     void notePress(const KeyEvent &event, QWidget *target);
+    /// Whether the event is Back or Escape over an open top layer, which then takes it.
+    bool closesTopLayer(KeyEvent &event, bool raised);
     /// Whether `down` is the press of a Back that pairs with a spent one, which then goes nowhere.
     bool pairsWithSpentBack(const KeyEvent &down);
     /// Marks a raised Back's release that pairs with a spent one, and notes one that is spent.
@@ -64,6 +74,8 @@ private:
     std::optional<Clock::Duration> m_spentBackRaised;
     /// The press of the Back that pairs with it has been kept from the controls.
     bool m_backPaired = false;
+    QPointer<QWidget> m_layer;
+    std::function<void()> m_closeLayer;
 };
 
 } // namespace orvelin

@@ -279,6 +279,48 @@ TEST_F(StageKeys, TheBackThatPairsWithASpentOneIsSpentTooOnADevice)
     }
 }
 
+// An open list lies above every window: Back and Escape reach neither the focus nor the stage while
+// it is shown, and their release closes it alone, whichever way they come.
+TEST_F(StageKeys, AnOpenLayerTakesBackAndEscapeAndClosesOnTheirRelease)
+{
+    record(dialog->first, "control");
+    record(&stage, "stage");
+    Keys::onUp(&stage, &stage, [this](KeyEvent &) { heard.push_back("stage up"); });
+    const struct
+    {
+        const char *name;
+        Key key;
+        bool raised;
+    } cases[] = {
+        {"Back through the focus", Key::Back, false},
+        {"Back raised on the stage", Key::Back, true},
+        {"Escape", Key::Escape, false},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.name);
+        QWidget layer(&stage);
+        layer.show();
+        int closes = 0;
+        stage.openKeyLayer(layer, [&] {
+            ++closes;
+            layer.hide();
+        });
+        keyDown(each.key);
+        keyDown(each.key, true);
+        EXPECT_EQ(closes, 0);
+        if (each.raised)
+            stage.raiseKey(KeyEvent::Up, each.key);
+        else
+            keyUp(each.key);
+        clock.advance(20ms);
+        EXPECT_EQ(closes, 1);
+        EXPECT_THAT(heard, ElementsAre());
+        press(Key::Digit1);
+        EXPECT_THAT(std::exchange(heard, {}), ElementsAre("control", "stage", "stage up"));
+        clock.advance(1s);
+    }
+}
+
 TEST_F(StageKeys, TypingIsADefaultThatStoppingLeavesAlone)
 {
     Keys::onDown(dialog, dialog, [](KeyEvent &event) {
