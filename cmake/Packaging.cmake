@@ -1,6 +1,10 @@
 # `cmake --install` and the Debian package. The program finds its assets relative to itself, so the
 # tree runs from any prefix.
 
+# The folders that an install makes on its way, here and in the package, whatever the umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 install(TARGETS orvelin DESTINATION bin)
 install(DIRECTORY ${ORVELIN_ASSET_DIR} DESTINATION share/orvelin)
 install(FILES packaging/orvelin.desktop DESTINATION share/applications)
@@ -38,6 +42,7 @@ set(CPACK_PACKAGE_CONTACT "Orvelin developers <developers@orvelin.example>")
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackageDate.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageModes.cmake)
 set(CPACK_ORVELIN_CHANGELOG ${PROJECT_SOURCE_DIR}/packaging/changelog)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)

@@ -114,6 +114,10 @@ If you have any questions, please contact our support.</translation>
         <source></source>
         <translation>The player is not allowed to write to its folder.</translation>
     </message>
+    <message id="store.notSaved.unreadable">
+        <source></source>
+        <translation>A file in which the player keeps its settings cannot be read (%1), so the player leaves it as it is.</translation>
+    </message>
     <message id="yesLabel">
         <source></source>
         <translation>Yes</translation>

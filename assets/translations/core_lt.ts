@@ -114,6 +114,10 @@ Jei turite klausimų, kreipkitės į mūsų pagalbos tarnybą.</translation>
         <source></source>
         <translation>Grotuvui neleidžiama rašyti į savo aplanką.</translation>
     </message>
+    <message id="store.notSaved.unreadable">
+        <source></source>
+        <translation>Failo, kuriame grotuvas laiko savo nustatymus, negalima perskaityti (%1), todėl grotuvas jo nekeičia.</translation>
+    </message>
     <message id="yesLabel">
         <source></source>
         <translation>Taip</translation>

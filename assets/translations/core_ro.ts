@@ -114,6 +114,10 @@ Dacă aveți întrebări, contactați serviciul nostru de asistență.</translat
         <source></source>
         <translation>Playerul nu are voie să scrie în dosarul său.</translation>
     </message>
+    <message id="store.notSaved.unreadable">
+        <source></source>
+        <translation>Un fișier în care playerul își păstrează setările nu poate fi citit (%1), așa că playerul îl lasă neschimbat.</translation>
+    </message>
     <message id="yesLabel">
         <source></source>
         <translation>Da</translation>

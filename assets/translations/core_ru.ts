@@ -114,6 +114,10 @@
         <source></source>
         <translation>Плееру не разрешено записывать в свою папку.</translation>
     </message>
+    <message id="store.notSaved.unreadable">
+        <source></source>
+        <translation>Файл, в котором плеер хранит свои настройки, не удаётся прочитать (%1), поэтому плеер оставляет его как есть.</translation>
+    </message>
     <message id="yesLabel">
         <source></source>
         <translation>Да</translation>

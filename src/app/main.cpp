@@ -146,8 +146,8 @@ int main(int argc, char **argv)
 
     const auto configuration = Configuration::load(commandLine->configFile, &error);
     if (!configuration) {
-        // A file that cannot be read at all may never have been written; a wrong setting is named.
-        if (!Configuration::unreadableReason(commandLine->configFile).isEmpty())
+        // A file that is none at all may never have been written; a wrong setting is named.
+        if (!Configuration::wholeFileReason(commandLine->configFile).isEmpty())
             error += u". "_s + whereConfigurationIsDescribed();
         return refuse(error);
     }

@@ -16,6 +16,8 @@ QString reasonFor(const SaveResult &result)
         return qtTrId("store.notSaved.readOnly");
     case SaveResult::Problem::NotAFile:
         return qtTrId("store.notSaved.notAFile");
+    case SaveResult::Problem::Unreadable:
+        return qtTrId("store.notSaved.unreadable").arg(result.reason());
     case SaveResult::Problem::None:
     case SaveResult::Problem::Other:
         break;

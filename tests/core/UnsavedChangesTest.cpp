@@ -1,5 +1,6 @@
 #include "core/UnsavedChangeNotice.h"
 #include "platform/base/Texts.h"
+#include "support/base/FileModes.h"
 #include "support/base/Files.h"
 #include "support/base/SmallDisk.h"
 #include "support/core/CoreTest.h"
@@ -108,6 +109,29 @@ TEST(UnsavedChanges, GoToTheStoreWithTheNextSaveThatSucceeds)
     ASSERT_TRUE(QFile::remove(blocked));
     EXPECT_TRUE(settings.canWrite());
     EXPECT_EQ(UserSettings(blocked + "/data").load<SettingsModel>().streamCount, 5);
+}
+
+TEST(UnsavedChanges, OfAStoreThatCannotBeReadLeaveItAsItIsAndSayWhy)
+{
+    const QTemporaryDir directory;
+    UserSettings(directory.path()).saveConfiguration(SettingsModel{.streamCount = 3});
+    const QString file = directory.filePath(UserSettings::fileName + ".json"_L1);
+    const QByteArray bytes = readFile(file);
+    ASSERT_TRUE(QFile::setPermissions(file, {}));
+    {
+        const FileModesHold modes;
+        ASSERT_TRUE(modes);
+        RecordingListener listener;
+        UserSettings settings(directory.path(), &listener);
+        EXPECT_FALSE(settings.saveUserChange(SettingsModel{.streamCount = 5}));
+        ASSERT_EQ(listener.results.size(), 1u);
+        EXPECT_EQ(listener.results[0].problem(), SaveResult::Problem::Unreadable);
+        EXPECT_TRUE(UnsavedChangeNotice::textFor(listener.results[0])
+                        .contains(qtTrId("store.notSaved.unreadable").arg(std::strerror(EACCES))));
+        EXPECT_EQ(settings.load<SettingsModel>().streamCount, 5);
+    }
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(readFile(file), bytes);
 }
 
 TEST(UnsavedChanges, NameWhatTheSystemSaysWhenNoReasonOfOursFits)

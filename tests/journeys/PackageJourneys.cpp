@@ -12,8 +12,28 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace orvelin::test {
 namespace {
+
+/// While it lives, this process, and what it starts, creates files under another umask.
+class Umask final
+{
+public:
+    explicit Umask(mode_t mask)
+        : m_former(::umask(mask))
+    {}
+    ~Umask() { ::umask(m_former); }
+    Umask(const Umask &) = delete;
+    Umask &operator=(const Umask &) = delete;
+
+private:
+    mode_t m_former;
+};
+
+/// What a shared desktop account often has, where the user's own group may write.
+constexpr mode_t kGroupsUmask = 0002;
 
 /// The tree that `cmake --install` makes, and so the package. The tools that Debian checks packages
 /// with check it here as well.
@@ -173,10 +193,13 @@ TEST_F(Package, DescribesItselfAsSoftwareCentresAndMenusWant)
         EXPECT_TRUE(text.contains(key)) << key;
 }
 
-TEST_F(Package, GivesLintianNoErrorOrWarning)
+TEST_F(Package, GivesLintianNoErrorOrWarningAlsoUnderAnotherUmask)
 {
     const QTemporaryDir output;
-    const QString package = pack(output.path());
+    const QString package = [&] {
+        const Umask groups(kGroupsUmask);
+        return pack(output.path());
+    }();
     ASSERT_FALSE(package.isEmpty()) << printed;
 
     ASSERT_EQ(run(u"lintian"_s, {u"--pedantic"_s, package}), 0) << printed;
@@ -184,18 +207,23 @@ TEST_F(Package, GivesLintianNoErrorOrWarning)
     EXPECT_FALSE(finding.match(printed).hasMatch()) << printed;
 }
 
-TEST_F(Package, IsMadeAgainToTheSameBytesInAnotherHourAndTimeZone)
+TEST_F(Package, IsMadeAgainToTheSameBytesInAnotherHourTimeZoneAndUmask)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"SOURCE_DATE_EPOCH"_s);
-    const QString zones[] = {u"UTC"_s, u"Asia/Kathmandu"_s};
-    QByteArray made[std::size(zones)];
-    for (std::size_t i = 0; i < std::size(zones); ++i) {
+    const struct
+    {
+        QString zone;
+        mode_t umask;
+    } runs[] = {{u"UTC"_s, 0022}, {u"Asia/Kathmandu"_s, kGroupsUmask}};
+    QByteArray made[std::size(runs)];
+    for (std::size_t i = 0; i < std::size(runs); ++i) {
         // An archive's dates count whole seconds.
         if (i > 0)
             QThread::sleep(1);
-        environment.insert(u"TZ"_s, zones[i]);
+        environment.insert(u"TZ"_s, runs[i].zone);
         const QTemporaryDir output;
+        const Umask mask(runs[i].umask);
         const QString package = pack(output.path(), environment);
         ASSERT_FALSE(package.isEmpty()) << printed;
         made[i] = readFile(package);

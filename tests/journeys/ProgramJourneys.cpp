@@ -1,4 +1,5 @@
 #include "Journey.h"
+#include "core/MiscSettingsStorage.h"
 #include "core/SimpleConfiguration.h"
 #include "core/UserSettings.h"
 #include "player/LastItems.h"
@@ -10,6 +11,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 
 namespace orvelin::test {
@@ -65,6 +69,31 @@ TEST_F(Refusal, NamesAMissingSettingsFileAndWhereToReadHowToWriteOne)
                             + " says how to write one.\n");
 }
 
+TEST_F(Refusal, NamesASettingsFileThatHoldsNoSettingsAndWhereToReadHowToWriteOne)
+{
+    const QString described =
+        QFileInfo(QStringLiteral(ORVELIN_BINARY_DIR "/share/doc/orvelin/configuration.md"))
+            .canonicalFilePath();
+    configFile = dataDir.filePath("orvelin.conf");
+    const struct
+    {
+        QByteArray content;
+        const char *reason;
+    } files[] = {
+        {R"({"gateway": "https://tv.example/"})",
+         "line 1 is neither [section], key=value nor a comment"},
+        {"", "the settings file is empty"},
+    };
+    for (const auto &file : files) {
+        writeFile(configFile, file.content);
+        const qsizetype before = output().size();
+        start();
+        EXPECT_EQ(closeTheBox(), 2);
+        EXPECT_EQ(output().sliced(before), "orvelin: " + configFile + ": " + file.reason + ". "
+                                               + described + " says how to write one.\n");
+    }
+}
+
 TEST_F(Refusal, EndsIfItsDataFolderCannotBeMade)
 {
     const QString file = dataDir.filePath("file");
@@ -100,7 +129,7 @@ TEST_F(Program, StartsPastPipesInPlaceOfItsStores)
                               SimpleConfiguration::gc_SOName, LastItems::kStoreName};
     for (const QString &store : stores)
         ASSERT_EQ(::mkfifo(QFile::encodeName(dataDir.filePath(store + ".json")), 0600), 0);
-    environment.insert(u"QT_LOGGING_RULES"_s, u"orvelin.base=true"_s);
+    // Heard without any rule.
     start();
     logInByKeyboard();
     for (const QString &store : stores) {
@@ -108,6 +137,49 @@ TEST_F(Program, StartsPastPipesInPlaceOfItsStores)
         EXPECT_TRUE(QFileInfo::exists(dataDir.filePath(store + ".json.damaged")));
     }
     EXPECT_TRUE(waitFor([&] { return QFileInfo(dataDir.filePath(stores[1] + ".json")).isFile(); }));
+}
+
+/// Whether this process may take from its children what lets the superuser read any file.
+bool canHoldChildrenToFileModes()
+{
+    return ::geteuid() != 0 || ::prctl(PR_CAPBSET_READ, CAP_SETPCAP) == 1;
+}
+
+TEST_F(Program, LeavesAStoreThatItCannotReadAsItIsAndSaysSo)
+{
+    if (!canHoldChildrenToFileModes())
+        GTEST_SKIP() << "The program would read any file here";
+    rememberLogin(GUI_STYLE_STB);
+    MiscSettingsStorage remembered(dataDir.path());
+    remembered.selectedChannelID = devserver::kPlainChannel;
+    remembered.userCookie = u"device-of-a-root-run"_s;
+    remembered.saveItems();
+    const QString path = dataDir.filePath(u"MiscSettingsStorageSO.json"_s);
+    const QByteArray bytes = readFile(path);
+    ASSERT_TRUE(QFile::setPermissions(path, {}));
+    // As for any other user, for the superuser too.
+    program.setChildProcessModifier([] {
+        ::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE);
+        ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH);
+    });
+
+    start();
+    waitUntilReady();
+    typeChannel(devserver::kPlainChannel);
+    ASSERT_TRUE(pictureMoves(devserver::kPlainChannel));
+    // Playback saves what it remembers as the program ends.
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGTERM), 0);
+    EXPECT_EQ(waitForExit(), 0);
+
+    EXPECT_EQ(readFile(path), bytes);
+    struct stat status = {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0u);
+    EXPECT_EQ(output().count("orvelin: " + path
+                             + " cannot be read: Permission denied; it is left as it is, and what "
+                               "it holds is not used until it can be read\n"),
+              1)
+        << output();
 }
 
 TEST_F(Program, KeepsItsStoresBehindLinks)

@@ -11,29 +11,45 @@
 namespace orvelin {
 namespace {
 
-constexpr CommandLine::Option kOptions[] = {
-    {{}, "config"_L1, "FILE"_L1, "the settings file (default ~/.config/orvelin/orvelin.conf)"_L1},
-    {{},
-     "data-dir"_L1,
-     "DIR"_L1,
-     "where the viewer keeps what it remembers (default ~/.local/share/orvelin)"_L1},
-    {{}, "page"_L1, "URL"_L1, "run in a window, as the player of the web page at URL"_L1},
-    {{},
-     "screen"_L1,
-     "WxH"_L1,
-     "use a window of this many pixels instead of the whole screen; it then counts as the screen"_L1},
-    {"h"_L1, "help"_L1, {}, "show the options and end"_L1},
-    {"v"_L1, "version"_L1, {}, "show the version and end"_L1},
-};
+using Option = CommandLine::Option;
 
-constexpr auto kSynopsis =
-    "orvelin [--config FILE] [--data-dir DIR] [--page URL] [--screen WxH]"_L1;
+// Each option is named here alone: the parser, the help and the manual page read it from the table.
+constexpr Option kConfig{
+    {}, "config"_L1, "FILE"_L1, "the settings file (default ~/.config/orvelin/orvelin.conf)"_L1};
+constexpr Option kDataDir{
+    {},
+    "data-dir"_L1,
+    "DIR"_L1,
+    "where the viewer keeps what it remembers (default ~/.local/share/orvelin)"_L1};
+constexpr Option kPage{
+    {}, "page"_L1, "URL"_L1, "run in a window, as the player of the web page at URL"_L1};
+constexpr Option kScreen{
+    {},
+    "screen"_L1,
+    "WxH"_L1,
+    "use a window of this many pixels instead of the whole screen; it then counts as the screen"_L1};
+constexpr Option kHelp{"h"_L1, "help"_L1, {}, "show the options and end"_L1};
+constexpr Option kVersion{"v"_L1, "version"_L1, {}, "show the version and end"_L1};
+
+constexpr Option kOptions[] = {kConfig, kDataDir, kPage, kScreen, kHelp, kVersion};
+
 constexpr auto kPurpose = "Watch live and archive television from the Orvelin service."_L1;
 constexpr qsizetype kHelpWidth = 80;
 constexpr qsizetype kDescriptionColumn = 18;
 
 constexpr QSize kSmallestScreen(320, 240);
 constexpr QSize kLargestScreen(8192, 8192);
+
+/// The options that take a value, each as "[--name VALUE]", after the program's name.
+QString synopsis()
+{
+    QString text = u"orvelin"_s;
+    for (const Option &option : kOptions) {
+        if (!option.valueName.isEmpty())
+            text += u" [--%1 %2]"_s.arg(option.longName, option.valueName);
+    }
+    return text;
+}
 
 QString userPath(QStandardPaths::StandardLocation location, const QString &relativePath)
 {
@@ -57,7 +73,7 @@ std::span<const CommandLine::Option> CommandLine::options()
 // QCommandLineParser writes its help only for a running application, which needs a display.
 QString CommandLine::help()
 {
-    QString text = u"Usage: %1\n%2\n"_s.arg(kSynopsis, kPurpose);
+    QString text = u"Usage: %1\n%2\n"_s.arg(synopsis(), kPurpose);
     for (const Option &option : kOptions) {
         QString line = u"  "_s;
         if (!option.shortName.isEmpty())
@@ -98,25 +114,36 @@ std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, cons
     if (!parser.positionalArguments().isEmpty())
         return refuse(u"Unexpected argument '%1'."_s.arg(parser.positionalArguments().first()));
 
-    const auto valueOr = [&parser](const QString &name, const QString &fallback) {
-        return parser.isSet(name) ? parser.value(name) : fallback;
+    const auto isSet = [&parser](const Option &option) {
+        return parser.isSet(QString(option.longName));
+    };
+    const auto value = [&parser](const Option &option) {
+        return parser.value(QString(option.longName));
+    };
+    const auto valueOr = [&](const Option &option, const QString &fallback) {
+        return isSet(option) ? value(option) : fallback;
     };
     const QString configFile = valueOr(
-        u"config"_s, userPath(QStandardPaths::GenericConfigLocation, u"orvelin/orvelin.conf"_s));
+        kConfig, userPath(QStandardPaths::GenericConfigLocation, u"orvelin/orvelin.conf"_s));
     const QString dataDir =
-        valueOr(u"data-dir"_s, userPath(QStandardPaths::GenericDataLocation, u"orvelin"_s));
+        valueOr(kDataDir, userPath(QStandardPaths::GenericDataLocation, u"orvelin"_s));
     CommandLine result{.configFile = QDir().absoluteFilePath(configFile),
                        .dataDir = QDir().absoluteFilePath(dataDir),
-                       .page = parser.value(u"page"_s),
-                       .screen = parseSize(parser.value(u"screen"_s))};
-    if (parser.isSet(u"page"_s) && !isWebAddress(QUrl(result.page)))
-        return refuse(u"--page must be an http or https address."_s);
-    if (parser.isSet(u"screen"_s) && !result.screen.isValid())
-        return refuse(u"--screen must be a size from 320x240 to 8192x8192."_s);
+                       .page = value(kPage),
+                       .screen = parseSize(value(kScreen))};
+    if (isSet(kPage) && !isWebAddress(QUrl(result.page)))
+        return refuse(u"--%1 must be an http or https address."_s.arg(kPage.longName));
+    if (isSet(kScreen) && !result.screen.isValid()) {
+        return refuse(u"--%1 must be a size from %2x%3 to %4x%5."_s.arg(kScreen.longName)
+                          .arg(kSmallestScreen.width())
+                          .arg(kSmallestScreen.height())
+                          .arg(kLargestScreen.width())
+                          .arg(kLargestScreen.height()));
+    }
 
-    if (parser.isSet(u"help"_s))
+    if (isSet(kHelp))
         result.information = help();
-    else if (parser.isSet(u"version"_s))
+    else if (isSet(kVersion))
         result.information = "orvelin "_L1 + version;
     return result;
 }

@@ -33,6 +33,30 @@ constexpr Form kVersion{"\\w+ \\d+(,\\d+){3}", "of the form \"LNX 32,0,0,0\""};
 constexpr Form kBoolean{"true|false", "true or false"};
 constexpr Form kSecretStore{"auto|file", "auto or file"};
 
+/// Far above any settings file; QSettings reads what lies beyond, but no line there is looked at.
+constexpr qint64 kLargestSettingsFile = 1 << 20;
+
+/// The number of the first line, from 1, that is neither a [section], a key=value nor a comment
+/// (nor blank); 0 where there is none. QSettings itself passes over such lines without a word.
+int firstStrayLine(const QByteArray &text)
+{
+    const QByteArray withoutMark = text.startsWith("\xef\xbb\xbf") ? text.sliced(3) : text;
+    bool continued = false;
+    int number = 0;
+    for (const QByteArray &raw : withoutMark.split('\n')) {
+        ++number;
+        const QByteArray line = raw.trimmed();
+        const bool fits = continued || line.isEmpty() || line.startsWith(';')
+                          || line.startsWith('#') || (line.startsWith('[') && line.endsWith(']'))
+                          || (line.contains('=') && !line.startsWith('='));
+        if (!fits)
+            return number;
+        // A value that ends in a backslash goes on in the next line.
+        continued = line.endsWith('\\');
+    }
+    return 0;
+}
+
 /// Reads settings and remembers the first that is wrong. One without a fallback is required.
 class Reader final
 {
@@ -42,8 +66,29 @@ public:
         , m_error(Configuration::unreadableReason(path))
         , m_settings(m_error.isEmpty() ? path : QString(), QSettings::IniFormat)
     {
+        if (m_error.isEmpty())
+            m_error = contentReason();
         if (!m_error.isEmpty())
             m_error = path + u": "_s + m_error;
+    }
+
+    /// Why a file that can be read holds no settings at all; empty where it holds some.
+    QString contentReason() const
+    {
+        // Before any setting is looked for, or garbage would be taken for a missing setting.
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly))
+            return u"cannot read the settings file: "_s + file.errorString();
+        const QByteArray text = file.read(kLargestSettingsFile);
+        if (text.isEmpty())
+            return u"the settings file is empty"_s;
+        if (const int line = firstStrayLine(text))
+            return u"line %1 is neither [section], key=value nor a comment"_s.arg(line);
+        if (m_settings.status() != QSettings::NoError)
+            return u"a line is neither [section], key=value nor a comment"_s;
+        if (m_settings.allKeys().isEmpty())
+            return u"the settings file holds no settings"_s;
+        return {};
     }
 
     QString error() const { return m_error; }
@@ -93,12 +138,6 @@ public:
         return file.absoluteFilePath();
     }
 
-    void checkSyntax()
-    {
-        if (m_error.isEmpty() && m_settings.status() != QSettings::NoError)
-            m_error = m_path + ": a line is neither [section], key=value nor a comment"_L1;
-    }
-
 private:
     void refuse(const char *key, Form form)
     {
@@ -135,6 +174,13 @@ QString Configuration::unreadableReason(const QString &path)
     return {};
 }
 
+QString Configuration::wholeFileReason(const QString &path)
+{
+    if (QString reason = unreadableReason(path); !reason.isEmpty())
+        return reason;
+    return Reader(path).contentReason();
+}
+
 std::optional<Configuration> Configuration::load(const QString &path, QString *error)
 {
     Reader read(path);
@@ -167,7 +213,6 @@ std::optional<Configuration> Configuration::load(const QString &path, QString *e
     links.speedTestSite = read.address("links/speedTestSite", base);
     links.paymentSite = read.address("links/paymentSite", base);
 
-    read.checkSyntax();
     *error = read.error();
     return error->isEmpty() ? std::optional(result) : std::nullopt;
 }

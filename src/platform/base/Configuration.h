@@ -56,6 +56,9 @@ struct Configuration
     /// Why the file cannot be read at all: there is none, something else stands in its place, or
     /// reading it fails. Empty where it can be read.
     static QString unreadableReason(const QString &path);
+    /// Why the file is no settings file at all: it cannot be read, is empty, or a line in it is
+    /// none. Empty where it holds settings, right or wrong.
+    static QString wholeFileReason(const QString &path);
 };
 
 } // namespace orvelin

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -37,6 +38,7 @@ public:
     ~Descriptor() { close(); }
 
     int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
     bool close() { return m_fd < 0 || ::close(std::exchange(m_fd, -1)) == 0; }
 
 private:
@@ -78,19 +80,52 @@ QByteArray readLink(const QByteArray &link)
     return target;
 }
 
-/// Reads a regular file, but opens nothing that could make it wait: a pipe, a device or a socket
-/// put in its place after it was looked at is refused.
+/// Opens a regular file to read, but nothing that could make it wait. -1, with errno set, where it
+/// cannot be opened; a pipe, a device or a socket put in its place after it was looked at is
+/// refused with errno 0, as no store of ours.
+int openRegularFile(const QByteArray &path)
+{
+    Descriptor file(
+        ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    if (file.get() < 0)
+        return -1;
+    struct stat status = {};
+    if (::fstat(file.get(), &status) != 0)
+        return -1;
+    if (!isRegularFile(status)) {
+        errno = 0;
+        return -1;
+    }
+    return file.release();
+}
+
+/// Null, with errno set as by openRegularFile(), where the file cannot be read.
 std::optional<QByteArray> readRegularFile(const QByteArray &path)
 {
-    const Descriptor file(
-        ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
-    struct stat status = {};
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !isRegularFile(status))
+    const Descriptor file(openRegularFile(path));
+    if (file.get() < 0)
         return std::nullopt;
-    QFile reader;
-    if (!reader.open(file.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        return std::nullopt;
-    return reader.read(kLargestStore);
+    QByteArray bytes;
+    std::array<char, 1 << 16> chunk{};
+    while (bytes.size() < kLargestStore) {
+        const ssize_t read = ::read(file.get(), chunk.data(), chunk.size());
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return std::nullopt;
+        if (read == 0)
+            break;
+        bytes.append(chunk.data(), read);
+    }
+    return bytes;
+}
+
+/// Whether something that stands in the way of reading a file is worth telling: the file is there
+/// but may not be read, or reading it fails. A file that went away, or that a link or a stranger
+/// took the place of, is looked at again by the next call.
+bool keepsItsBytesFromUs(int error)
+{
+    return error != 0 && error != ENOENT && error != ELOOP;
 }
 
 bool writeAll(int fd, const QByteArray &bytes)
@@ -172,8 +207,11 @@ ValueRecord FileStore::load() const
         return {};
     }
     const std::optional<QByteArray> bytes = readRegularFile(file);
-    if (!bytes)
+    if (!bytes) {
+        if (keepsItsBytesFromUs(errno))
+            reportUnreadable(file, errno);
         return {};
+    }
     const QJsonDocument document = QJsonDocument::fromJson(*bytes);
     if (!document.isObject()) {
         setAside(file, "is damaged");
@@ -200,6 +238,8 @@ SaveResult FileStore::save(const ValueRecord &entries)
         if (file != QFile::encodeName(m_path))
             return SaveResult::notAFile(folder);
     }
+    if (const int error = unreadable(file))
+        return SaveResult::unreadable(error, folder);
     errno = 0;
     if (!replaceFile(file, json))
         return failure(errno, QFile::decodeName(file), folder);
@@ -210,8 +250,29 @@ void FileStore::remove()
 {
     const QByteArray file = target();
     struct stat status = {};
-    if (!file.isNull() && ::lstat(file.constData(), &status) == 0 && isRegularFile(status))
+    if (!file.isNull() && ::lstat(file.constData(), &status) == 0 && isRegularFile(status)
+        && unreadable(file) == 0)
         ::unlink(file.constData());
+}
+
+int FileStore::unreadable(const QByteArray &file) const
+{
+    const Descriptor opened(openRegularFile(file));
+    const int error = errno;
+    if (opened.get() >= 0 || !keepsItsBytesFromUs(error))
+        return 0;
+    reportUnreadable(file, error);
+    return error;
+}
+
+void FileStore::reportUnreadable(const QByteArray &file, int error) const
+{
+    if (!std::exchange(m_unreadableReported, true)) {
+        qCWarning(lcRefusal,
+                  "%s cannot be read: %s; it is left as it is, and what it holds is not "
+                  "used until it can be read",
+                  file.constData(), std::strerror(error));
+    }
 }
 
 void FileStore::setAside(const QByteArray &file, const char *why) const
@@ -220,8 +281,10 @@ void FileStore::setAside(const QByteArray &file, const char *why) const
     for (int n = 2; exists(aside); ++n)
         aside = file + ".damaged-" + QByteArray::number(n);
     // Only renamed, never opened: it need not be a file at all.
-    if (::rename(file.constData(), aside.constData()) == 0)
-        qCWarning(lcBase, "%s %s and was moved to %s", file.constData(), why, aside.constData());
+    if (::rename(file.constData(), aside.constData()) == 0) {
+        qCWarning(lcRefusal, "%s %s and was moved to %s; what it held is not used",
+                  file.constData(), why, aside.constData());
+    }
 }
 
 void FileStore::putAsideStranger(const QByteArray &file) const
@@ -229,7 +292,7 @@ void FileStore::putAsideStranger(const QByteArray &file) const
     if (file == QFile::encodeName(m_path))
         return setAside(file, "is not a regular file");
     if (!std::exchange(m_strangerReported, true)) {
-        qCWarning(lcBase, "%s leads to %s, which is not a regular file; it is left alone",
+        qCWarning(lcRefusal, "%s leads to %s, which is not a regular file; it is left alone",
                   qPrintable(m_path), file.constData());
     }
 }

@@ -5,7 +5,11 @@
 namespace orvelin {
 
 /// The store "<directory>/<name>.json", readable by its owner only. It keeps no copy: every call
-/// goes to the file, which a save replaces atomically. A damaged file is set aside.
+/// goes to the file, which a save replaces atomically. A damaged file is set aside. A file that is
+/// there but cannot be read, as one that its owner or the superuser made unreadable, is left as it
+/// is: it loads as empty, and no save or removal touches it while it cannot be read. Each of these
+/// is said once, on the category that is always heard, so that a user whose choices are gone
+/// learns why.
 ///
 /// Only a regular file is ever opened, and never in a way that could wait: something else in the
 /// store's place (a pipe, a device, a socket, a folder) is set aside like a damaged file, and one
@@ -23,7 +27,8 @@ public:
     /// as on a full disk, leaves it as it was.
     SaveResult save(const ValueRecord &entries) override;
 
-    /// Deletes the file, also where a link leads, and keeps the link.
+    /// Deletes the file, also where a link leads, and keeps the link. A file that cannot be read
+    /// is kept.
     void remove();
 
     QString path() const { return m_path; }
@@ -38,8 +43,13 @@ private:
     /// leads to, saying so once.
     void putAsideStranger(const QByteArray &file) const;
 
+    /// The system's error number if `file` is there but cannot be read, saying so once; else 0.
+    int unreadable(const QByteArray &file) const;
+    void reportUnreadable(const QByteArray &file, int error) const;
+
     QString m_path;
     mutable bool m_strangerReported = false;
+    mutable bool m_unreadableReported = false;
 };
 
 /// Creates the directory and those of its parents that are missing, each for its owner alone.

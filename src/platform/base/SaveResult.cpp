@@ -48,4 +48,9 @@ SaveResult SaveResult::notAFile(const QString &folder)
     return {Problem::NotAFile, u"not a regular file"_s, folder};
 }
 
+SaveResult SaveResult::unreadable(int error, const QString &folder)
+{
+    return {Problem::Unreadable, QString::fromLocal8Bit(std::strerror(error)), folder};
+}
+
 } // namespace orvelin

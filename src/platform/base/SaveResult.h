@@ -16,6 +16,8 @@ public:
         ReadOnly,
         /// The store's place holds something that is no file, or a link that leads nowhere.
         NotAFile,
+        /// The store is there but cannot be read, so it is not written over.
+        Unreadable,
         Other,
     };
 
@@ -25,6 +27,9 @@ public:
     static SaveResult failed(int error, const QString &folder);
     /// Not kept, since the store's place holds no regular file.
     static SaveResult notAFile(const QString &folder);
+    /// Not kept, since the store in `folder` cannot be read, for the system's error number
+    /// `error`.
+    static SaveResult unreadable(int error, const QString &folder);
 
     explicit operator bool() const { return m_problem == Problem::None; }
     Problem problem() const { return m_problem; }

@@ -81,6 +81,36 @@ TEST_F(Configurations, NameTheFileAndTheKeyThatIsWrong)
     }
 }
 
+TEST_F(Configurations, SayWhatIsWrongWithAFileThatHoldsNoSettingsAtAll)
+{
+    const char *const syntax = "line 1 is neither [section], key=value nor a comment";
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+        const char *message;
+    } cases[] = {
+        {"text", "Write the gateway's address here.\n", syntax},
+        {"JSON", R"({"service": {"gateway": "https://tv.example/gateway"}})", syntax},
+        // The head of a program, as a wrong file given to --config would bring.
+        {"bytes", QByteArray::fromHex("7f454c4602010100000000000000000003003e0001000000"), syntax},
+        {"garbage above", "<html>\n" + kValid, syntax},
+        {"garbage below", kValid + "}\n", "line 17 is neither [section], key=value nor a comment"},
+        {"empty", "", "the settings file is empty"},
+        {"only comments", "; orvelin.conf\n\n# to be written\n",
+         "the settings file holds no settings"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(load(c.content));
+        EXPECT_EQ(error, path + ": " + c.message);
+        EXPECT_EQ(Configuration::wholeFileReason(path), c.message);
+    }
+    // A wrong setting is no fault of the whole file.
+    EXPECT_FALSE(load(QByteArray(kValid).replace("defaultPin=001234", "")));
+    EXPECT_EQ(Configuration::wholeFileReason(path), "");
+}
+
 TEST_F(Configurations, RefuseAPipeWithoutWaitingForAWriter)
 {
     path = directory.filePath("pipe");
@@ -136,8 +166,27 @@ TEST(CommandLines, AreCheckedAndDefaultToTheUsersDirectories)
     EXPECT_EQ(given->page, "https://tv.example/?a=%20");
     EXPECT_EQ(given->configFile, qEnvironmentVariable("XDG_CONFIG_HOME") + "/orvelin/orvelin.conf");
 
-    for (const char *wrong : {"--screen 0x0", "--screen big", "--page file:///x", "--what", "x"})
-        EXPECT_FALSE(parse(QString("orvelin ") + wrong)) << wrong;
+    const struct
+    {
+        const char *line, *error;
+    } wrong[] = {
+        {"--screen 0x0", "--screen must be a size from 320x240 to 8192x8192."},
+        {"--screen big", "--screen must be a size from 320x240 to 8192x8192."},
+        {"--page file:///x", "--page must be an http or https address."},
+        {"--what", "Unknown option 'what'."},
+        {"--config", "Missing value after '--config'."},
+        {"x", "Unexpected argument 'x'."},
+    };
+    for (const auto &c : wrong) {
+        EXPECT_FALSE(parse(QString("orvelin ") + c.line)) << c.line;
+        EXPECT_EQ(error, c.error);
+    }
+    // Every option of the help is one that the parser takes.
+    for (const CommandLine::Option &option : CommandLine::options()) {
+        const QString line = u"orvelin --%1 %2"_s.arg(option.longName, option.valueName);
+        EXPECT_TRUE(parse(line.trimmed().replace("WxH", "640x480").replace("URL", "https://a/")))
+            << line << ": " << error;
+    }
 
     for (const char *asked : {"-h", "--help"})
         EXPECT_EQ(parse(QString("orvelin ") + asked)->information, CommandLine::help()) << asked;
@@ -149,6 +198,8 @@ TEST(CommandLines, HelpGivesEveryOptionWithinEightyColumns)
     const QString help = CommandLine::help();
     for (const QString &line : help.split(u'\n'))
         EXPECT_LE(line.size(), 80) << line;
+    EXPECT_TRUE(help.startsWith(
+        "Usage: orvelin [--config FILE] [--data-dir DIR] [--page URL] [--screen WxH]\n"));
     const QString words = help.simplified();
     for (const CommandLine::Option &option : CommandLine::options()) {
         const QString name = u"--"_s + option.longName;

@@ -1,5 +1,6 @@
 #include "platform/base/FileStore.h"
 #include "platform/base/Literals.h"
+#include "support/base/FileModes.h"
 #include "support/base/Files.h"
 #include "support/base/Printers.h"
 #include "support/base/SmallDisk.h"
@@ -30,6 +31,8 @@
 namespace orvelin::test {
 namespace {
 
+const ValueRecord kOldEntries{{"n", 1}, {"text", "remembered"}};
+
 struct FileStores : testing::Test
 {
     QTemporaryDir directory;
@@ -47,15 +50,52 @@ TEST_F(FileStores, KeepTypedEntriesInAPrivateFile)
     EXPECT_EQ(QFile::permissions(store.path()).toInt() & 0x0177, 0);
 }
 
-TEST_F(FileStores, SetEachDamagedFileAside)
+TEST_F(FileStores, SetEachDamagedFileAsideAndSaySoWithoutAnyRule)
 {
     ASSERT_TRUE(store.save({}));
+    const TraceCapture trace({});
     for (const char *damage : {"{\"n\": 1", "[1]"}) {
         writeFile(store.path(), damage);
         EXPECT_TRUE(store.load().isEmpty());
     }
     EXPECT_EQ(readFile(store.path() + ".damaged"), "{\"n\": 1");
     EXPECT_EQ(readFile(store.path() + ".damaged-2"), "[1]");
+    EXPECT_EQ(trace.lines(),
+              QStringList({u"orvelin: %1 is damaged and was moved to %1.damaged; what it held is "
+                           u"not used"_s.arg(store.path()),
+                           u"orvelin: %1 is damaged and was moved to %1.damaged-2; what it held "
+                           u"is not used"_s.arg(store.path())}));
+}
+
+TEST_F(FileStores, NeverReplaceOrRemoveAFileThatCannotBeRead)
+{
+    ASSERT_TRUE(store.save(kOldEntries));
+    const QByteArray bytes = readFile(store.path());
+    ASSERT_TRUE(QFile::setPermissions(store.path(), {}));
+    {
+        const FileModesHold modes;
+        ASSERT_TRUE(modes) << "This process reads whatever the files' modes say";
+        const TraceCapture trace({});
+        EXPECT_TRUE(store.load().isEmpty());
+        const SaveResult saved = store.save({{"n", 2}});
+        EXPECT_EQ(saved.problem(), SaveResult::Problem::Unreadable);
+        EXPECT_EQ(saved.reason(), "Permission denied");
+        EXPECT_EQ(saved.folder(), directory.filePath("new"));
+        EXPECT_FALSE(store.merge({{"n", 3}}));
+        store.remove();
+        // Nor does another store of the same name.
+        EXPECT_FALSE(FileStore(directory.filePath("new"), "settings").save({}));
+        EXPECT_EQ(trace.lines().count(u"orvelin: %1 cannot be read: Permission denied; it is left "
+                                      u"as it is, and what it holds is not used until it can be "
+                                      u"read"_s.arg(store.path())),
+                  2)
+            << trace.text().toStdString();
+        EXPECT_EQ(trace.lines().size(), 2) << trace.text().toStdString();
+    }
+    ASSERT_TRUE(QFile::setPermissions(store.path(), QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(readFile(store.path()), bytes);
+    EXPECT_EQ(QDir(directory.filePath("new")).entryList(QDir::Files), QStringList{"settings.json"});
+    EXPECT_EQ(store.load(), kOldEntries);
 }
 
 TEST_F(FileStores, HoldTheOldOrTheNewEntriesAfterAKill)
@@ -139,7 +179,7 @@ TEST_F(FileStores, SetAsideWhatIsNoFileWithoutOpeningIt)
         QDir(directory.path()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(directory.filePath("new")));
         stranger.make(store.path());
-        const TraceCapture log(u"orvelin.base=true"_s);
+        const TraceCapture log({});
 
         EXPECT_TRUE(loadWithoutWaiting(store).isEmpty());
         EXPECT_TRUE(loadWithoutWaiting(store).isEmpty());
@@ -165,6 +205,7 @@ TEST_F(FileStores, NeverWaitOnAPipeSwappedInWhileTheyLoad)
     ASSERT_TRUE(store.save(kOld));
     const QByteArray path = QFile::encodeName(store.path());
     const QByteArray spare = path + ".spare";
+    const TraceCapture pipesSetAside({});
     std::atomic<bool> swapping = true;
     std::thread swapper([&] {
         for (int round = 0; swapping; ++round) {
@@ -256,7 +297,7 @@ TEST_F(FileStores, LeaveAloneWhatALinkLeadsToIfItIsNoFile)
         ASSERT_EQ(::symlink(QFile::encodeName(target).constData(),
                             QFile::encodeName(store.path()).constData()),
                   0);
-        const TraceCapture log(u"orvelin.base=true"_s);
+        const TraceCapture log({});
         FileStore linked(directory.filePath("new"), "settings");
         EXPECT_TRUE(loadWithoutWaiting(linked).isEmpty());
         EXPECT_EQ(linked.save(kOld).problem(), SaveResult::Problem::NotAFile);

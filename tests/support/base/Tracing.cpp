@@ -51,7 +51,8 @@ bool isCheck(const char *category)
 
 bool isOurs(const char *category)
 {
-    return category && std::strncmp(category, "orvelin.", 8) == 0;
+    return category
+           && (std::strcmp(category, "orvelin") == 0 || std::strncmp(category, "orvelin.", 8) == 0);
 }
 
 /// Applies the rules, and then hears the checks even where the rules silence them.

@@ -32,8 +32,8 @@ private:
 };
 
 /// Keeps, while it lives, the lines that this process writes on the program's categories that
-/// `rules` turn on (in the syntax of QT_LOGGING_RULES), each as "category: message", from any
-/// thread. One lives at a time.
+/// `rules` turn on, or that are heard without any rule, (in the syntax of QT_LOGGING_RULES), each
+/// as "category: message", from any thread. One lives at a time.
 class TraceCapture final
 {
 public:
