@@ -32,6 +32,7 @@ DropDownList::DropDownList(Stage &stage, QWidget *box)
     connect(&stage, &Stage::pointerPressed, this, dismissUnlessOwn);
     connect(&stage.focus(), &FocusManager::currentChanged, this, dismissUnlessOwn);
     connect(&stage, &Stage::resized, this, &DropDownList::dismissed);
+    stage.openKeyLayer(*this, [this] { emit dismissed(); });
 }
 
 void DropDownList::drop(int rowCount)

@@ -7,7 +7,8 @@ namespace orvelin {
 class Stage;
 
 /// The open list of a JexCombobox. It lies on the stage above everything, is no pop-up and never
-/// takes the focus.
+/// takes the focus. While it is shown it is the stage's top layer for the keys, which Back and
+/// Escape close alone, wherever the focus is.
 class DropDownList final : public QListWidget
 {
     Q_OBJECT
@@ -22,7 +23,8 @@ public:
     void drop(int rowCount);
 
 signals:
-    /// The pointer was pressed elsewhere, the focus left the box, or the stage was resized.
+    /// The pointer was pressed elsewhere, the focus left the box, the stage was resized, or Back or
+    /// Escape came.
     void dismissed();
 
 private:

@@ -36,18 +36,6 @@ JexCombobox *JexCombobox::around(QWidget *widget)
     return nullptr;
 }
 
-JexCombobox *JexCombobox::withOpenList()
-{
-    Stage *stage = Stage::current();
-    if (!stage)
-        return nullptr;
-    for (DropDownList *list : stage->findChildren<DropDownList *>(Qt::FindDirectChildrenOnly)) {
-        if (auto *box = qobject_cast<JexCombobox *>(list->box()); box && box->m_list == list)
-            return box;
-    }
-    return nullptr;
-}
-
 void JexCombobox::setItems(const QList<Item> &items)
 {
     m_items = items;
@@ -183,34 +171,15 @@ void JexCombobox::paintContent(QPainter &painter, const QRect &)
                      painter.fontMetrics().elidedText(text(), Qt::ElideRight, room.width() + 1));
 }
 
-bool JexCombobox::keepsKey(KeyEvent &event) const
-{
-    // Over an open list these close the list alone: the window beneath, with its edits, stays.
-    if (!isOpen() || (event.key() != Key::Back && event.key() != Key::Escape))
-        return false;
-    event.consume();
-    return true;
-}
-
 void JexCombobox::onKeyDown(KeyEvent &event)
 {
     const int count = int(m_items.size());
-    if (keepsKey(event))
-        return;
     if (event.key() == Key::Enter && !event.isAutoRepeat())
         isOpen() ? closeList() : openList();
     else if (event.key() == Key::Down && isOpen())
         choose((m_selectedIndex + 1) % count);
     else if (event.key() == Key::Up && isOpen())
         choose((m_selectedIndex > 0 ? m_selectedIndex : count) - 1);
-}
-
-void JexCombobox::onKeyUp(KeyEvent &event)
-{
-    if (keepsKey(event))
-        closeList();
-    else
-        Button::onKeyUp(event);
 }
 
 void JexCombobox::resizeEvent(QResizeEvent *)

@@ -12,9 +12,9 @@ class DropDownList;
 class TextInput;
 
 /// A combo box for the remote control: Enter opens and closes the list, and while it is open Up and
-/// Down change the selection, wrapping at the ends. Back and Escape close the open list and go no
-/// further. It stops no other key, so a form that moves the focus by arrows must ask isOpen(), as
-/// FocusMap does.
+/// Down change the selection, wrapping at the ends. Back and Escape close the open list alone, as
+/// the stage's top layer (DropDownList). It stops no other key, so a form that moves the focus by
+/// arrows must ask isOpen(), as FocusMap does.
 class JexCombobox : public Button, public TextControl
 {
     Q_OBJECT
@@ -32,10 +32,6 @@ public:
 
     /// The combo box that the widget is or lies in; null when there is none.
     static JexCombobox *around(QWidget *widget);
-    /// The box whose list lies open on the current stage, also one that never takes the focus;
-    /// null when none is. Only one list is open at a time: a press elsewhere or a move of the
-    /// focus closes it.
-    static JexCombobox *withOpenList();
 
     const QList<Item> &items() const { return m_items; }
     /// Selects the first item, unless the box is editable: that keeps its text.
@@ -82,10 +78,7 @@ protected:
     void paintContent(QPainter &painter, const QRect &rect) override;
 
 private:
-    /// Back and Escape while the list is open, which go no further.
-    bool keepsKey(KeyEvent &event) const;
     void onKeyDown(KeyEvent &event) override;
-    void onKeyUp(KeyEvent &event) override;
     void resizeEvent(QResizeEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;

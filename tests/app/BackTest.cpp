@@ -1,6 +1,8 @@
 #include "account/ChangePassword.h"
+#include "account/ChangePinCode.h"
 #include "account/Login.h"
 #include "app/menu/ControlMenu.h"
+#include "channels/ChannelListHiRes.h"
 #include "channels/bar/ChannelGroupsComboBox.h"
 #include "controls/CheckBox.h"
 #include "controls/JexCombobox.h"
@@ -55,18 +57,18 @@ void PrintTo(const Layout &layout, std::ostream *out)
 
 struct BackKey : AppTest, testing::WithParamInterface<Layout>
 {
-    void startUp(int userId = devserver::kSubscriber)
+    void startUp(int userId = devserver::kSubscriber, int agent = AGENT_RUKSO)
     {
         rememberLogin(GetParam().style, userId);
         storeSettings([](SettingsModel &settings) { settings.startupOption = STARTUP_SHOW_NONE; });
         stage.resize(1280, 720);
-        launch(GetParam().window == Window::Page ? kPage : "");
+        launch(GetParam().window == Window::Page ? kPage : "", agent);
         ASSERT_TRUE(reachLoaded());
     }
 
-    void watch(int userId = devserver::kSubscriber)
+    void watch(int userId = devserver::kSubscriber, int agent = AGENT_RUKSO)
     {
-        startUp(userId);
+        startUp(userId, agent);
         pass(1s);
         if (GetParam().style == GUI_STYLE_WEB)
             press({Digit0, Digit1});
@@ -205,8 +207,9 @@ TEST_P(BackKey, ClosesTheLoginsKeyboardBeforeTheLoginAndLeavesTheLoginOpen)
 }
 
 // The key table makes a command of two quick Backs and judges the next one as a new first key. A
-// window that closes as Back goes down, or in a page as it comes up, takes that Back itself, and
-// the table sees only those that follow.
+// window that closes as Back goes down takes that Back itself, and on a device the Back that pairs
+// with it too; in a page a window that closes as Back comes up takes it as well. The table sees
+// only the Backs that follow.
 TEST_P(BackKey, QuickBacksAreCountedAsTheKeyTableCountsThem)
 {
     watch();
@@ -239,8 +242,9 @@ TEST_P(BackKey, QuickBacksAreCountedAsTheKeyTableCountsThem)
         // settings take the first and the pair opens the menu.
         {"the settings, three", settings, 3, {false, false, true}, {false, true, false}},
         {"the settings, four", settings, 4, {false, true, false}, {false, false, false}},
-        // Help closes as the first goes down; the pair then opens the menu.
-        {"help, three", help, 3, {false, true, false}, {false, true, false}},
+        // Help closes as the first goes down. On a device the second is spent with it, and the
+        // third opens the guide; in a page the second and third are a pair, which opens the menu.
+        {"help, three", help, 3, {false, false, true}, {false, true, false}},
     };
     for (const auto &each : cases) {
         SCOPED_TRACE(each.name);
@@ -294,6 +298,100 @@ TEST_P(BackKey, LeavesTheRecurringPaymentsCancellationOpen)
     press(Escape);
     pass(1s);
     EXPECT_FALSE(popUp<CancelRecurrentSubsciption>());
+}
+
+using OnADevice = BackKey;
+
+INSTANTIATE_TEST_SUITE_P(Windows, OnADevice,
+                         testing::Values(Layout{GUI_STYLE_WEB, Window::Device},
+                                         Layout{GUI_STYLE_STB, Window::Device}),
+                         testing::PrintToStringParamName());
+
+// Two quick Backs of the remote are one Back, which goes to the window on top. Where that window
+// closes as Back goes down, the pair closes it alone: nothing opens or closes beneath, and an edit
+// there survives.
+TEST_P(OnADevice, TwoQuickBacksCloseAWindowThatClosesAsBackGoesDownAlone)
+{
+    // This build offers the change of the PIN as well as of the password.
+    watch(devserver::kSubscriber, AGENT_ISBOR);
+    const auto inPanel = [this](MLButton *const SettingsForm::*button) {
+        return [this, button]() -> QWidget * {
+            if (!openPanel())
+                return nullptr;
+            // An unsaved edit, which the panel is to keep.
+            click(form().cConnProtocolAutoFind);
+            click(form().*button);
+            auto *secret = await<ChangeSecretForm>();
+            if (!secret)
+                return nullptr;
+            type(u"7"_s);
+            return fieldsOf(secret).constFirst()->text() == "7" ? secret : nullptr;
+        };
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<QWidget *()> open;
+    };
+    std::vector<Case> cases{
+        {"help",
+         [this]() -> QWidget * {
+             give(UserCommand::Help);
+             return await<Help>();
+         }},
+        {"the password form", inPanel(&SettingsForm::btnChangePassword)},
+        {"the PIN form", inPanel(&SettingsForm::btnChangePinCode)},
+    };
+    // The web layout's channel list closes as Back comes up, as most windows do.
+    if (GetParam().style == GUI_STYLE_STB) {
+        cases.push_back({"the channel list", [this]() -> QWidget * {
+                             give(UserCommand::ChannelList);
+                             return await<ChannelListHiRes>();
+                         }});
+    }
+    // The windows that are shown, from the bottom up, and the guide. The notices that come and go
+    // by themselves are not windows.
+    const auto shown = [this] {
+        QStringList open;
+        for (const QWidget *popUp : stage.popUps().visibleModal())
+            open.push_back(PopUpStack::className(popUp));
+        if (menu().isEpgPanelVisible())
+            open.push_back(u"guide"_s);
+        return open;
+    };
+    const QStringList atFirst = shown();
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.name);
+        const QPointer<QWidget> window = each.open();
+        ASSERT_TRUE(window && window->isVisible());
+        pass(1s);
+        QStringList beneath = shown();
+        beneath.removeOne(PopUpStack::className(window));
+        const bool edited = popUp<UserPanel>() != nullptr;
+        const bool autoFind = edited && form().cConnProtocolAutoFind->isChecked();
+
+        pressBackTwice();
+        EXPECT_FALSE(window && window->isVisible());
+        EXPECT_EQ(shown(), beneath);
+        if (UserPanel *panel = popUp<UserPanel>()) {
+            EXPECT_EQ(form().cConnProtocolAutoFind->isChecked(), autoFind);
+            EXPECT_TRUE(Focus::isWithin(panel));
+            Keys::send(panel, KeyEvent::Up, Back);
+            pass(1s);
+        } else {
+            EXPECT_FALSE(edited) << "the settings closed";
+        }
+        // What a Back too many did, undone for the next case.
+        if (popUp<ControlMenu>()) {
+            press(Escape);
+            pass(1s);
+        }
+        if (menu().isEpgPanelVisible() != atFirst.contains(u"guide"_s)) {
+            press(I);
+            pass(1s);
+        }
+        ASSERT_EQ(shown(), atFirst);
+    }
 }
 
 using DropDown = BackKey;
@@ -382,7 +480,11 @@ TEST_P(DropDown, BackAndEscapeCloseAnOpenListAlone)
     if (GetParam().style == GUI_STYLE_WEB) {
         boxes.push_back({"web guide: audio", inWebGuide});
         boxes.push_back({"channel bar: groups",
-                         [this] { return stage.findChild<ChannelGroupsComboBox *>(); }, true});
+                         [this, inWebGuide]() -> JexCombobox * {
+                             return inWebGuide() ? stage.findChild<ChannelGroupsComboBox *>()
+                                                 : nullptr;
+                         },
+                         true});
     }
     // Last, as the speed test stops the picture.
     const auto inSpeedTest = [&](JexCombobox *const UserPanelSpeedtestTab::*box) {
@@ -400,8 +502,7 @@ TEST_P(DropDown, BackAndEscapeCloseAnOpenListAlone)
     {
         const char *name;
         std::function<void()> keys;
-        /// In a page a Back that a window or a control takes itself makes no pair: the second
-        /// is the window's own.
+        /// In a page each Back closes one layer: the second is the window's own, or the guide's.
         bool secondIsTheWindowsInAPage = false;
     } ways[] = {
         {"one Back", [] { press(Back); }},
@@ -440,7 +541,7 @@ TEST_P(DropDown, BackAndEscapeCloseAnOpenListAlone)
             pass(1s);
             EXPECT_FALSE(combo && combo->isOpen());
             EXPECT_FALSE(popUp<ControlMenu>());
-            if (!way.secondIsTheWindowsInAPage || onADevice() || box.takesNoFocus) {
+            if (!way.secondIsTheWindowsInAPage || onADevice()) {
                 ASSERT_TRUE(combo);
                 EXPECT_TRUE(holder->isVisible());
                 EXPECT_EQ(combo->selectedIndex(), chosen);

@@ -38,6 +38,7 @@ TEST_F(KeyProcessors, MakeCommandsOfOneOrTwoKeys)
         {{Enter, Left}, {{Enter, Left}}, {}},
         {{Space, Space}, {}, {{Space}}},
         {{Left, Left, Left}, {{Left, Left}}, {{Left}}},
+        {{Back, Back, Back}, {{Back, Back}}, {{Back}}},
         {{Left, Right}, {}, {{Right}}},
         {{Digit4}, {}, {}},
         {{Digit4, Digit2}, {{Digit4, Digit2}}, {}},

@@ -258,6 +258,8 @@ protected:
 
     void SetUp() override
     {
+        // The test entries of a screen list only the looks that it takes; this is for a run by
+        // hand.
         if (!target.takes(GetParam()))
             GTEST_SKIP() << "not a layout of " << qPrintable(target.name());
         ASSERT_NEAR(stage.devicePixelRatio(), target.scale().pixelRatio, 1e-3)

@@ -194,10 +194,14 @@ TEST_P(InUserPanel, ThePasswordChanges)
     EXPECT_TRUE(Focus::isWithin(panel()));
 }
 
-TEST_P(InUserPanel, TheRemotesBackClosesThePasswordFormAloneAndThenThePanel)
+/// The set-top box's layout runs on a device, the web layout in a page, which has no remote
+/// control.
+using OnTheRemote = InUserPanel;
+
+INSTANTIATE_TEST_SUITE_P(Layouts, OnTheRemote, testing::Values(GUI_STYLE_STB), styleCaseName);
+
+TEST_P(OnTheRemote, TheRemotesBackClosesThePasswordFormAloneAndThenThePanel)
 {
-    if (GetParam() == GUI_STYLE_WEB)
-        GTEST_SKIP() << "A page has no remote control";
     startUp(GetParam());
     openPanel();
     click(form().btnChangePassword);

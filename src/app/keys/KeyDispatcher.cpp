@@ -4,7 +4,6 @@
 #include "app/commands/UserCommands.h"
 #include "app/controller/Screens.h"
 #include "app/keys/KeyCommandTable.h"
-#include "controls/JexCombobox.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Stage.h"
 #include "player/FastForwardHelper.h"
@@ -33,7 +32,8 @@ void KeyDispatcher::checkPassKey(KeyEvent &event)
         return;
     if (Keys::isTextEntry(event.target()) && event.target()->isVisible())
         return;
-    // A press that closed a window has done its work. A held seek key must still be let go.
+    // A press that closed a window has done its work, and on a device so has the Back that pairs
+    // with it. A held seek key must still be let go.
     if (event.wasPressedElsewhere() && !m_processor.isSeekKeyHeld())
         return;
     m_processor.checkKey(event, m_menu.isEpgPanelVisible());
@@ -51,14 +51,6 @@ bool KeyDispatcher::offerToWindows(const KeyCommand &command)
 {
     const QScopedValueRollback offering(m_offering, true);
     Screens &screens = m_menu.screens();
-    // An open list lies above every window, and Back and Escape close it alone, wherever the focus
-    // is: the channel bar's groups open by the pointer and leave the keys with the guide.
-    if (command.key1 == Key::Back || command.key1 == Key::Escape) {
-        if (JexCombobox *box = JexCombobox::withOpenList()) {
-            box->closeList();
-            return true;
-        }
-    }
     if (command.key1 == Key::Back) {
         if (QWidget *window = screens.windowClosedByBack()) {
             Keys::send(window, KeyEvent::Up, Key::Back);

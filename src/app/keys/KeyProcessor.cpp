@@ -10,7 +10,7 @@ namespace {
 
 using enum Key;
 
-constexpr auto kCommitDelay = 500ms;
+constexpr auto kCommitDelay = kKeyPairTime;
 constexpr auto kPairPatience = 2000ms;
 
 enum class KeyClass {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 class QKeyEvent;
@@ -54,6 +55,9 @@ enum class Key : int {
     Back = 16777238,
     Search = 16777247,
 };
+
+/// A key pressed again within this time of its release makes a pair with it, such as two Backs.
+constexpr std::chrono::milliseconds kKeyPairTime{500};
 
 constexpr int keyCode(Key key)
 {

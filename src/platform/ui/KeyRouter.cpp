@@ -39,6 +39,12 @@ void KeyRouter::route(QKeyEvent &native)
 KeyEvent KeyRouter::route(KeyEvent event)
 {
     QWidget *target = m_focus.keyTarget();
+    if (closesTopLayer(event, false))
+        return event;
+    if (event.isDown() && pairsWithSpentBack(event)) {
+        event.consume();
+        return event;
+    }
     if (event.isDown()) {
         notePress(event, target);
         if (isArrow(event.key()) || event.key() == Key::Tab)
@@ -56,12 +62,47 @@ KeyEvent KeyRouter::route(KeyEvent event)
 
 KeyEvent KeyRouter::raise(KeyEvent event)
 {
-    if (event.isDown())
+    if (closesTopLayer(event, true))
+        return event;
+    if (event.isDown() && pairsWithSpentBack(event)) {
+        event.consume();
+        return event;
+    }
+    if (event.isDown()) {
         notePress(event, &m_root);
-    else
+    } else {
         event.m_pressedElsewhere = pressedElsewhere(event, nullptr);
+        spendRaisedBack(event);
+    }
     KeyListeners::bubble(&m_root, event);
     return event;
+}
+
+void KeyRouter::openLayer(QWidget &layer, std::function<void()> close)
+{
+    m_layer = &layer;
+    m_closeLayer = std::move(close);
+}
+
+bool KeyRouter::closesTopLayer(KeyEvent &event, bool raised)
+{
+    if ((event.key() != Key::Back && event.key() != Key::Escape) || !m_layer
+        || !m_layer->isVisible())
+        return false;
+    event.consume();
+    if (event.isDown())
+        return true;
+    m_pressedOn.remove(keyCode(event.key()));
+    // On a device a Back that closed the layer is spent, with the Back that pairs with it.
+    if (raised && event.key() == Key::Back) {
+        m_backPaired = false;
+        m_spentBackRaised = Clock::uptime();
+    }
+    m_layer = nullptr;
+    // Taken first: closing may open another layer.
+    if (const std::function<void()> close = std::exchange(m_closeLayer, nullptr))
+        close();
+    return true;
 }
 
 void KeyRouter::notePress(const KeyEvent &event, QWidget *target)
@@ -84,6 +125,34 @@ bool KeyRouter::pressedElsewhere(const KeyEvent &up, const QWidget *releasedOn)
     if (!releasedOn)
         return pressed.target != &m_root && pressed.target != m_focus.keyTarget();
     return pressed.target != releasedOn;
+}
+
+bool KeyRouter::pairsWithSpentBack(const KeyEvent &down)
+{
+    if (down.key() != Key::Back)
+        return false;
+    // A held Back stays the pair that its first press was.
+    m_backPaired = isWithinPairTimeOfSpentBack() || (m_backPaired && down.isAutoRepeat());
+    m_spentBackRaised.reset();
+    return m_backPaired;
+}
+
+void KeyRouter::spendRaisedBack(KeyEvent &up)
+{
+    if (up.key() != Key::Back)
+        return;
+    // A device may also raise the release alone, without a press that went on to the focus.
+    const bool paired = std::exchange(m_backPaired, false) || isWithinPairTimeOfSpentBack();
+    m_spentBackRaised.reset();
+    if (paired)
+        up.m_pressedElsewhere = true;
+    else if (up.m_pressedElsewhere)
+        m_spentBackRaised = Clock::uptime();
+}
+
+bool KeyRouter::isWithinPairTimeOfSpentBack() const
+{
+    return m_spentBackRaised && Clock::uptime() - *m_spentBackRaised < kKeyPairTime;
 }
 
 QWidget *KeyRouter::windowOf(QWidget *widget) const

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/base/Clock.h"
 #include "platform/ui/HeldRelease.h"
 #include "platform/ui/KeyEvent.h"
 
 #include <QHash>
+
+#include <functional>
+#include <optional>
 
 namespace orvelin {
 
@@ -14,7 +18,12 @@ class FocusManager;
 /// Every key, Back included, bubbles from the control that holds the focus through its containers
 /// and its pop-up to the stage, and any of them may keep it. A key does its work once: an up whose
 /// down went elsewhere says so (KeyEvent::wasPressedElsewhere), and for Back that means a press
-/// that closed its window, which is then the whole of what that Back did.
+/// that closed its window, which is then the whole of what that Back did. On a device, whose
+/// remote raises Back's release on the stage, the Back that pairs with such a Back is spent with
+/// it: its press reaches no control, and its release counts as pressed elsewhere too.
+///
+/// A layer that lies open above every window, such as a combo box's list, is the top: Back and
+/// Escape reach no control and no listener while it is shown, and their release closes it alone.
 class KeyRouter final
 {
 public:
@@ -29,6 +38,10 @@ public:
     /// Bubbles from the root alone, as a key that a device raises there, whatever has the focus.
     KeyEvent raise(KeyEvent event);
 
+    /// Makes `layer` the top layer while it is shown; `close` runs on the release of Back or
+    /// Escape. A later layer takes its place.
+    void openLayer(QWidget &layer, std::function<void()> close);
+
 private:
     struct Press
     {
@@ -40,6 +53,13 @@ private:
     };
 
     void notePress(const KeyEvent &event, QWidget *target);
+    /// Whether the event is Back or Escape over an open top layer, which then takes it.
+    bool closesTopLayer(KeyEvent &event, bool raised);
+    /// Whether `down` is the press of a Back that pairs with a spent one, which then goes nowhere.
+    bool pairsWithSpentBack(const KeyEvent &down);
+    /// Marks a raised Back's release that pairs with a spent one, and notes one that is spent.
+    void spendRaisedBack(KeyEvent &up);
+    bool isWithinPairTimeOfSpentBack() const;
     /// Whether the up's down went to another widget than `releasedOn`, or for Back, closed its
     /// window. Null for a key raised on the root, which counts the root and the focus alike.
     bool pressedElsewhere(const KeyEvent &up, const QWidget *releasedOn);
@@ -50,6 +70,12 @@ private:
     QWidget &m_root;
     HeldRelease m_heldRelease;
     QHash<int, Press> m_pressedOn;
+    /// When the release of a Back whose press closed its window was raised.
+    std::optional<Clock::Duration> m_spentBackRaised;
+    /// The press of the Back that pairs with it has been kept from the controls.
+    bool m_backPaired = false;
+    QPointer<QWidget> m_layer;
+    std::function<void()> m_closeLayer;
 };
 
 } // namespace orvelin

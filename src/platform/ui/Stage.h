@@ -43,6 +43,11 @@ public:
     /// Raises a key on the stage itself, as a device does with its remote control's keys: only the
     /// stage's listeners hear it, whatever has the focus.
     KeyEvent raiseKey(KeyEvent::Type type, Key key);
+    /// See KeyRouter::openLayer.
+    void openKeyLayer(QWidget &layer, std::function<void()> close)
+    {
+        m_keys.openLayer(layer, std::move(close));
+    }
 
 signals:
     void resized();

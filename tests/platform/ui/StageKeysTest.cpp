@@ -217,6 +217,110 @@ TEST_F(StageKeys, ABackWhosePressClosedItsWindowDoesNothingMore)
     }
 }
 
+// On a device the remote's Back goes down through the focus and comes up raised on the stage. The
+// Back that pairs with one whose press closed its window is spent with it: its press reaches no
+// window beneath, which would close as well, and its release counts as pressed elsewhere. A third
+// quick Back is a new one. In a page each Back closes one window.
+TEST_F(StageKeys, TheBackThatPairsWithASpentOneIsSpentTooOnADevice)
+{
+    const struct
+    {
+        const char *name;
+        std::chrono::milliseconds gap;
+        bool raised;
+        /// Whether the second Back's press goes on to the focus, or the device raises its release
+        /// alone.
+        bool secondPressed;
+        /// How many Backs it takes to close the window beneath.
+        int closesBeneath;
+        std::vector<bool> elsewhere;
+    } cases[] = {
+        {"a quick pair on a device", 120ms, true, true, 3, {true, true, true}},
+        {"a quick release alone on a device", 120ms, true, false, 3, {true, true, true}},
+        {"a slow second Back on a device", kKeyPairTime, true, true, 2, {true, true}},
+        {"a quick pair in a page", 120ms, false, true, 2, {true, true}},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.name);
+        std::vector<bool> elsewhere;
+        const QMetaObject::Connection up = Keys::onUp(&stage, &stage, [&](KeyEvent &event) {
+            elsewhere.push_back(event.wasPressedElsewhere());
+        });
+        auto *beneath = open(new Dialog);
+        auto *top = open(new Dialog);
+        const QPointer<Dialog> watched = beneath;
+        for (Dialog *window : {beneath, top}) {
+            Keys::onDown(window, window, [this, window, beneath](KeyEvent &event) {
+                event.stopPropagation();
+                stage.popUps().remove(window);
+                if (window != beneath)
+                    Focus::set(beneath->first);
+            });
+        }
+        Focus::set(top->first);
+        int backs = 0;
+        for (; backs < 3 && watched && watched->isVisible(); ++backs) {
+            if (backs > 0)
+                clock.advance(each.gap);
+            if (backs != 1 || each.secondPressed)
+                keyDown(Key::Back);
+            if (each.raised)
+                stage.raiseKey(KeyEvent::Up, Key::Back);
+            else
+                keyUp(Key::Back);
+        }
+        EXPECT_FALSE(watched && watched->isVisible());
+        EXPECT_EQ(backs, each.closesBeneath);
+        EXPECT_EQ(elsewhere, each.elsewhere);
+        QObject::disconnect(up);
+        if (watched)
+            stage.popUps().remove(watched);
+        clock.advance(1s);
+    }
+}
+
+// An open list lies above every window: Back and Escape reach neither the focus nor the stage while
+// it is shown, and their release closes it alone, whichever way they come.
+TEST_F(StageKeys, AnOpenLayerTakesBackAndEscapeAndClosesOnTheirRelease)
+{
+    record(dialog->first, "control");
+    record(&stage, "stage");
+    Keys::onUp(&stage, &stage, [this](KeyEvent &) { heard.push_back("stage up"); });
+    const struct
+    {
+        const char *name;
+        Key key;
+        bool raised;
+    } cases[] = {
+        {"Back through the focus", Key::Back, false},
+        {"Back raised on the stage", Key::Back, true},
+        {"Escape", Key::Escape, false},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.name);
+        QWidget layer(&stage);
+        layer.show();
+        int closes = 0;
+        stage.openKeyLayer(layer, [&] {
+            ++closes;
+            layer.hide();
+        });
+        keyDown(each.key);
+        keyDown(each.key, true);
+        EXPECT_EQ(closes, 0);
+        if (each.raised)
+            stage.raiseKey(KeyEvent::Up, each.key);
+        else
+            keyUp(each.key);
+        clock.advance(20ms);
+        EXPECT_EQ(closes, 1);
+        EXPECT_THAT(heard, ElementsAre());
+        press(Key::Digit1);
+        EXPECT_THAT(std::exchange(heard, {}), ElementsAre("control", "stage", "stage up"));
+        clock.advance(1s);
+    }
+}
+
 TEST_F(StageKeys, TypingIsADefaultThatStoppingLeavesAlone)
 {
     Keys::onDown(dialog, dialog, [](KeyEvent &event) {
