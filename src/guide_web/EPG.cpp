@@ -537,6 +537,9 @@ void EPG::setEpgTimeDeltaOn(bool on)
 {
     m_parts->panel.timeShift.setOn(on);
     m_parts->navigator().setTimeDeltaMins(m_parts->panel.timeShift.minutes());
+    // Every list shows its times by the shift.
+    for (PanelTab *page : m_parts->pages)
+        page->grid().redrawRows();
     m_parts->infoBar().relabel();
     updateTime();
 }

@@ -1,11 +1,14 @@
 #include "player/PlayerInput.h"
 
 #include "platform/base/Trace.h"
+#include "platform/ui/DevicePixels.h"
 #include "player/Bookmarking.h"
 #include "player/PlaybackContext.h"
 #include "player/PlaybackModes.h"
 #include "player/PlayerView.h"
 #include "player/Seeker.h"
+
+#include <QWindow>
 
 #include <algorithm>
 
@@ -121,7 +124,17 @@ void PlayerInput::onMainClick(QPointF position)
 void PlayerInput::onTap(QPointF position)
 {
     ControlBarHost &bar = m_view.bar();
-    const int region = calcTouchRegion(m_view.width(), m_view.height(), position.x(), position.y());
+    // The zones divide the screen's pixels, which the view's whole units cover only to within a
+    // pixel where a unit is no whole number of them; so the tap is placed among those pixels, at
+    // the window's own ratio, of which widgets know only a rounded one.
+    const QWidget *window = m_view.window();
+    const qreal ratio = window->windowHandle() ? window->windowHandle()->devicePixelRatio()
+                                               : m_view.devicePixelRatioF();
+    const QPointF corner = QPointF(m_view.mapTo(window, QPoint())) * ratio;
+    const QRect pixels = DevicePixels::covered(QRectF(corner, QSizeF(m_view.size()) * ratio));
+    const QPointF tap =
+        DevicePixels::pointerAt(m_view.mapTo(window, position), ratio) - QPointF(pixels.topLeft());
+    const int region = calcTouchRegion(pixels.width(), pixels.height(), tap.x(), tap.y());
     switch (region) {
     case TOUCH_REG_TOPMID:
         m_context.screens.toggleChannelForm();

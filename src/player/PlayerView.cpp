@@ -129,8 +129,10 @@ void PlayerView::mousePressEvent(QMouseEvent *event)
 
 void PlayerView::mouseReleaseEvent(QMouseEvent *event)
 {
+    // Qt rounds the position to whole units for the widget, which where a unit is no whole number
+    // of pixels moves a tap off the line between two touch zones; its place in the window is exact.
     if (std::exchange(m_pressed, false))
-        emit clicked(event->position());
+        emit clicked(mapFrom(window(), event->scenePosition()));
 }
 
 void PlayerView::mouseDoubleClickEvent(QMouseEvent *event)

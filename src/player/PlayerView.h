@@ -34,6 +34,7 @@ public:
     void showControlPanel();
 
 signals:
+    /// In the view's units, where the window had it: not rounded to whole units.
     void clicked(QPointF position);
     void doubleClicked();
 

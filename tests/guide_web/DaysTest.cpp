@@ -8,6 +8,7 @@
 #include "platform/base/Texts.h"
 #include "support/base/TimeZone.h"
 
+#include <QBackingStore>
 #include <QScopeGuard>
 
 namespace orvelin::test {
@@ -201,6 +202,56 @@ TEST_F(Days, TheTimeShiftMovesTheClockAndTheRows)
 
     rig->settings.liveByLocation_ = true;
     EXPECT_EQ(time->text(row), row.start.toString(u"HH:mm"));
+}
+
+/// What the stage shows of the widget, as it was last painted.
+QImage shownOn(Stage &stage, const QWidget *widget)
+{
+    settle();
+    const auto *store = dynamic_cast<const QImage *>(stage.backingStore()->paintDevice());
+    if (!store)
+        return {};
+    return store->copy(pixelsOf(*store, QRect(widget->mapTo(&stage, QPoint()), widget->size())));
+}
+
+TEST_F(Days, EveryToggleOfTheTimeShiftShowsTheOtherTimesInEveryList)
+{
+    addBookmark(devserver::kPlainChannel, 9000);
+    start();
+    rig->settings.epgTimeDeltaMins = 120;
+    rig->settings.epgTimeLabel = u"Home"_s;
+    const auto clickTheLabel = [&] { click(&shown<ClickableLabel>("epgTimeLabel")); };
+    // Elsewhere than on the guide the label is out of sight, and the controller applies the
+    // settings' switch.
+    const auto applySettings = [&] { epg->setEpgTimeDeltaOn(!epg->epgTimeDeltaOn()); };
+    const auto expectEveryToggleShows = [&](const char *list, const std::function<void()> &toggle) {
+        const QImage unshifted = shownOn(stage, grid().viewport());
+        toggle();
+        const QImage shifted = shownOn(stage, grid().viewport());
+        EXPECT_NE(shifted, unshifted) << list;
+        toggle();
+        EXPECT_EQ(shownOn(stage, grid().viewport()), unshifted) << list << ", second toggle";
+        toggle();
+        EXPECT_EQ(shownOn(stage, grid().viewport()), shifted) << list << ", third toggle";
+        toggle();
+    };
+
+    expectEveryToggleShows("guide", clickTheLabel);
+    clickCell(2, 3);
+    waitForRows();
+    expectEveryToggleShows("search", applySettings);
+    epg->bookmarksTab();
+    waitForRows();
+    expectEveryToggleShows("bookmarks", applySettings);
+
+    epg->showNextTab();
+    ASSERT_EQ(epg->currentTab(), EPG::TAB_EPG);
+    clickCell(2);
+    nextPlay();
+    ASSERT_TRUE(clock.advanceUntil([&] { return rig->player.mediaPlayer.streamTime() > 25; }));
+    epg->showLastViewedItems();
+    waitForRows();
+    expectEveryToggleShows("last viewed", applySettings);
 }
 
 } // namespace

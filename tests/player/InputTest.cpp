@@ -2,17 +2,35 @@
 #include "platform/media/BarButton.h"
 #include "platform/media/MediaContainer.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/Scale.h"
 #include "player/ControlBarHost.h"
 #include "player/DeviceLink.h"
 #include "support/ui/PaintCounter.h"
 
+#include <QRegularExpression>
+#include <QTest>
+#include <QWindow>
+
 namespace orvelin::test {
 namespace {
 
+using namespace GlobalConsts;
 using testing::ElementsAre;
 
 class Input : public ShellTest
 {};
+
+/// The touch screen that a run stands for, in physical pixels: the argument --touch-screen=WxH,
+/// whose test entry puts the program's scale for that screen in force. Without it, none.
+std::optional<QSize> touchScreen()
+{
+    static const QRegularExpression argument(u"^--touch-screen=(\\d+)x(\\d+)$"_s);
+    for (const QString &given : QCoreApplication::arguments()) {
+        if (const QRegularExpressionMatch match = argument.match(given); match.hasMatch())
+            return QSize(match.captured(1).toInt(), match.captured(2).toInt());
+    }
+    return std::nullopt;
+}
 
 TEST_F(Input, AClickTogglesThePanelsAndADoubleClickOnlyFullScreen)
 {
@@ -113,6 +131,77 @@ TEST_F(Input, TapsJumpPauseAndToggleByRegion)
     click(&shell(), QPoint(480, 50));
     EXPECT_EQ(controller().count("toggleChannelForm"), 1);
     EXPECT_EQ(controller().count("showTouchInfoScreen"), 6);
+}
+
+// On a screen where a unit is no whole number of pixels, the zones still meet on the lines that
+// divide the screen's pixels, and each line belongs to the outer zone.
+TEST_F(Input, ATapOnTheLineBetweenTwoZonesIsTheOuterZones)
+{
+    start();
+    QWindow *window = stage.windowHandle();
+    const QSize screen = touchScreen().value_or(stage.size());
+    if (touchScreen()) {
+        const Scale::Result scale = Scale::fit({screen, 1}, screen, screen.height() / 562.5);
+        ASSERT_NEAR(window->devicePixelRatio(), scale.pixelRatio, 1e-9)
+            << "QT_SCALE_FACTOR is not the factor of " << testing::PrintToString(screen);
+        stage.resize(scale.stage);
+        settle();
+    }
+    controller().settings.mobileMode_ = 1;
+    watch(1, 500);
+
+    // As the screen reports a tap on that pixel.
+    const auto tap = [&](QPoint pixel) {
+        const QPointF local = QPointF(pixel) / window->devicePixelRatio();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+            qt_handleMouseEvent(window, local, window->mapToGlobal(local),
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                Qt::LeftButton, type, {}, QTest::lastMouseTimestamp);
+        }
+        settle();
+    };
+    const auto regionOf = [&](QPoint pixel) {
+        const qsizetype forms = controller().count("toggleChannelForm");
+        const bool barShown = shell().isControlBarVisible();
+        const int from = qRound(position());
+        tap(pixel);
+        if (controller().count("toggleChannelForm") > forms)
+            return TOUCH_REG_TOPMID;
+        if (status().paused()) {
+            shell().togglePlayerPause();
+            EXPECT_TRUE(until([&] { return status().playing() && !status().paused(); }));
+            return TOUCH_REG_MIDMID;
+        }
+        if (shell().isControlBarVisible() != barShown)
+            return TOUCH_REG_BOTMID;
+        if (!playsAnew())
+            return 0;
+        const int jumped = lastOpening().sequence - from;
+        return jumped == -60   ? TOUCH_REG_MIDLEFT2
+               : jumped == -7  ? TOUCH_REG_MIDLEFT
+               : jumped == 30  ? TOUCH_REG_MIDRIGHT
+               : jumped == 180 ? TOUCH_REG_MIDRIGHT2
+                               : 0;
+    };
+
+    const int w = screen.width();
+    const int h = screen.height();
+    const struct
+    {
+        QPoint pixel;
+        int region;
+    } cases[] = {
+        {{w / 6, h / 2}, TOUCH_REG_MIDLEFT2},      {{w / 6 + 1, h / 2}, TOUCH_REG_MIDLEFT},
+        {{w / 3, h / 2}, TOUCH_REG_MIDLEFT},       {{w / 3 + 1, h / 2}, TOUCH_REG_MIDMID},
+        {{w - w / 3, h / 2}, TOUCH_REG_MIDRIGHT},  {{w - w / 3 - 1, h / 2}, TOUCH_REG_MIDMID},
+        {{w - w / 6, h / 2}, TOUCH_REG_MIDRIGHT2}, {{w - w / 6 - 1, h / 2}, TOUCH_REG_MIDRIGHT},
+        {{w / 2, h / 3}, TOUCH_REG_TOPMID},        {{w / 2, h / 3 + 1}, TOUCH_REG_MIDMID},
+        {{w / 2, h - h / 3}, TOUCH_REG_BOTMID},    {{w / 2, h - h / 3 - 1}, TOUCH_REG_MIDMID},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(regionOf(c.pixel), c.region) << "a tap at " << testing::PrintToString(c.pixel)
+                                               << " on " << testing::PrintToString(screen);
 }
 
 TEST_F(Input, AHiddenBarLeavesNothingOverThePictureAndThePointerBringsItBack)

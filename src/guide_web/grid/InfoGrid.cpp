@@ -134,6 +134,11 @@ RowLook InfoGrid::lookOf(int index) const
             .selected = index == m_selected};
 }
 
+void InfoGrid::redrawRows()
+{
+    viewport()->update();
+}
+
 void InfoGrid::paintEvent(QPaintEvent *event)
 {
     {

@@ -62,6 +62,9 @@ public:
     /// Repaints the rows if a programme among them has begun by `now` since the last call; the
     /// rows show which have begun.
     void followClock(const QDateTime &now);
+    /// Paints the rows again after a change in how they are shown that they do not hold, such as
+    /// the time shift of their times.
+    void redrawRows();
     RowLook lookOf(int index) const;
 
     /// Sees each key-down first; when it answers true the grid leaves the key alone.

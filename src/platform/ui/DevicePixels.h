@@ -4,7 +4,6 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
-#include <QSize>
 
 /// Where Qt paints a widget among its window's device pixels, where a unit is no whole number of
 /// them. Each edge goes by itself to the pixel boundary nearest it, halves away from zero as
@@ -48,10 +47,16 @@ constexpr QRect covered(const QRectF &exact)
     return covered(exact.topLeft(), exact.bottomRight());
 }
 
-/// The pixels of `units` at `ratio` pixels a unit where they begin on a whole pixel, as a window's.
-constexpr QSize sizeOf(const QSize &units, qreal ratio)
+/// Pointing devices report where they are in whole pixels or in steps of 1/65536 of one.
+constexpr qreal kPointerSteps = 65536;
+
+/// The device pixel at which a pointer was, where Qt gives it as `units` in its window at `ratio`:
+/// back on the steps in which the device reported it, from the rounding error that the turn into
+/// units left, so that a tap on a pixel's edge is on the edge.
+constexpr QPointF pointerAt(const QPointF &units, qreal ratio)
 {
-    return covered(QPointF(), QPointF(units.width() * ratio, units.height() * ratio)).size();
+    return {qreal(qRound64(units.x() * ratio * kPointerSteps)) / kPointerSteps,
+            qreal(qRound64(units.y() * ratio * kPointerSteps)) / kPointerSteps};
 }
 
 } // namespace orvelin::DevicePixels

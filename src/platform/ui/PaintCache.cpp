@@ -88,7 +88,9 @@ bool PaintCache::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::ChildAdded || type == QEvent::ChildRemoved) {
-        // What leaves goes on painting wherever it is put.
+        // What leaves is out of the picture, so that its changes are no reason to draw the
+        // picture anew, and goes on painting itself wherever it is put. One made a window of its
+        // own stays a child and watched: inPicture() tells of it.
         if (QObject *child = static_cast<QChildEvent *>(event)->child(); child->isWidgetType())
             type == QEvent::ChildAdded ? watch(child) : unwatch(child);
         forget();

@@ -48,9 +48,10 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     /// Filters the events of a widget on it and of those on that, but for windows.
     void watch(QObject *object);
+    /// For a widget that no longer lies on it.
     void unwatch(QObject *object);
     /// Whether the widget's picture holds `object`'s paint: whether it lies on the widget, within
-    /// its window.
+    /// its window. A widget on it that has been made a window of its own is still watched.
     bool inPicture(const QObject *object) const;
     static bool changesLook(QEvent::Type type);
     /// Drops the picture, and draws it anew when the events that have come are handled.

@@ -26,6 +26,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <memory>
 #include <thread>
@@ -87,8 +90,9 @@ enum class Place {
 
 /// libmpv scales straight into rows that begin on a multiple of 32 bytes.
 constexpr int kAlignedPixels = 8;
-/// The widest blocks in which the widget lets libmpv write each row, whatever the CPU.
-constexpr int kBlockPixels = 32;
+constexpr qsizetype kAlignedBytes = kAlignedPixels * qsizetype(sizeof(QRgb));
+/// It writes each row in blocks of up to 128 bytes, past the picture's right edge.
+constexpr qsizetype kBlockBytes = 128;
 
 /// The nearest corner, in units, that falls on an aligned pixel at this ratio.
 QPoint alignedCorner(qreal ratio)
@@ -114,11 +118,48 @@ QPoint cornerFor(Place place, qreal ratio)
     }
 }
 
-/// Only an X display's backing store lies in memory where libmpv can scale into it; the tests
-/// run again on one.
-bool hasStoreForLibmpv()
+/// The tests run again on an X display.
+bool onX()
 {
     return QGuiApplication::platformName() == u"xcb"_s;
+}
+
+/// Why the program cannot share memory with the display server, asked of it as the program asks;
+/// empty where it can. Only an X server takes pictures from the program's memory, and only one
+/// that has the shared memory extension and runs on this machine; over TCP it refuses them.
+std::string whyNoSharedMemory()
+{
+    if (!onX())
+        return "Only an X server shares memory";
+    xcb_connection_t *x =
+        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const xcb_query_extension_reply_t *extension = xcb_get_extension_data(x, &xcb_shm_id);
+    if (!extension || !extension->present)
+        return "The X server has no MIT-SHM extension";
+    const int file = memfd_create("orvelin-probe", MFD_CLOEXEC);
+    if (file < 0)
+        return "No memory file to share";
+    if (ftruncate(file, 4096) != 0) {
+        close(file);
+        return "No memory file to share";
+    }
+    const std::uint32_t segment = xcb_generate_id(x);
+    // The connection closes the file.
+    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> refused(
+        xcb_request_check(x, xcb_shm_attach_fd_checked(x, segment, file, 1)), &std::free);
+    if (refused)
+        return "The X server does not take this program's memory, as over TCP";
+    xcb_shm_detach(x, segment);
+    xcb_flush(x);
+    return {};
+}
+
+/// Only an X display that shares memory with the program has a backing store, Qt's own, in memory
+/// where libmpv can scale into it.
+bool hasStoreForLibmpv()
+{
+    static const bool has = whyNoSharedMemory().empty();
+    return has;
 }
 
 /// What the X server shows of the window, in its device pixels; none where it is not on X.
@@ -160,7 +201,7 @@ QImage shownPixels(const QWidget &window)
 {
     if (!window.windowHandle() || !window.windowHandle()->isExposed())
         return {};
-    return hasStoreForLibmpv() ? windowPixels(window) : storedPixels(window);
+    return onX() ? windowPixels(window) : storedPixels(window);
 }
 
 /// The lines in which the picture says how its frames reach the window.
@@ -234,18 +275,16 @@ struct CheckedWindow
     /// What the window shows, in its device pixels.
     QImage screen() const { return shownPixels(window); }
 
-    /// Whether libmpv can write the picture's rows into the window's backing store as they lie
-    /// there: each from a pixel on 32 bytes. At some ratios no corner in units falls on such a
-    /// pixel.
-    bool storeTakesThePicture() const
+    /// Whether each of the picture's rows begins on a multiple of `bytes` in the window's backing
+    /// store, as the store lies in memory. At some ratios no corner in units falls on such a pixel.
+    bool rowsInStoreBeginOn(qsizetype bytes) const
     {
         const auto *store = dynamic_cast<const QImage *>(window.backingStore()->paintDevice());
-        if (!store)
+        if (!store || !store->rect().contains(widget().topLeft()))
             return false;
-        const auto first = reinterpret_cast<quintptr>(store->constBits())
-                           + quintptr(widget().left()) * sizeof(QRgb);
-        return store->bytesPerLine() % (kAlignedPixels * qsizetype(sizeof(QRgb))) == 0
-               && first % (kAlignedPixels * sizeof(QRgb)) == 0;
+        const auto *first = store->constScanLine(widget().top()) + widget().left() * sizeof(QRgb);
+        return store->bytesPerLine() % bytes == 0
+               && reinterpret_cast<quintptr>(first) % quintptr(bytes) == 0;
     }
 
     /// Describes the first pixel where the picture is not the clip's, pixel for pixel, at this
@@ -349,6 +388,8 @@ TEST(SoftwareVideo, PutsThePictureOnTheCommonestLaptopScreenIntoTheWindowWithout
     // scaler cannot write into. On X the frames go to the window from a picture of the widget's
     // own with padded rows; elsewhere each is copied from the widget's frame.
     constexpr QSize kScreen{1366, 768};
+    if (onX() && !hasStoreForLibmpv())
+        GTEST_SKIP() << whyNoSharedMemory() << ", and the program copies each frame";
     const test::TraceCapture trace(u"orvelin.media=true"_s);
     QWidget window;
     MpvEngine engine{{MpvOptions::Surface::Software, true}};
@@ -392,9 +433,18 @@ TEST(SoftwareVideo, PutsThePictureOnTheCommonestLaptopScreenIntoTheWindowWithout
 
 TEST(SoftwareVideo, KeepsTheTranslucentPopUpAboveItRightWhileEitherIsRepainted)
 {
-    for (const Place place : {Place::Inset, Place::FullWidth, Place::AlignedInset}) {
+    // The checks are a whole number of libmpv's blocks wide, the uneven checks not.
+    const CheckedClip uneven{flv::unevenChecksClip(), flv::kUnevenChecksSize};
+    const std::pair<Place, CheckedClip> cases[] = {{Place::Inset, checks()},
+                                                   {Place::FullWidth, checks()},
+                                                   {Place::AlignedInset, checks()},
+                                                   {Place::AlignedInset, uneven}};
+    for (const auto &[place, clip] : cases) {
         const test::TraceCapture trace(u"orvelin.media=true"_s);
-        CheckedWindow tv(place);
+        CheckedWindow tv(place, clip);
+        // Scaled, the checks would blur.
+        if (tv.widget().size() != clip.size)
+            continue;
         auto *popUp = new QWidget(&tv.window);
         popUp->setGeometry(QRect(tv.corner + QPoint(tv.units.width() / 2, 0), tv.units));
         popUp->setPalette(QColor(0, 0, 0, 128));
@@ -426,18 +476,24 @@ TEST(SoftwareVideo, KeepsTheTranslucentPopUpAboveItRightWhileEitherIsRepainted)
             EXPECT_EQ(tv.checksMismatch(screen, covered, 128.0 / 255), "") << "at " << tv.ratio();
         }
         // On X the pop-up's repaints keep the frames on their path. Qt repaints the pop-up at each
-        // frame: where libmpv can write whole blocks into the window's rows, one paint straight
-        // into the window shows both; elsewhere the widget puts the picture into the window.
+        // frame: where the picture's rows lie in the window's backing store where libmpv scales
+        // into them and it fills them with whole blocks, one paint straight into the window shows
+        // both; elsewhere what libmpv writes beside it would be saved and put back at every frame,
+        // or it cannot write there, and the widget puts the picture into the window.
         if (hasStoreForLibmpv()) {
+            const bool straight =
+                tv.rowsInStoreBeginOn(kAlignedBytes)
+                && tv.widget().width() * qsizetype(sizeof(QRgb)) % kBlockBytes == 0;
             const QString path =
-                tv.storeTakesThePicture() && tv.widget().width() % kBlockPixels == 0
-                    ? u"goes straight"_s
-                    : u"from memory shared with the X server"_s;
+                straight ? u"goes straight"_s : u"from memory shared with the X server"_s;
             const QStringList paths = pathsTaken(trace);
             EXPECT_TRUE(paths.size() == 1 && paths.first().contains(path))
-                << "at " << tv.ratio() << ": " << qPrintable(paths.join(u'\n'));
+                << "at " << tv.ratio() << " in place " << int(place) << ", " << tv.widget().width()
+                << " wide: " << qPrintable(paths.join(u'\n'));
         }
     }
+    if (onX() && !hasStoreForLibmpv())
+        GTEST_SKIP() << whyNoSharedMemory() << ": the pictures' paths are not checked";
 }
 
 TEST(SoftwareVideo, ShowsEachNewFrameBeneathAPopUpThatIsRepaintedBetweenTheFrames)
@@ -495,7 +551,7 @@ TEST(SoftwareVideo, ShowsTheFrameOfNowWhereTheWindowIsUncoveredOrResized)
 
     // Another window over it and away: the exposed window is painted anew, with the frame of now.
     // Only a window system has windows that cover others.
-    if (hasStoreForLibmpv()) {
+    if (onX()) {
         QWidget cover;
         cover.setWindowFlag(Qt::FramelessWindowHint);
         cover.setPalette(QColor(0, 0, 255));
@@ -530,6 +586,8 @@ TEST(SoftwareVideo, GoesOnShowingThePictureWhenItsWindowIsMadeAnew)
     ASSERT_NE(tv.window.winId(), before);
     waitForFrames(tv, 5);
     expectExactPicture(tv);
+    if (onX() && !hasStoreForLibmpv())
+        GTEST_SKIP() << whyNoSharedMemory() << ": the picture's path is not checked";
     if (hasStoreForLibmpv()) {
         const QStringList paths = pathsTaken(trace);
         EXPECT_TRUE(paths.size() == 1 && paths.first().contains(u"from memory shared"_s))
@@ -683,9 +741,8 @@ struct SteppedWindow
 
 TEST(SoftwareVideo, PutsThePictureOnXAndRendersStraightIntoTheWindowWhereTheServerRefuses)
 {
-    if (!hasStoreForLibmpv())
-        GTEST_SKIP() << "The backing store of " << qPrintable(QGuiApplication::platformName())
-                     << " is not aligned for libmpv";
+    if (const std::string why = whyNoSharedMemory(); !why.empty())
+        GTEST_SKIP() << why;
     for (const Place place : {Place::FullWidth, Place::AlignedInset, Place::AlignedOddWidth}) {
         const test::TraceCapture trace(u"orvelin.media=true"_s);
         CheckedWindow tv(place);
@@ -698,8 +755,9 @@ TEST(SoftwareVideo, PutsThePictureOnXAndRendersStraightIntoTheWindowWhereTheServ
         ASSERT_TRUE(shared::forget(segment));
         waitForFrames(tv, 5);
         expectExactPicture(tv);
-        const QString expected =
-            tv.storeTakesThePicture() ? u"goes straight into the window"_s : u"is copied"_s;
+        const QString expected = tv.rowsInStoreBeginOn(kAlignedBytes)
+                                     ? u"goes straight into the window"_s
+                                     : u"is copied"_s;
         const QStringList paths = pathsTaken(trace);
         EXPECT_TRUE(paths.size() >= 2 && paths.first().contains(u"from memory shared"_s)
                     && paths.last().contains(expected))
@@ -710,8 +768,8 @@ TEST(SoftwareVideo, PutsThePictureOnXAndRendersStraightIntoTheWindowWhereTheServ
 
 TEST(SoftwareVideo, GoesOnThroughQtFromTheNextFrameWhereTheServerRefusesAPut)
 {
-    if (!hasStoreForLibmpv())
-        GTEST_SKIP() << "Only an X server shares memory";
+    if (const std::string why = whyNoSharedMemory(); !why.empty())
+        GTEST_SKIP() << why;
     const test::TraceCapture trace(u"orvelin.media=true"_s);
     SteppedWindow tv;
     ASSERT_TRUE(test::waitFor([&] { return tv.shownSecond() == 0; })) << "at " << tv.tv.ratio();
@@ -749,8 +807,8 @@ TEST(SoftwareVideo, GoesOnThroughQtFromTheNextFrameWhereTheServerRefusesAPut)
 
 TEST(SoftwareVideo, ShowsTheFrameWhosePutWasRefusedWhereNoFrameComesAfterIt)
 {
-    if (!hasStoreForLibmpv())
-        GTEST_SKIP() << "Only an X server shares memory";
+    if (const std::string why = whyNoSharedMemory(); !why.empty())
+        GTEST_SKIP() << why;
     SteppedWindow tv;
     tv.stream().appendBytes(tv.steps[1] + tv.steps[2]);
     ASSERT_TRUE(test::waitFor([&] { return tv.shownSecond() == 1; })) << "at " << tv.tv.ratio();
@@ -793,8 +851,8 @@ TEST(SoftwareVideo, ShowsTheFrameWhosePutWasRefusedWhereNoFrameComesAfterIt)
 
 TEST(SharedPicture, KnowsWhetherTheServerTookItsPutsWithoutAskingItAgain)
 {
-    if (!hasStoreForLibmpv())
-        GTEST_SKIP() << "Only an X server shares memory";
+    if (const std::string why = whyNoSharedMemory(); !why.empty())
+        GTEST_SKIP() << why;
     QWidget window;
     window.resize(64, 48);
     window.show();
@@ -822,8 +880,8 @@ TEST(SharedPicture, KnowsWhetherTheServerTookItsPutsWithoutAskingItAgain)
 
 TEST(SoftwareVideo, LetsGoOfTheSharedPictureWhereItIsNoLongerShown)
 {
-    if (!hasStoreForLibmpv())
-        GTEST_SKIP() << "Only an X server shares memory";
+    if (const std::string why = whyNoSharedMemory(); !why.empty())
+        GTEST_SKIP() << why;
     const auto expectReleased = [](std::uint32_t segment, const char *when) {
         EXPECT_FALSE(shared::serverKnows(segment)) << when;
         EXPECT_EQ(shared::openFiles(), 0) << when;

@@ -401,6 +401,37 @@ TEST_F(CachedPicture, LeavesThePaintsOfWhatIsNotInItsPictureToThoseWidgets)
     EXPECT_GE(paintsOf(window, windowPaints), 5);
 }
 
+TEST_F(CachedPicture, IsNotDrawnAnewForTheChangesOfWhatHasLeftIt)
+{
+    parent.resize(300, 60);
+    auto *box = new QWidget(&parent);
+    box->setGeometry(0, 0, 100, 60);
+    auto *sibling = new QWidget(&parent);
+    sibling->setGeometry(100, 0, 200, 60);
+    auto *stays = new Blackened(box);
+    stays->setGeometry(10, 10, 20, 20);
+    // Counted where it paints, after the cache has seen the event: as the picture is drawn.
+    const auto *drawings = new PaintCounter(stays);
+    auto *leaves = new Blackened(box);
+    leaves->setGeometry(40, 10, 20, 20);
+    new PaintCache(box);
+    parent.show();
+    leaves->setParent(sibling);
+    leaves->show();
+    settle();
+
+    const int drawn = drawings->paints();
+    for (int size = 21; size < 26; ++size) {
+        leaves->resize(size, size);
+        leaves->setVisible(size % 2 == 0);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(drawings->paints(), drawn);
+    stays->resize(21, 21);
+    QCoreApplication::processEvents();
+    EXPECT_GT(drawings->paints(), drawn);
+}
+
 TEST_F(CachedPicture, DrawsTheEffectsOfWhatLiesOnItOnlyIntoItsPicture)
 {
     parent.resize(120, 60);

@@ -6,11 +6,21 @@
 #include <cmath>
 
 namespace orvelin::test {
+namespace {
+
+/// The pixels of `units` at `ratio` pixels a unit where they begin on a whole pixel, as a window's.
+QSize sizeOf(QSize units, qreal ratio)
+{
+    return DevicePixels::covered(QPointF(), QPointF(units.width() * ratio, units.height() * ratio))
+        .size();
+}
+
+} // namespace
 
 QtRounding::QtRounding(QSize stage, qreal ratio)
-    : window(DevicePixels::sizeOf(stage, ratio))
+    : window(sizeOf(stage, ratio))
     , screenInUnits(window / ratio)
-    , widgetPixels(DevicePixels::sizeOf(stage, std::floor(ratio * 65536) / 65536))
+    , widgetPixels(sizeOf(stage, std::floor(ratio * 65536) / 65536))
 {}
 
 testing::AssertionResult coversToThePixel(const Scale::Result &result)
