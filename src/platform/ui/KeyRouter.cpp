@@ -39,12 +39,8 @@ void KeyRouter::route(QKeyEvent &native)
 KeyEvent KeyRouter::route(KeyEvent event)
 {
     QWidget *target = m_focus.keyTarget();
-    if (closesTopLayer(event, false))
+    if (takenBeforeAnyControl(event, false))
         return event;
-    if (event.isDown() && pairsWithSpentBack(event)) {
-        event.consume();
-        return event;
-    }
     if (event.isDown()) {
         notePress(event, target);
         if (isArrow(event.key()) || event.key() == Key::Tab)
@@ -62,12 +58,8 @@ KeyEvent KeyRouter::route(KeyEvent event)
 
 KeyEvent KeyRouter::raise(KeyEvent event)
 {
-    if (closesTopLayer(event, true))
+    if (takenBeforeAnyControl(event, true))
         return event;
-    if (event.isDown() && pairsWithSpentBack(event)) {
-        event.consume();
-        return event;
-    }
     if (event.isDown()) {
         notePress(event, &m_root);
     } else {
@@ -76,6 +68,17 @@ KeyEvent KeyRouter::raise(KeyEvent event)
     }
     KeyListeners::bubble(&m_root, event);
     return event;
+}
+
+bool KeyRouter::takenBeforeAnyControl(KeyEvent &event, bool raised)
+{
+    if (closesTopLayer(event, raised))
+        return true;
+    if (event.isDown() && pairsWithSpentBack(event)) {
+        event.consume();
+        return true;
+    }
+    return false;
 }
 
 void KeyRouter::openLayer(QWidget &layer, std::function<void()> close)

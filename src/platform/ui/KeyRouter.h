@@ -53,6 +53,9 @@ private:
     };
 
     void notePress(const KeyEvent &event, QWidget *target);
+    /// Whether the event goes to no control at all: it closes the top layer, or it is the press of
+    /// a Back that is spent with its pair. `raised` for a key that the device raised on the root.
+    bool takenBeforeAnyControl(KeyEvent &event, bool raised);
     /// Whether the event is Back or Escape over an open top layer, which then takes it.
     bool closesTopLayer(KeyEvent &event, bool raised);
     /// Whether `down` is the press of a Back that pairs with a spent one, which then goes nowhere.
