@@ -356,19 +356,40 @@ private:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::black); }
 };
 
-TEST_F(CachedPicture, LeavesThePaintsOfWhatIsNotInItsPictureToThoseWidgets)
+/// A cached box at the left of the parent with two black squares on it, and a sibling box beside
+/// it, at `siblingLeft` to the parent's right edge, where a square can move.
+struct TwoSquares
+{
+    QWidget *box;
+    QWidget *sibling;
+    Blackened *first;
+    Blackened *second;
+};
+
+TwoSquares twoSquaresIn(QWidget &parent, int siblingLeft)
 {
     parent.resize(300, 60);
     auto *box = new QWidget(&parent);
     box->setGeometry(0, 0, 100, 60);
     auto *sibling = new QWidget(&parent);
-    sibling->setGeometry(200, 0, 100, 60);
+    sibling->setGeometry(siblingLeft, 0, 300 - siblingLeft, 60);
+    auto *first = new Blackened(box);
+    first->setGeometry(10, 10, 20, 20);
+    auto *second = new Blackened(box);
+    second->setGeometry(40, 10, 20, 20);
+    return {box, sibling, first, second};
+}
+
+TEST_F(CachedPicture, LeavesThePaintsOfWhatIsNotInItsPictureToThoseWidgets)
+{
+    // Named apart: a lambda below takes the box, which it could not as a structured binding.
+    const TwoSquares squares = twoSquaresIn(parent, 200);
+    QWidget *box = squares.box;
+    QWidget *sibling = squares.sibling;
+    Blackened *moved = squares.first;
+    Blackened *madeWindow = squares.second;
     // Each counted where it paints, after the cache has seen the event.
-    auto *moved = new Blackened(box);
-    moved->setGeometry(10, 10, 20, 20);
     const auto *movedPaints = new PaintCounter(moved);
-    auto *madeWindow = new Blackened(box);
-    madeWindow->setGeometry(40, 10, 20, 20);
     const auto *madeWindowPaints = new PaintCounter(madeWindow);
     auto *window = new Blackened;
     window->resize(20, 20);
@@ -403,17 +424,9 @@ TEST_F(CachedPicture, LeavesThePaintsOfWhatIsNotInItsPictureToThoseWidgets)
 
 TEST_F(CachedPicture, IsNotDrawnAnewForTheChangesOfWhatHasLeftIt)
 {
-    parent.resize(300, 60);
-    auto *box = new QWidget(&parent);
-    box->setGeometry(0, 0, 100, 60);
-    auto *sibling = new QWidget(&parent);
-    sibling->setGeometry(100, 0, 200, 60);
-    auto *stays = new Blackened(box);
-    stays->setGeometry(10, 10, 20, 20);
+    const auto [box, sibling, stays, leaves] = twoSquaresIn(parent, 100);
     // Counted where it paints, after the cache has seen the event: as the picture is drawn.
     const auto *drawings = new PaintCounter(stays);
-    auto *leaves = new Blackened(box);
-    leaves->setGeometry(40, 10, 20, 20);
     new PaintCache(box);
     parent.show();
     leaves->setParent(sibling);
