@@ -5,7 +5,76 @@
 
 #include <QNetworkProxy>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace orvelin::devserver {
+
+namespace {
+
+constexpr int kOn = 1;
+
+sockaddr_in loopback(quint16 port)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+/// A socket that listens on the loopback interface at `port`, 0 for any free one; -1 if another
+/// socket listens there or holds it. `shared` lets it share the port with sockets of this user that
+/// ask for the same, as the holder does.
+int listeningSocket(quint16 port, bool shared)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return -1;
+    // As any server does, to bind again beside the closed connections of the last one.
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &kOn, sizeof kOn);
+    if (shared)
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEPORT, &kOn, sizeof kOn);
+    const sockaddr_in address = loopback(port);
+    if (::bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
+        || ::listen(socket, SOMAXCONN) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+quint16 portOf(int socket)
+{
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    if (::getsockname(socket, reinterpret_cast<sockaddr *>(&address), &size) != 0)
+        return 0;
+    return ntohs(address.sin_port);
+}
+
+/// A socket bound beside `listening` at its port that never listens, or -1. Only sockets of this
+/// user that share ports, which ours alone ask for, can bind there beside it: the listener is let
+/// share once it has the port to itself, and the holder takes no part in reusing addresses.
+int holderBeside(int listening, quint16 port)
+{
+    if (::setsockopt(listening, SOL_SOCKET, SO_REUSEPORT, &kOn, sizeof kOn) != 0)
+        return -1;
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return -1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEPORT, &kOn, sizeof kOn);
+    const sockaddr_in address = loopback(port);
+    if (::bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+} // namespace
 
 Listener::Listener()
 {
@@ -16,11 +85,33 @@ Listener::Listener()
     });
 }
 
+Listener::~Listener()
+{
+    m_server.close();
+    if (m_holder >= 0)
+        ::close(m_holder);
+}
+
 bool Listener::listen(quint16 port)
 {
-    if (!m_server.isListening() && !m_server.listen(QHostAddress::LocalHost, port ? port : m_port))
+    if (m_server.isListening())
+        return true;
+    const bool first = m_holder < 0;
+    const int socket = listeningSocket(first ? port : m_port, !first);
+    if (socket < 0)
         return false;
-    m_port = m_server.serverPort();
+    if (first) {
+        m_holder = holderBeside(socket, portOf(socket));
+        if (m_holder < 0) {
+            ::close(socket);
+            return false;
+        }
+        m_port = portOf(socket);
+    }
+    if (!m_server.setSocketDescriptor(socket)) {
+        ::close(socket);
+        return false;
+    }
     return true;
 }
 
