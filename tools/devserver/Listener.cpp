@@ -55,12 +55,14 @@ quint16 portOf(int socket)
     return ntohs(address.sin_port);
 }
 
-/// A socket bound beside `listening` at its port that never listens, or -1. Only sockets of this
-/// user that share ports, which ours alone ask for, can bind there beside it: the listener is let
-/// share once it has the port to itself, and the holder takes no part in reusing addresses.
-int holderBeside(int listening, quint16 port)
+} // namespace
+
+int holdPortOf(int listeningSocket)
 {
-    if (::setsockopt(listening, SOL_SOCKET, SO_REUSEPORT, &kOn, sizeof kOn) != 0)
+    // The listener may share its port once it is its own; the holder takes no part in reusing
+    // addresses, which keeps every socket off the port but those that share it.
+    const quint16 port = portOf(listeningSocket);
+    if (port == 0 || ::setsockopt(listeningSocket, SOL_SOCKET, SO_REUSEPORT, &kOn, sizeof kOn) != 0)
         return -1;
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socket < 0)
@@ -73,8 +75,6 @@ int holderBeside(int listening, quint16 port)
     }
     return socket;
 }
-
-} // namespace
 
 Listener::Listener()
 {
@@ -101,7 +101,7 @@ bool Listener::listen(quint16 port)
     if (socket < 0)
         return false;
     if (first) {
-        m_holder = holderBeside(socket, portOf(socket));
+        m_holder = holdPortOf(socket);
         if (m_holder < 0) {
             ::close(socket);
             return false;

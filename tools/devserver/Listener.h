@@ -7,6 +7,11 @@ namespace orvelin::devserver {
 
 class Connection;
 
+/// Keeps the port of this listening socket from every other socket that would bind there, also once
+/// it is closed: a socket bound beside it that never listens, or -1. Only sockets of this user that
+/// ask to share ports, as none but ours do, can still bind beside them.
+int holdPortOf(int listeningSocket);
+
 /// A port on the loopback interface, and the owner of the connections made to it. The port stays
 /// its own from the first `listen` to the end, also while it refuses: no other server on the
 /// machine can take it in between, so what connects then is refused, never answered by another.

@@ -70,6 +70,8 @@ TEST_F(TcpClientTest, ItsOwnCloseRaisesNothingYetWhatWasWrittenArrives)
 TEST_F(TcpClientTest, ARefusalFailsOnceAndNeverInsideTheCall)
 {
     server.close();
+    QTcpServer other;
+    ASSERT_FALSE(other.listen(QHostAddress::LocalHost, server.port())) << "the port is kept";
     connect();
     EXPECT_THAT(events, IsEmpty());
     ASSERT_TRUE(waitForEvents(1));

@@ -1,5 +1,6 @@
 #include "support/net/ScriptedServer.h"
 
+#include "devserver/Listener.h"
 #include "support/base/Wait.h"
 
 #include <QFile>
@@ -7,6 +8,8 @@
 #include <QSslSocket>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace orvelin::test {
 namespace {
@@ -67,17 +70,24 @@ private:
 
 ScriptedServer::ScriptedServer()
     : m_listener(std::make_unique<Listener>(std::nullopt))
+    , m_port(m_listener->serverPort())
 {}
 
 ScriptedServer::ScriptedServer(ServerCertificate certificate)
     : m_listener(std::make_unique<Listener>(certificate))
+    , m_port(m_listener->serverPort())
 {}
 
-ScriptedServer::~ScriptedServer() = default;
+ScriptedServer::~ScriptedServer()
+{
+    m_listener->close();
+    if (m_holder >= 0)
+        ::close(m_holder);
+}
 
 quint16 ScriptedServer::port() const
 {
-    return m_listener->serverPort();
+    return m_port;
 }
 
 QUrl ScriptedServer::url(const QString &target) const
@@ -124,6 +134,10 @@ bool ScriptedServer::hasPendingConnections() const
 
 void ScriptedServer::close()
 {
+    if (m_holder < 0 && m_listener->isListening()) {
+        m_holder = devserver::holdPortOf(int(m_listener->socketDescriptor()));
+        EXPECT_GE(m_holder, 0) << "Cannot keep port " << m_port;
+    }
     m_listener->close();
 }
 

@@ -32,12 +32,16 @@ public:
     QByteArray receiveUntilClosed();
 
     bool hasPendingConnections() const;
+    /// Refuses every connection from now on. The port stays the server's, so no other server on
+    /// the machine can answer in its place.
     void close();
 
 private:
     class Listener;
 
     std::unique_ptr<Listener> m_listener;
+    quint16 m_port = 0;
+    int m_holder = -1;
 };
 
 /// A whole response, after which the server closes the connection.
