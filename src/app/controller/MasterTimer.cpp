@@ -19,10 +19,7 @@ MasterTimer::MasterTimer(const CoreContext &core, PlayerSettingsVO &settings,
     , m_settings(settings)
     , m_playback(playback)
     , m_timer(Timer::Repeating, 1s, [this] { timerTick(); })
-{
-    // Its beat is its own, not the seconds of the clock: a tick at a frame's wake-up is as good.
-    m_timer.setLeeway(Timer::kFrameLeeway);
-}
+{}
 
 void MasterTimer::timerTick()
 {

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace orvelin {
 namespace {
@@ -73,46 +72,18 @@ std::optional<Clock::Duration> Clock::nextDueTime() const
 void Clock::fireDueTimers()
 {
     const Slot end{steadyTime(), m_nextSerial};
-    while (!m_timers.empty() && m_timers.begin()->first < end)
-        fire(*m_timers.begin()->second, end.first);
-    armWaker();
-}
-
-void Clock::foldTimers()
-{
-    current().fold();
-}
-
-void Clock::fold()
-{
-    const Duration now = steadyTime();
-    std::vector<Slot> folded;
-    for (auto entry = m_timers.begin();
-         entry != m_timers.end() && entry->first.first <= now + Timer::kLongestLeeway; ++entry) {
-        if (entry->first.first <= now + entry->second->leeway())
-            folded.push_back(entry->first);
-    }
-    if (folded.empty())
-        return;
-    // Each timeout may stop, restart or destroy the others; a slot names one start of one timer.
-    for (const Slot &slot : folded) {
-        if (const auto entry = m_timers.find(slot); entry != m_timers.end())
-            fire(*entry->second, now);
+    while (!m_timers.empty() && m_timers.begin()->first < end) {
+        Timer &timer = *m_timers.begin()->second;
+        const Duration due = timer.m_slot.first;
+        cancel(timer);
+        if (!timer.isSingleShot()) {
+            // A repeating timer keeps its beat, but does not make up for ticks that it missed.
+            const Duration next = due + timer.interval();
+            schedule(timer, next > end.first ? next : end.first + timer.interval());
+        }
+        emit timer.timeout();
     }
     armWaker();
-}
-
-void Clock::fire(Timer &timer, Duration now)
-{
-    const Duration due = timer.m_slot.first;
-    cancel(timer);
-    if (!timer.isSingleShot()) {
-        // A repeating timer keeps its beat, also where it fires early, but does not make up for
-        // ticks that it missed.
-        const Duration next = due + timer.interval();
-        schedule(timer, next > now ? next : now + timer.interval());
-    }
-    emit timer.timeout();
 }
 
 void Clock::armWaker()

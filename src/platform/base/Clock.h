@@ -31,11 +31,6 @@ public:
     /// Time since an arbitrary moment. It never jumps: use it to measure intervals.
     static Duration uptime();
 
-    /// The thread is awake anyway, as for a frame of video: fires now, each once, the timers of
-    /// its clock that are due within their leeway (Timer::setLeeway), so that the thread need not
-    /// wake again for them. Timers without a leeway are left to their own time.
-    static void foldTimers();
-
 protected:
     Clock() = default;
 
@@ -59,9 +54,6 @@ private:
     /// Timers that are due together fire in the order in which they were started.
     using Slot = std::pair<Duration, quint64>;
 
-    void fold();
-    /// Takes `timer` out, puts a repeating one in again on its beat, and emits its timeout.
-    void fire(Timer &timer, Duration now);
     void schedule(Timer &timer, Duration due);
     void cancel(Timer &timer);
 

@@ -34,11 +34,6 @@ void Timer::setInterval(Duration interval)
     m_interval = std::max(interval, 0ms);
 }
 
-void Timer::setLeeway(Duration leeway)
-{
-    m_leeway = std::clamp(leeway, 0ms, kLongestLeeway);
-}
-
 void Timer::start()
 {
     stop();

@@ -18,11 +18,6 @@ class Timer final : public QObject
 public:
     using Duration = Clock::Duration;
     enum Kind { Repeating, SingleShot };
-    /// The time between two frames of common video: a timer with this leeway fires at a frame's
-    /// wake-up while video plays, and needs no wake-up of its own.
-    static constexpr Duration kFrameLeeway = 40ms;
-    /// The longest leeway that a timer may have.
-    static constexpr Duration kLongestLeeway = 1s;
 
     explicit Timer(QObject *parent = nullptr);
     /// A stopped timer that is ready to start: `Timer m_poll{Timer::Repeating, 300ms, [this] {…}};`
@@ -39,11 +34,6 @@ public:
     void setInterval(Duration interval);
     Duration interval() const { return m_interval; }
     bool isActive() const { return m_clock != nullptr; }
-    /// How much before it is due the timer may fire, where the thread wakes up for something else
-    /// (Clock::foldTimers), as for a frame of video. Where nothing else wakes the thread it fires
-    /// when it is due. A repeating timer keeps its beat. None unless set; at most kLongestLeeway.
-    void setLeeway(Duration leeway);
-    Duration leeway() const { return m_leeway; }
 
     /// Starts the timer, from the beginning if it is running.
     void start();
@@ -58,7 +48,6 @@ private:
 
     Kind m_kind = Repeating;
     Duration m_interval{0};
-    Duration m_leeway{0};
     Clock *m_clock = nullptr;
     Clock::Slot m_slot;
 };

@@ -23,8 +23,6 @@ MediaPlayer::MediaPlayer(MediaEngine &engine, QObject *parent)
     , m_frameWait(Timer::SingleShot, kFrameInterval, [this] { reportDueTime(); })
 {
     connect(&m_timeReportTimer, &Timer::timeout, this, &MediaPlayer::onTimeReportDue);
-    // While frames come, the report is taken at a frame anyway.
-    m_timeReportTimer.setLeeway(Timer::kFrameLeeway);
 }
 
 MediaPlayer::~MediaPlayer()

@@ -1,6 +1,5 @@
 #include "platform/media/VideoSurface.h"
 
-#include "platform/base/Clock.h"
 #include "platform/media/MediaTrace.h"
 
 #include <QDebug>
@@ -50,9 +49,6 @@ bool VideoSurface::takeUpdate()
 {
     if (!m_context || !(mpv_render_context_update(m_context) & MPV_RENDER_UPDATE_FRAME))
         return false;
-    // The thread is awake for the frame: what would wake it again before the next one fires now,
-    // and what it changes is painted with the frame.
-    Clock::foldTimers();
     emit frameComing();
     return true;
 }

@@ -26,8 +26,7 @@ public:
     bool isAttached() const { return m_context != nullptr; }
 
     /// Whether a frame waits to be rendered; to be asked after updateRequested(). Where one does,
-    /// frameComing() comes first, and before it the timers that may fire at the frame's wake-up
-    /// (Clock::foldTimers).
+    /// frameComing() comes first.
     bool takeUpdate();
     bool render(std::span<mpv_render_param> parameters);
     /// libmpv waits for each frame to be taken, also when nobody could see it.

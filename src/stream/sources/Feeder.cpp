@@ -30,9 +30,6 @@ Feeder::Feeder(Supply &supply, const Policy &policy, QivStreamNetStream &stream,
     , m_restTimer(Timer::SingleShot, 0ms, [this] { start(); })
     , m_checkEpgTimer(Timer::SingleShot, kEndCheckDelay, [this] { checkEnd(); })
 {
-    // The feed keeps its beat, but a tick may come somewhat early where a frame wakes the thread
-    // anyway: about half the ticks then need no wake-up of their own.
-    m_processTimer.setLeeway(policy.interval / 2);
     if (!element)
         return;
     element->stop();

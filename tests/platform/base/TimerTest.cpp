@@ -58,54 +58,5 @@ TEST(Timers, RunOnTheSystemClockWhenAnEarlierOneIsStopped)
     EXPECT_TRUE(waitFor([&] { return ticks.count() >= 3; }));
 }
 
-TEST(Timers, WithALeewayFireEarlyAtAWakeUpThatComesAnywayAndKeepTheirBeat)
-{
-    ManualClock clock;
-    const auto start = Clock::uptime();
-    std::vector<int> beats;
-    std::vector<int> strict;
-    Timer beat(Timer::Repeating, 25ms,
-               [&] { beats.push_back(int((Clock::uptime() - start).count())); });
-    beat.setLeeway(12ms);
-    Timer exact(Timer::Repeating, 25ms,
-                [&] { strict.push_back(int((Clock::uptime() - start).count())); });
-    beat.start();
-    exact.start();
-
-    // A wake-up that comes anyway: 10 ms before the beat is due, then 20 ms before.
-    clock.advance(15ms);
-    Clock::foldTimers();
-    clock.advance(15ms);
-    Clock::foldTimers();
-    // No wake-up comes: each fires at its own time.
-    clock.advance(70ms);
-
-    EXPECT_THAT(beats, ElementsAre(15, 50, 75, 100));
-    EXPECT_THAT(strict, ElementsAre(25, 50, 75, 100));
-}
-
-TEST(Timers, FoldedFireEachOnceAndNotWhenAnEarlierOneStoppedThem)
-{
-    ManualClock clock;
-    int firstFired = 0;
-    Timer second(Timer::SingleShot, 30ms, [] { FAIL(); });
-    Timer first(Timer::Repeating, 20ms, [&] {
-        ++firstFired;
-        second.stop();
-    });
-    for (Timer *timer : {&first, &second}) {
-        // Longer than the interval: the tick that follows the folded one is not folded with it.
-        timer->setLeeway(40ms);
-        timer->start();
-    }
-    Clock::foldTimers();
-    EXPECT_EQ(firstFired, 1);
-    // On its beat, from the time when it was due.
-    clock.advance(39ms);
-    EXPECT_EQ(firstFired, 1);
-    clock.advance(1ms);
-    EXPECT_EQ(firstFired, 2);
-}
-
 } // namespace
 } // namespace orvelin::test
