@@ -2,6 +2,7 @@
 
 #include "devserver/Answers.h"
 #include "support/base/Files.h"
+#include "support/base/ManualClock.h"
 #include "support/base/Wait.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,15 @@ using namespace devserver;
 
 TestService::TestService()
 {
+    // On the computer's clock a test would meet, on whatever night it ran at the wrong moment, a
+    // guide day that turns and the day's recordings that end with it. The service's own clock
+    // stands at midday instead, halfway between two of the five-minute marks at which programmes
+    // begin. A test that sets a clock of its own keeps its time.
+    if (!dynamic_cast<const ManualClock *>(&Clock::current())) {
+        const QDateTime now = Clock::now();
+        state.clockOffset =
+            std::chrono::seconds(now.secsTo(QDateTime(now.date(), QTime(12, 2, 30))));
+    }
     EXPECT_TRUE(listen());
     writeFile(configurationPath(), configurationFile());
     QString error;

@@ -8,7 +8,8 @@
 namespace orvelin::test {
 
 /// The development service, listening, with the configuration that leads to it. It runs on the
-/// test's thread and clock, so make it after the ManualClock. See docs/devserver.md.
+/// test's thread and clock, so make it after the ManualClock; on the computer's clock it stands at
+/// midday. See docs/devserver.md.
 class TestService final : public devserver::Service
 {
 public:
