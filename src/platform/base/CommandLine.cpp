@@ -143,6 +143,11 @@ std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, cons
     const auto valueOr = [&](const Option &option, const QString &fallback) {
         return isSet(option) ? value(option) : fallback;
     };
+    // An empty value would name the current folder.
+    for (const Option &option : {kConfig, kDataDir}) {
+        if (isSet(option) && value(option).isEmpty())
+            return refuse(u"--%1 must not be empty."_s.arg(option.longName));
+    }
     const QString configFile =
         valueOr(kConfig, userPath("XDG_CONFIG_HOME", u".config"_s, u"orvelin/orvelin.conf"_s));
     const QString dataDir =

@@ -179,6 +179,8 @@ TEST(CommandLines, AreCheckedAndDefaultToTheUsersDirectories)
         {"--page file:///x", "--page must be an http or https address."},
         {"--what", "Unknown option 'what'."},
         {"--config", "Missing value after '--config'."},
+        {"--config ", "--config must not be empty."},
+        {"--data-dir ", "--data-dir must not be empty."},
         {"x", "Unexpected argument 'x'."},
     };
     for (const auto &c : wrong) {
