@@ -5,8 +5,11 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
-#include <QStandardPaths>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace orvelin {
 namespace {
@@ -51,9 +54,26 @@ QString synopsis()
     return text;
 }
 
-QString userPath(QStandardPaths::StandardLocation location, const QString &relativePath)
+/// The user's home folder: $HOME, or where the system's list of users puts it when $HOME is unset,
+/// as under some service managers.
+QString homeFolder()
 {
-    return QDir(QStandardPaths::writableLocation(location)).filePath(relativePath);
+    if (const QString home = qEnvironmentVariable("HOME"); !home.isEmpty())
+        return home;
+    if (const passwd *user = ::getpwuid(::getuid()); user && user->pw_dir && *user->pw_dir)
+        return QFile::decodeName(user->pw_dir);
+    return QDir::rootPath();
+}
+
+/// `relativePath` in the folder that `variable` names, or else in `fallback` under the home
+/// folder. A relative folder in the variable counts as none, as the desktop's rules for these
+/// variables say: else what the viewer keeps would move with the folder that it is started in.
+QString userPath(const char *variable, const QString &fallback, const QString &relativePath)
+{
+    const QString folder = qEnvironmentVariable(variable);
+    const QDir base =
+        QDir::isAbsolutePath(folder) ? QDir(folder) : QDir(QDir(homeFolder()).filePath(fallback));
+    return QDir::cleanPath(base.filePath(relativePath));
 }
 
 QSize parseSize(const QString &text)
@@ -123,10 +143,15 @@ std::optional<CommandLine> CommandLine::parse(const QStringList &arguments, cons
     const auto valueOr = [&](const Option &option, const QString &fallback) {
         return isSet(option) ? value(option) : fallback;
     };
-    const QString configFile = valueOr(
-        kConfig, userPath(QStandardPaths::GenericConfigLocation, u"orvelin/orvelin.conf"_s));
+    // An empty value would name the current folder.
+    for (const Option &option : {kConfig, kDataDir}) {
+        if (isSet(option) && value(option).isEmpty())
+            return refuse(u"--%1 must not be empty."_s.arg(option.longName));
+    }
+    const QString configFile =
+        valueOr(kConfig, userPath("XDG_CONFIG_HOME", u".config"_s, u"orvelin/orvelin.conf"_s));
     const QString dataDir =
-        valueOr(kDataDir, userPath(QStandardPaths::GenericDataLocation, u"orvelin"_s));
+        valueOr(kDataDir, userPath("XDG_DATA_HOME", u".local/share"_s, u"orvelin"_s));
     CommandLine result{.configFile = QDir().absoluteFilePath(configFile),
                        .dataDir = QDir().absoluteFilePath(dataDir),
                        .page = value(kPage),

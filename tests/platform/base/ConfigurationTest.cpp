@@ -4,12 +4,16 @@
 #include "support/base/Files.h"
 #include "support/base/Printers.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <future>
+#include <optional>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -175,6 +179,8 @@ TEST(CommandLines, AreCheckedAndDefaultToTheUsersDirectories)
         {"--page file:///x", "--page must be an http or https address."},
         {"--what", "Unknown option 'what'."},
         {"--config", "Missing value after '--config'."},
+        {"--config ", "--config must not be empty."},
+        {"--data-dir ", "--data-dir must not be empty."},
         {"x", "Unexpected argument 'x'."},
     };
     for (const auto &c : wrong) {
@@ -191,6 +197,60 @@ TEST(CommandLines, AreCheckedAndDefaultToTheUsersDirectories)
     for (const char *asked : {"-h", "--help"})
         EXPECT_EQ(parse(QString("orvelin ") + asked)->information, CommandLine::help()) << asked;
     EXPECT_EQ(parse("orvelin -v")->information, "orvelin 1");
+}
+
+/// Sets environment variables for its lifetime, or unsets those given as null.
+class Environment
+{
+public:
+    Environment(std::initializer_list<std::pair<const char *, const char *>> variables)
+    {
+        for (const auto &[name, value] : variables) {
+            m_before.emplace_back(name, qEnvironmentVariableIsSet(name)
+                                            ? std::optional(qgetenv(name))
+                                            : std::nullopt);
+            value ? qputenv(name, value) : qunsetenv(name);
+        }
+    }
+    ~Environment()
+    {
+        for (const auto &[name, value] : m_before)
+            value ? qputenv(name, *value) : qunsetenv(name);
+    }
+
+private:
+    std::vector<std::pair<const char *, std::optional<QByteArray>>> m_before;
+};
+
+TEST(CommandLines, FindTheUsersFoldersWhereverTheyAreStarted)
+{
+    const QString passwdHome = QFile::decodeName(::getpwuid(::getuid())->pw_dir);
+    const struct
+    {
+        const char *home, *configHome, *dataHome;
+        QString configFile, dataDir;
+    } cases[] = {
+        {"/h", "/c", "/d", "/c/orvelin/orvelin.conf", "/d/orvelin"},
+        {"/h", nullptr, "", "/h/.config/orvelin/orvelin.conf", "/h/.local/share/orvelin"},
+        // Relative folders are no folders: they would follow the current one.
+        {"/h", "relative/c", "d", "/h/.config/orvelin/orvelin.conf", "/h/.local/share/orvelin"},
+        {nullptr, nullptr, nullptr, passwdHome + "/.config/orvelin/orvelin.conf",
+         passwdHome + "/.local/share/orvelin"},
+        {"", nullptr, nullptr, passwdHome + "/.config/orvelin/orvelin.conf",
+         passwdHome + "/.local/share/orvelin"},
+    };
+    for (const auto &c : cases) {
+        const Environment environment{
+            {"HOME", c.home}, {"XDG_CONFIG_HOME", c.configHome}, {"XDG_DATA_HOME", c.dataHome}};
+        QString error;
+        const auto parsed = CommandLine::parse({"orvelin"}, "1", &error);
+        ASSERT_TRUE(parsed) << error;
+        const auto shown = [](const char *value) { return value ? value : "(unset)"; };
+        const QString where = u"HOME=%1 XDG_CONFIG_HOME=%2 XDG_DATA_HOME=%3"_s.arg(
+            shown(c.home), shown(c.configHome), shown(c.dataHome));
+        EXPECT_EQ(parsed->configFile, c.configFile) << where;
+        EXPECT_EQ(parsed->dataDir, c.dataDir) << where;
+    }
 }
 
 TEST(CommandLines, HelpGivesEveryOptionWithinEightyColumns)
