@@ -34,7 +34,7 @@ protected:
         form->pin->input->setMaxChars(4);
     }
 
-    KeyboardFrame *keyboard() { return qobject_cast<KeyboardFrame *>(stage.popUps().topMost()); }
+    KeyboardFrame *keyboard() { return qobject_cast<KeyboardFrame *>(topMostPopUp(stage)); }
 
     KeyboardFrame *openFor(const KeyboardField *field)
     {

@@ -89,7 +89,7 @@ TEST_F(Bookmark, ClosesByKeyAnywhereButInTheTitleAndOutlivesAFault)
     service.waitForCall(u"getBookmarkEmails"_s);
     runFor(50ms);
     press({Key::Down, Key::Down, Key::M, Key::Escape});
-    ASSERT_TRUE(qobject_cast<SendBookmark *>(stage.popUps().topMost()));
+    ASSERT_TRUE(qobject_cast<SendBookmark *>(topMostPopUp(stage)));
     press({Key::Down, Key::M});
     EXPECT_FALSE(popUp<SendBookmark>());
 }

@@ -148,12 +148,6 @@ QList<QWidget *> PopUpStack::visibleModal() const
     return popUps;
 }
 
-QWidget *PopUpStack::topMost() const
-{
-    const QList<QWidget *> popUps = visible();
-    return popUps.isEmpty() ? nullptr : popUps.last();
-}
-
 QWidget *PopUpStack::topMostModal() const
 {
     const QList<QWidget *> popUps = visibleModal();

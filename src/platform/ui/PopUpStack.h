@@ -51,8 +51,7 @@ public:
     QList<QWidget *> all() const;
     QList<QWidget *> visible() const;
     QList<QWidget *> visibleModal() const;
-    /// Of the visible ones; null when there is none.
-    QWidget *topMost() const;
+    /// Of the visible modal ones; null when there is none.
     QWidget *topMostModal() const;
 
     /// The class name without its namespace: "ControlMenu".

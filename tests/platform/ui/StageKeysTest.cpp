@@ -412,7 +412,7 @@ TEST_F(StageKeys, AModalPopUpKeepsThePointerFromWhatLiesBeneathWhileItIsVisible)
     above->hide();
     click(dialog->first);
     EXPECT_EQ(clicks.count(), 1);
-    EXPECT_EQ(stage.popUps().topMost(), dialog);
+    EXPECT_EQ(topMostPopUp(stage), dialog);
     EXPECT_THAT(stage.popUps().all(), ElementsAre(dialog, above));
 }
 

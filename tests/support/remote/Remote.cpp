@@ -13,7 +13,7 @@ namespace {
 template <typename Cap>
 void walkToAndPress(Cap cap)
 {
-    const auto *keyboard = qobject_cast<KeyboardFrame *>(Stage::current()->popUps().topMost());
+    const auto *keyboard = qobject_cast<KeyboardFrame *>(topMostPopUp(*Stage::current()));
     ASSERT_TRUE(keyboard) << "No on-screen keyboard is on top";
     const VKButton *key = keyboard->key(cap);
     for (qsizetype left = keyboard->children().size(); left > 0 && Focus::current() != key;

@@ -182,6 +182,12 @@ void StageTest::lookAtAndClose(QWidget *popUp, const QString &name)
     settle();
 }
 
+QWidget *topMostPopUp(Stage &stage)
+{
+    const QList<QWidget *> popUps = stage.popUps().visible();
+    return popUps.isEmpty() ? nullptr : popUps.last();
+}
+
 std::string themeCaseName(const testing::TestParamInfo<bool> &info)
 {
     return info.param ? "Light" : "Dark";

@@ -46,6 +46,9 @@ double contrast(QColor one, QColor other);
 /// area has, which is what lies beneath the text.
 double textContrast(const QImage &picture, const QRect &area);
 
+/// The visible pop-up on top, whatever its class, or null.
+QWidget *topMostPopUp(Stage &stage);
+
 /// The top-most visible pop-up of that class, or null.
 template <typename PopUp>
 PopUp *topMostOf(Stage &stage)
