@@ -46,7 +46,7 @@ KeyEvent KeyRouter::route(KeyEvent event)
         if (isArrow(event.key()) || event.key() == Key::Tab)
             m_focus.setIndicatorShown(true);
     } else {
-        event.m_pressedElsewhere = pressedElsewhere(event, target);
+        event.m_pressedElsewhere = takePressElsewhere(event, target);
     }
 
     KeyListeners::bubble(target, event);
@@ -63,7 +63,7 @@ KeyEvent KeyRouter::raise(KeyEvent event)
     if (event.isDown()) {
         notePress(event, &m_root);
     } else {
-        event.m_pressedElsewhere = pressedElsewhere(event, nullptr);
+        event.m_pressedElsewhere = takePressElsewhere(event, nullptr);
         spendRaisedBack(event);
     }
     KeyListeners::bubble(&m_root, event);
@@ -72,7 +72,7 @@ KeyEvent KeyRouter::raise(KeyEvent event)
 
 bool KeyRouter::takenBeforeAnyControl(KeyEvent &event, bool raised)
 {
-    if (closesTopLayer(event, raised))
+    if (takeForTopLayer(event, raised))
         return true;
     if (event.isDown() && pairsWithSpentBack(event)) {
         event.consume();
@@ -87,7 +87,7 @@ void KeyRouter::openLayer(QWidget &layer, std::function<void()> close)
     m_closeLayer = std::move(close);
 }
 
-bool KeyRouter::closesTopLayer(KeyEvent &event, bool raised)
+bool KeyRouter::takeForTopLayer(KeyEvent &event, bool raised)
 {
     if ((event.key() != Key::Back && event.key() != Key::Escape) || !m_layer
         || !m_layer->isVisible())
@@ -115,7 +115,7 @@ void KeyRouter::notePress(const KeyEvent &event, QWidget *target)
                            {target, windowOf(target), !windowOf(target)->isHidden()});
 }
 
-bool KeyRouter::pressedElsewhere(const KeyEvent &up, const QWidget *releasedOn)
+bool KeyRouter::takePressElsewhere(const KeyEvent &up, const QWidget *releasedOn)
 {
     const int code = keyCode(up.key());
     if (!m_pressedOn.contains(code))

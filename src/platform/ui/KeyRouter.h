@@ -56,16 +56,19 @@ private:
     /// Whether the event goes to no control at all: it closes the top layer, or it is the press of
     /// a Back that is spent with its pair. `raised` for a key that the device raised on the root.
     bool takenBeforeAnyControl(KeyEvent &event, bool raised);
-    /// Whether the event is Back or Escape over an open top layer, which then takes it.
-    bool closesTopLayer(KeyEvent &event, bool raised);
-    /// Whether `down` is the press of a Back that pairs with a spent one, which then goes nowhere.
+    /// Consumes Back and Escape while the top layer is open, and closes it on their release.
+    /// Answers whether it took the event.
+    bool takeForTopLayer(KeyEvent &event, bool raised);
+    /// Notes whether `down` is the press of a Back that pairs with a spent one, which then goes
+    /// nowhere, and answers it.
     bool pairsWithSpentBack(const KeyEvent &down);
     /// Marks a raised Back's release that pairs with a spent one, and notes one that is spent.
     void spendRaisedBack(KeyEvent &up);
     bool isWithinPairTimeOfSpentBack() const;
-    /// Whether the up's down went to another widget than `releasedOn`, or for Back, closed its
-    /// window. Null for a key raised on the root, which counts the root and the focus alike.
-    bool pressedElsewhere(const KeyEvent &up, const QWidget *releasedOn);
+    /// Takes the up's press from those noted, and answers whether it went to another widget than
+    /// `releasedOn`, or for Back, closed its window. Null for a key raised on the root, which
+    /// counts the root and the focus alike.
+    bool takePressElsewhere(const KeyEvent &up, const QWidget *releasedOn);
     /// The child of the root that holds `widget`: its pop-up, or the content.
     QWidget *windowOf(QWidget *widget) const;
 
