@@ -217,7 +217,8 @@ bool ProgramRig::differs(const QImage &before, QRect area) const
 
 void ProgramRig::screenshot(const QString &name) const
 {
-    if (const QString folder = qEnvironmentVariable("ORVELIN_SCREENSHOTS"); !folder.isEmpty())
+    if (const QString folder = qEnvironmentVariable("ORVELIN_SCREENSHOTS");
+        !folder.isEmpty() && QDir().mkpath(folder))
         display.grab().save(QDir(folder).filePath(name + ".png"_L1));
 }
 

@@ -117,6 +117,7 @@ void screenshot(const QString &name)
     if (folder.isEmpty())
         return;
     settle();
+    ASSERT_TRUE(QDir().mkpath(folder)) << folder.toStdString();
     EXPECT_TRUE(Downscale::picture(Stage::current()).save(QDir(folder).filePath(name + ".png"_L1)));
 }
 
