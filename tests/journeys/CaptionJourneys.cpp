@@ -26,20 +26,35 @@ void PrintTo(const CaptionedWindow &window, std::ostream *out)
     *out << window.name;
 }
 
-/// The span of the caption's yellow, across the screen; nothing while none shows.
-std::optional<std::pair<int, int>> captionSpan(const QImage &screen)
+/// The caption's yellow on the screen: its span across it, and how many pixels it has.
+struct CaptionInk
 {
-    std::optional<std::pair<int, int>> span;
+    std::pair<int, int> span;
+    int pixels = 0;
+};
+
+std::optional<CaptionInk> captionInk(const QImage &screen)
+{
+    std::optional<CaptionInk> ink;
     for (int y = 0; y < screen.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
         for (int x = 0; x < screen.width(); ++x) {
             if (qRed(line[x]) < 200 || qGreen(line[x]) < 200 || qBlue(line[x]) > 90)
                 continue;
-            span = span ? std::pair(std::min(span->first, x), std::max(span->second, x))
-                        : std::pair(x, x);
+            if (!ink)
+                ink = CaptionInk{{x, x}};
+            ink->span = {std::min(ink->span.first, x), std::max(ink->span.second, x)};
+            ++ink->pixels;
         }
     }
-    return span;
+    return ink;
+}
+
+/// The span of the caption's yellow, across the screen; nothing while none shows.
+std::optional<std::pair<int, int>> captionSpan(const QImage &screen)
+{
+    const std::optional<CaptionInk> ink = captionInk(screen);
+    return ink ? std::optional(ink->span) : std::nullopt;
 }
 
 class Captions : public ScaledJourney, public testing::WithParamInterface<CaptionedWindow>
@@ -125,18 +140,33 @@ TEST_P(OverlaidCaptions, StayWholeUnderTheInformationBox)
     start(windowOptions(window.page, window.asked));
     waitUntilReady();
     typeChannel(kCaptionedChannel);
-    std::optional<std::pair<int, int>> span;
+    std::optional<CaptionInk> first;
     ASSERT_TRUE(waitFor([&] {
         runFor(100ms);
-        span = captionSpan(display.grab());
-        return span && span->second - span->first > 100;
+        first = captionInk(display.grab());
+        return first && first->span.second - first->span.first > 100;
     }));
+    // A caption that has just come in, so that the box opens over it while it still shows.
+    std::optional<CaptionInk> shown;
+    ASSERT_TRUE(waitFor([&] {
+        runFor(100ms);
+        shown = captionInk(display.grab());
+        return shown && shown->span != first->span && shown->span.second - shown->span.first > 100;
+    }));
+    runFor(300ms);
+    shown = captionInk(display.grab());
+    ASSERT_TRUE(shown);
     keys({u"Up"_s});
-    // Until the box has faded in.
+    // Until the box has faded in and the caption rests above it.
     runFor(700ms);
-    const QImage over = display.grab();
+    const std::optional<CaptionInk> over = captionInk(display.grab());
     screenshot(u"information-%1"_s.arg(QLatin1StringView(window.name)));
-    EXPECT_TRUE(captionSpan(over));
+    ASSERT_TRUE(over);
+    // The same caption, moved up but neither cut nor covered: as wide, with as much ink.
+    EXPECT_NEAR(over->span.first, shown->span.first, 1);
+    EXPECT_NEAR(over->span.second, shown->span.second, 1);
+    EXPECT_NEAR(over->pixels, shown->pixels, shown->pixels * 0.05)
+        << over->pixels << " against " << shown->pixels;
 }
 
 const OverlaidWindow kOverlaidWindows[] = {
