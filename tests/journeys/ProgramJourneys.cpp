@@ -107,6 +107,39 @@ TEST_F(Refusal, EndsIfItsDataFolderCannotBeMade)
     }
 }
 
+/// Everything in `folder`, also what is hidden.
+QStringList contentOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+TEST_F(Refusal, TakesAnEmptyFolderForNoneAndWritesNothingWhereItIsStarted)
+{
+    const QTemporaryDir startedIn;
+    program.setWorkingDirectory(startedIn.path());
+    for (const QString &option : {u"--config"_s, u"--data-dir"_s}) {
+        start({option, QString()});
+        EXPECT_EQ(closeTheBox(), 2);
+        EXPECT_TRUE(output().endsWith("orvelin: " + option + " must not be empty.\n")) << output();
+    }
+    EXPECT_THAT(contentOf(startedIn.path()), testing::IsEmpty());
+}
+
+TEST_F(Program, KeepsItsDataAtHomeWhereTheDesktopNamesARelativeFolder)
+{
+    const QTemporaryDir home;
+    const QTemporaryDir startedIn;
+    environment.insert(u"HOME"_s, home.path());
+    environment.insert(u"XDG_DATA_HOME"_s, u"data"_s);
+    environment.insert(u"XDG_CONFIG_HOME"_s, u"config"_s);
+    program.setWorkingDirectory(startedIn.path());
+    namesDataDir = false;
+    start();
+    const QString kept = QDir(home.path()).filePath(u".local/share/orvelin"_s);
+    EXPECT_TRUE(waitFor([&] { return !contentOf(kept).isEmpty(); })) << output();
+    EXPECT_THAT(contentOf(startedIn.path()), testing::IsEmpty());
+}
+
 TEST_F(Refusal, OnlyWritesItsLineWithoutADisplayOrOnATerminal)
 {
     breakTheConfiguration();

@@ -35,9 +35,10 @@ void ProgramRig::start(const QStringList &options)
     powerOff();
     program.setProcessEnvironment(programEnvironment());
     program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(QStringLiteral(ORVELIN_PROGRAM),
-                  QStringList{u"--config"_s, configFile, u"--data-dir"_s, dataDir.path()}
-                      + options);
+    QStringList arguments{u"--config"_s, configFile};
+    if (namesDataDir)
+        arguments << u"--data-dir"_s << dataDir.path();
+    program.start(QStringLiteral(ORVELIN_PROGRAM), arguments + options);
     ASSERT_TRUE(program.waitForStarted());
 }
 

@@ -65,6 +65,8 @@ public:
     VirtualDisplay display;
     QProcessEnvironment environment = display.environment();
     QString configFile = service.configurationPath();
+    /// Whether the program is told where its data folder is; else it finds its own.
+    bool namesDataDir = true;
     /// Where the whole picture lies; by default it fills the screen.
     QRect videoArea;
     QProcess program;
